@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs everything the program, its tests and its tools need, from Debian 12's packages.
+set -euo pipefail
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends \
+    g++ clang libclang-rt-14-dev cmake ninja-build make pkg-config \
+    qt6-base-dev libgl-dev qt6-qpa-plugins \
+    libgtest-dev libgmock-dev libbenchmark-dev \
+    fonts-noto-cjk fontconfig \
+    xvfb xauth xdotool x11-utils imagemagick \
+    unicode-data python3 util-linux procps ca-certificates git >/dev/null

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#include "settings/SettingsStore.h"
+
+#include "settings/IniInteger.h"
+#include "settings/ProfileText.h"
+
+#include <QFile>
+#include <QLockFile>
+#include <QSaveFile>
+#include <optional>
+
+namespace {
+
+constexpr std::size_t maxValueBytes = 2047;
+constexpr int lockTimeoutMs = 10000;
+
+// The file's bytes; empty when it does not exist, nothing when it exists but cannot be
+// read (a write must not replace what it could not see).
+std::optional<std::string> readFileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return std::string();
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes.toStdString();
+}
+
+} // namespace
+
+SettingsWriteError::SettingsWriteError(const QString &path)
+    : std::runtime_error("Unable to write to " + path.toStdString())
+    , m_path(path)
+{
+}
+
+SettingsStore::SettingsStore(QString filePath)
+    : m_filePath(std::move(filePath))
+{
+}
+
+GbkText SettingsStore::ReadString(std::string_view section, std::string_view key,
+                                  std::string_view defaultValue) const
+{
+    const auto file = readFileBytes(m_filePath);
+    std::optional<GbkText> value;
+    if (file)
+        value = profile::findValue(*file, section, key);
+    if (!value)
+        value = GbkText(defaultValue);
+    if (value->size() > maxValueBytes)
+        value->resize(maxValueBytes);
+    return *value;
+}
+
+int SettingsStore::ReadInteger(std::string_view section, std::string_view key,
+                               int defaultValue) const
+{
+    return parseIniInteger(ReadString(section, key, {})).value_or(defaultValue);
+}
+
+void SettingsStore::WriteString(std::string_view section, std::string_view key,
+                                std::string_view value)
+{
+    QLockFile lock(m_filePath + QStringLiteral(".lock"));
+    if (!lock.tryLock(lockTimeoutMs))
+        throw SettingsWriteError(m_filePath);
+
+    const auto current = readFileBytes(m_filePath);
+    if (!current)
+        throw SettingsWriteError(m_filePath);
+    const std::string updated = profile::withValue(*current, section, key, value);
+
+    // QSaveFile writes a temporary file beside the target, syncs it and renames it over,
+    // keeping the target's permissions; it refuses a target that is not writable.
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(updated.data(), qint64(updated.size())) != qint64(updated.size())
+        || !file.commit())
+        throw SettingsWriteError(m_filePath);
+}
+
+void SettingsStore::WriteInteger(std::string_view section, std::string_view key, int value)
+{
+    WriteString(section, key, std::to_string(value));
+}

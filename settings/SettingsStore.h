@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/GbkText.h"
+#include "settings/SettingsFilePath.h"
+
+#include <QString>
+#include <stdexcept>
+
+// A write the system refused. The message is "Unable to write to " and the full path.
+class SettingsWriteError : public std::runtime_error
+{
+public:
+    explicit SettingsWriteError(const QString &path);
+    const QString &path() const { return m_path; }
+
+private:
+    QString m_path;
+};
+
+// The settings file, opened for one operation. Nothing is cached: every read looks at
+// the file, every write reaches the disk before it returns, and releasing (destroying)
+// the store leaves no file open. Reading never fails; a missing or unreadable file
+// gives the defaults.
+class SettingsStore
+{
+public:
+    explicit SettingsStore(QString filePath = SettingsFilePath());
+
+    // At most 2047 bytes come back; a longer value is cut there.
+    GbkText ReadString(std::string_view section, std::string_view key,
+                       std::string_view defaultValue) const;
+    int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
+
+    // Rewrites the file atomically under a lock shared with other copies of the program,
+    // so a crash leaves the old or the new file and two copies lose nothing. Throws
+    // SettingsWriteError, with the file as it was, when the write cannot be made.
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, int value);
+
+    const QString &filePath() const { return m_filePath; }
+
+private:
+    QString m_filePath;
+};

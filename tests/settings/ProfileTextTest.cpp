@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: MIT
+#include "core/CodePage936.h"
+#include "settings/ProfileText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string g(std::u16string_view text)
+{
+    return gbk::fromUtf16(text);
+}
+
+// As the Windows profile functions write it: CR LF, no blank lines, no quotes.
+const std::string windowsFile = g(u"[查询]\r\n姓氏=王\r\n指字=子\r\n空格=2\r\n"
+                                  u"[五行]\r\n属金=鑫铭锦\r\n属木=林森\r\n"
+                                  u"[选中]\r\n姓名=王子涵 王子轩\r\n");
+
+std::optional<std::string> find(std::string_view file, std::u16string_view section,
+                                std::u16string_view key)
+{
+    return profile::findValue(file, g(section), g(key));
+}
+
+TEST(ProfileTextTest, ReadsWindowsFile)
+{
+    EXPECT_EQ(find(windowsFile, u"查询", u"姓氏"), g(u"王"));
+    EXPECT_EQ(find(windowsFile, u"查询", u"空格"), "2");
+    EXPECT_EQ(find(windowsFile, u"五行", u"属木"), g(u"林森"));
+    EXPECT_EQ(find(windowsFile, u"选中", u"姓名"), g(u"王子涵 王子轩"));
+    EXPECT_EQ(find(windowsFile, u"五行", u"属水"), std::nullopt);
+    EXPECT_EQ(find(windowsFile, u"无此", u"姓氏"), std::nullopt);
+}
+
+TEST(ProfileTextTest, RewritesOnlyTheChangedLine)
+{
+    const std::string updated = profile::withValue(windowsFile, g(u"五行"), g(u"属金"), g(u"钧"));
+    std::string expected = windowsFile;
+    const std::string oldLine = g(u"属金=鑫铭锦");
+    expected.replace(expected.find(oldLine), oldLine.size(), g(u"属金=钧"));
+    EXPECT_EQ(updated, expected);
+}
+
+struct ReadCase
+{
+    const char *name;
+    std::string file;
+    std::string section;
+    std::string key;
+    std::optional<std::string> expected;
+};
+
+class ProfileReadTest : public testing::TestWithParam<ReadCase>
+{
+};
+
+TEST_P(ProfileReadTest, ReadsAsWindowsDoes)
+{
+    EXPECT_EQ(profile::findValue(GetParam().file, GetParam().section, GetParam().key),
+              GetParam().expected);
+}
+
+const ReadCase readCases[] = {
+    {"AsciiCaseFolds", "[Sec]\r\nKey=v\r\n", "sEC", "kEY", "v"},
+    {"TrailByteNeverFolds", "[s]\r\n\xB0\x41=v\r\n", "s", "\xB0\x61", std::nullopt},
+    {"BlanksDropped", "  [ s ]  \r\n \t key \t= \t value \t\r\n", "s", "key", "value"},
+    {"DoubleQuotesRemoved", "[s]\r\nk=\"  v  \"\r\n", "s", "k", "  v  "},
+    {"SingleQuotesRemoved", "[s]\r\nk='v'\r\n", "s", "k", "v"},
+    {"OnlyOnePairRemoved", "[s]\r\nk=\"\"v\"\"\r\n", "s", "k", "\"v\""},
+    {"UnmatchedQuotesKept", "[s]\r\nk=\"v'\r\n", "s", "k", "\"v'"},
+    {"LoneQuoteKept", "[s]\r\nk=\"\r\n", "s", "k", "\""},
+    {"CommentIgnored", "[s]\r\n;k=c\r\nk=v\r\n", "s", "k", "v"},
+    {"CommentOnlyIsMissing", "[s]\r\n;k=c\r\n", "s", "k", std::nullopt},
+    {"FirstKeyWins", "[s]\r\nk=1\r\nK=2\r\n", "s", "k", "1"},
+    {"FirstSectionWins", "[s]\r\na=1\r\n[S]\r\nk=2\r\n", "s", "k", std::nullopt},
+    {"EmptyValueIsPresent", "[s]\r\nk=\r\n", "s", "k", ""},
+    {"EqualsInValue", "[s]\r\nk=a=b\r\n", "s", "k", "a=b"},
+    {"LfEndings", "[s]\nk=v\n", "s", "k", "v"},
+    {"CrEndings", "[s]\rk=v\r", "s", "k", "v"},
+    {"NoFinalLineBreak", "[s]\r\nk=v", "s", "k", "v"},
+    {"ByteOrderMarkSkipped", "\xEF\xBB\xBF[s]\r\nk=v\r\n", "s", "k", "v"},
+    {"KeyOutsideSectionIgnored", "k=v\r\n[s]\r\n", "s", "k", std::nullopt},
+    {"TrailByte5CEndsValue", "[s]\r\nk=\xAC\x5C\r\n", "s", "k", "\xAC\x5C"},
+    {"TrailByte5DLineIsNoSection", "[s]\r\n[\xAC\x5C\x9E\x5D\r\nk=v\r\n", "s", "k", "v"},
+    {"TrailByte5DInsideName", "[\x9E\x5D]\r\nk=v\r\n", "\x9E\x5D", "k", "v"},
+    {"TextAfterBracketIgnored", "[s] x\r\nk=v\r\n", "s", "k", "v"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ProfileReadTest, testing::ValuesIn(readCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct RoundTripCase
+{
+    const char *name;
+    std::string value;
+};
+
+class ProfileRoundTripTest : public testing::TestWithParam<RoundTripCase>
+{
+};
+
+// Any value reads back exactly, and no other key or section changes.
+TEST_P(ProfileRoundTripTest, ReadsBackAndLeavesOthers)
+{
+    const std::string &value = GetParam().value;
+    for (const std::u16string_view key : {u"属金", u"属水"}) {
+        const std::string updated = profile::withValue(windowsFile, g(u"五行"), g(key), value);
+        EXPECT_EQ(profile::findValue(updated, g(u"五行"), g(key)), value);
+        EXPECT_EQ(find(updated, u"查询", u"姓氏"), g(u"王"));
+        EXPECT_EQ(find(updated, u"查询", u"空格"), "2");
+        EXPECT_EQ(find(updated, u"五行", u"属木"), g(u"林森"));
+        EXPECT_EQ(find(updated, u"选中", u"姓名"), g(u"王子涵 王子轩"));
+        EXPECT_EQ(find(updated, u"五行", u"属火"), std::nullopt);
+        // Written twice, the second write replaces the first whole.
+        const std::string again = profile::withValue(updated, g(u"五行"), g(key), "x");
+        EXPECT_EQ(profile::findValue(again, g(u"五行"), g(key)), "x");
+        EXPECT_EQ(find(again, u"选中", u"姓名"), g(u"王子涵 王子轩"));
+    }
+}
+
+const RoundTripCase roundTripCases[] = {
+    {"Empty", ""},
+    {"Plain", g(u"鑫铭锦")},
+    {"TrailBytes", g(u"琝瀅嶽珅")},
+    {"Ends5C", g(u"王琝")},
+    {"Ends5D", g(u"瀅")},
+    {"SpacesAtBothEnds", "  a b  "},
+    {"TrailingSpace", g(u"王子涵 ")},
+    {"Tabs", "\ta\t"},
+    {"DoubleQuoted", "\"q\""},
+    {"SingleQuoted", "'q'"},
+    {"LoneQuote", "\""},
+    {"QuoteInside", "a\"b"},
+    {"CrLf", g(u"金\r\n木")},
+    {"OnlyCrLf", "\r\n"},
+    {"LeadingAndTrailingBreaks", "\r\n a \r\n"},
+    {"LoneLfAndCr", "a\nb\rc\r\r\n"},
+    {"SectionLikeLine", g(u"x\r\n[五行]\r\n属金=X")},
+    {"SectionLikeValue", "[x]"},
+    {"KeyLikeValue", "a=b"},
+    {"CommentLikeValue", ";c"},
+    {"ContinuationLikeLines", "\r\n;~wx\r\n;~u"},
+    {"BlankLines", "\r\n\r\n\r\n"},
+    {"NulByte", std::string("a\0b", 3)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, ProfileRoundTripTest, testing::ValuesIn(roundTripCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ProfileTextTest, NewKeyGoesToTheEndOfItsSection)
+{
+    const std::string file = "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n";
+    EXPECT_EQ(profile::withValue(file, "a", "z", "3"), "[a]\r\nx=1\r\nz=3\r\n\r\n[b]\r\ny=2\r\n");
+}
+
+TEST(ProfileTextTest, NewSectionGoesToTheEndOfTheFile)
+{
+    EXPECT_EQ(profile::withValue("", "a", "k", "v"), "[a]\r\nk=v\r\n");
+    EXPECT_EQ(profile::withValue("[b]\ny=2", "a", "k", "v"), "[b]\ny=2\r\n[a]\r\nk=v\r\n");
+}
+
+TEST(ProfileTextTest, KeepsCommentsUnknownLinesAndKeyCase)
+{
+    const std::string file = "; note\r\n[A]\r\nKey = old\r\nnot a key\r\n";
+    EXPECT_EQ(profile::withValue(file, "a", "key", "new"),
+              "; note\r\n[A]\r\nKey =new\r\nnot a key\r\n");
+}
+
+TEST(ProfileTextTest, WritesOnlyQuotesThatTheReadRemoves)
+{
+    EXPECT_EQ(profile::withValue("", "s", "k", " a"), "[s]\r\nk=\" a\"\r\n");
+    EXPECT_EQ(profile::withValue("", "s", "k", "'q'"), "[s]\r\nk=\"'q'\"\r\n");
+    EXPECT_EQ(profile::withValue("", "s", "k", "a\"b"), "[s]\r\nk=a\"b\r\n");
+    EXPECT_EQ(profile::withValue("", "s", "k", "a\r\nb"), "[s]\r\nk=a\r\n;~wb\r\n");
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "support/TempSettingsFile.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string g(std::u16string_view text)
+{
+    return gbk::fromUtf16(text);
+}
+
+TEST(SettingsStoreTest, MissingFileGivesDefaults)
+{
+    TempSettingsFile file;
+    const SettingsStore store(file.path());
+    const auto &spaces = settings::spacesKey();
+    const auto &metal = settings::elementKey(0);
+    EXPECT_EQ(store.ReadString(metal.section, metal.name, settings::defaultElementList()), g(u"无"));
+    EXPECT_EQ(store.ReadInteger(spaces.section, spaces.name, 2), 2);
+    EXPECT_FALSE(file.exists());
+}
+
+TEST(SettingsStoreTest, EmptyValueIsNotTheDefault)
+{
+    TempSettingsFile file;
+    SettingsStore store(file.path());
+    const auto &metal = settings::elementKey(0);
+    store.WriteString(metal.section, metal.name, "");
+    EXPECT_EQ(store.ReadString(metal.section, metal.name, settings::defaultElementList()), "");
+}
+
+TEST(SettingsStoreTest, LongValueIsCutAt2047Bytes)
+{
+    TempSettingsFile file;
+    SettingsStore store(file.path());
+    std::string value;
+    while (value.size() < 3000)
+        value += g(u"金木水火土");
+    value.resize(3000);
+    store.WriteString("s", "k", value);
+    EXPECT_EQ(store.ReadString("s", "k", ""), value.substr(0, 2047));
+}
+
+TEST(SettingsStoreTest, IntegersAsStored)
+{
+    TempSettingsFile file;
+    file.writeLines({u"[查询]", u"空格=abc", u"a=0x10", u"b=500", u"c=-3"});
+    const SettingsStore store(file.path());
+    const std::string section = g(u"查询");
+    EXPECT_EQ(store.ReadInteger(section, g(u"空格"), 2), 2);
+    EXPECT_EQ(store.ReadInteger(section, "a", 2), 16);
+    EXPECT_EQ(store.ReadInteger(section, "b", 2), 500);
+    EXPECT_EQ(store.ReadInteger(section, "c", 2), -3);
+    SettingsStore writer(file.path());
+    writer.WriteInteger(section, "d", -42);
+    EXPECT_EQ(store.ReadInteger(section, "d", 2), -42);
+}
+
+TEST(SettingsStoreTest, WritesCrLfAndKeepsPermissions)
+{
+    TempSettingsFile file;
+    file.write("[s]\nk=v\n");
+    QFile::setPermissions(file.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                           | QFileDevice::ReadGroup);
+    SettingsStore store(file.path());
+    store.WriteString("s", "n", "w");
+    EXPECT_EQ(file.read(), "[s]\nk=v\nn=w\r\n");
+    const auto ownerGroupOther = QFileDevice::Permissions(0x7077);
+    EXPECT_EQ(QFileInfo(file.path()).permissions() & ownerGroupOther,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+}
+
+TEST(SettingsStoreTest, BinaryFileReadsWithoutFailing)
+{
+    TempSettingsFile file;
+    std::string bytes;
+    for (int i = 0; i < 1 << 20; ++i)
+        bytes += char((i * 131) ^ (i >> 7));
+    file.write(bytes);
+    SettingsStore store(file.path());
+    EXPECT_EQ(store.ReadString("s", "k", "d"), "d");
+    store.WriteString("s", "k", "v");
+    EXPECT_EQ(store.ReadString("s", "k", "d"), "v");
+    EXPECT_EQ(file.read().substr(0, bytes.size()), bytes);
+}
+
+TEST(SettingsStoreTest, ErrorMessageNamesTheFile)
+{
+    EXPECT_STREQ(SettingsWriteError(QStringLiteral("/x/myini.ini")).what(),
+                 "Unable to write to /x/myini.ini");
+}
+
+TEST(SettingsFilePathTest, BesideTheExecutable)
+{
+    const QFileInfo path(SettingsFilePath());
+    EXPECT_EQ(path.fileName(), QStringLiteral("myini.ini"));
+    EXPECT_TRUE(QFileInfo::exists(path.absolutePath() + QStringLiteral("/settings_tests")));
+}
+
+} // namespace
