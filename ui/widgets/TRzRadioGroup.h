@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QButtonGroup;
+
+// Choice group of option buttons in one or more columns. Changing fires only when the
+// chosen item really changes, by click or by SetItemIndex, before the change; a handler
+// that clears allowChange keeps the old choice.
+class TRzRadioGroup : public QGroupBox
+{
+    Q_OBJECT
+public:
+    TRzRadioGroup(const QStringList &items, int columns, QWidget *parent = nullptr);
+
+    int ItemIndex() const; // -1 when nothing is chosen
+    void SetItemIndex(int index);
+
+Q_SIGNALS:
+    void Changing(int newIndex, bool &allowChange);
+};
