@@ -12,8 +12,7 @@ namespace {
 constexpr char16_t replacementCharacter = u'\uFFFD';
 
 // glibc names the Windows table CP936 (it maps 0x80 to the euro sign, as Windows does).
-class Converter
-{
+class Converter {
 public:
     Converter(const char *to, const char *from)
         : m_handle(iconv_open(to, from))
@@ -129,9 +128,9 @@ bool isRepresentable(char32_t codePoint)
     std::u16string unit;
     if (codePoint >= 0x10000) {
         const char32_t offset = codePoint - 0x10000;
-        unit = {char16_t(0xD800 + (offset >> 10)), char16_t(0xDC00 + (offset & 0x3FF))};
+        unit = { char16_t(0xD800 + (offset >> 10)), char16_t(0xDC00 + (offset & 0x3FF)) };
     } else {
-        unit = {char16_t(codePoint)};
+        unit = { char16_t(codePoint) };
     }
     return encode(unit).unrepresentable == 0;
 }

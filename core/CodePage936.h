@@ -10,8 +10,7 @@
 // through the system's code page 936 converter.
 namespace gbk {
 
-struct Encoding
-{
+struct Encoding {
     GbkText text;
     // Characters code page 936 cannot hold (䶮, 𠮷, emoji, lone surrogates). Each became
     // one "?" in text, as the Windows converter's default character does.

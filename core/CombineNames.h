@@ -3,8 +3,7 @@
 
 #include "core/GbkText.h"
 
-struct CombineRequest
-{
+struct CombineRequest {
     GbkText surname;
     GbkText fixed;
     GbkText list;
@@ -12,8 +11,7 @@ struct CombineRequest
     int spaces = 0;
 };
 
-struct CombineResult
-{
+struct CombineResult {
     int count = 0;
     GbkText text;
     GbkText caption; // "组合结果(" count ")"

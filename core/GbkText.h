@@ -27,9 +27,9 @@ constexpr bool isTrailByte(unsigned char byte)
 constexpr std::size_t charLengthAt(std::string_view text, std::size_t pos)
 {
     return pos + 1 < text.size() && isLeadByte(static_cast<unsigned char>(text[pos]))
-                   && isTrailByte(static_cast<unsigned char>(text[pos + 1]))
-               ? 2
-               : 1;
+            && isTrailByte(static_cast<unsigned char>(text[pos + 1]))
+        ? 2
+        : 1;
 }
 
 } // namespace gbk

@@ -7,11 +7,10 @@
 namespace profile {
 
 // One line of a settings file: its text, and where the line and its line break end.
-struct Line
-{
+struct Line {
     std::size_t begin = 0;
     std::size_t contentEnd = 0; // before the line break
-    std::size_t end = 0;        // after the line break
+    std::size_t end = 0; // after the line break
 };
 
 // Splits at CR LF, LF and a lone CR. A UTF-8 byte-order mark before the first line is

@@ -29,10 +29,9 @@ std::optional<std::string_view> sectionName(std::string_view content)
     return trimBlanks(text.substr(1, *close - 1));
 }
 
-struct KeyLine
-{
-    std::string_view key;         // blanks dropped
-    std::string_view keyText;     // as written, up to "="
+struct KeyLine {
+    std::string_view key; // blanks dropped
+    std::string_view keyText; // as written, up to "="
     std::string_view afterEquals; // the raw value
 };
 
@@ -45,12 +44,11 @@ std::optional<KeyLine> keyLine(std::string_view content)
     if (equals == std::string_view::npos)
         return std::nullopt;
     const std::string_view keyText = content.substr(0, equals);
-    return KeyLine{trimBlanks(keyText), keyText, content.substr(equals + 1)};
+    return KeyLine { trimBlanks(keyText), keyText, content.substr(equals + 1) };
 }
 
 // Lines [first, last) of the first section with that name; first is past the header.
-struct SectionRange
-{
+struct SectionRange {
     std::size_t header;
     std::size_t first;
     std::size_t last;
@@ -67,14 +65,13 @@ std::optional<SectionRange> findSection(std::string_view file, const std::vector
         std::size_t last = i + 1;
         while (last < lines.size() && !sectionName(contentOf(file, lines[last])))
             ++last;
-        return SectionRange{i, i + 1, last};
+        return SectionRange { i, i + 1, last };
     }
     return std::nullopt;
 }
 
-struct Entry
-{
-    std::size_t line;      // the key line
+struct Entry {
+    std::size_t line; // the key line
     std::size_t afterLast; // past its continuation lines
     KeyLine key;
 };
@@ -90,7 +87,7 @@ std::optional<Entry> findEntry(std::string_view file, const std::vector<Line> &l
         std::size_t afterLast = i + 1;
         while (afterLast < range.last && readContinuation(contentOf(file, lines[afterLast])))
             ++afterLast;
-        return Entry{i, afterLast, *parsed};
+        return Entry { i, afterLast, *parsed };
     }
     return std::nullopt;
 }

@@ -8,14 +8,13 @@ namespace {
 
 constexpr std::string_view continuationMark = ";~";
 
-struct LineBreak
-{
+struct LineBreak {
     char tag;
     std::string_view bytes;
 };
 
 // Longest first, so CR LF is one break and not CR then LF.
-constexpr LineBreak lineBreaks[] = {{'w', "\r\n"}, {'u', "\n"}, {'m', "\r"}};
+constexpr LineBreak lineBreaks[] = { { 'w', "\r\n" }, { 'u', "\n" }, { 'm', "\r" } };
 
 bool isQuote(char c)
 {
@@ -79,9 +78,9 @@ std::string writeEntry(std::string_view keyText, std::string_view value)
         const std::size_t pieceBegin = pieceEnd + lineBreak->bytes.size();
         pieceEnd = value.find_first_of("\r\n", pieceBegin);
         entry.append(continuationMark).append(1, lineBreak->tag);
-        entry.append(value.substr(pieceBegin, pieceEnd == std::string_view::npos
-                                                  ? std::string_view::npos
-                                                  : pieceEnd - pieceBegin));
+        entry.append(value.substr(pieceBegin,
+                                  pieceEnd == std::string_view::npos ? std::string_view::npos
+                                                                     : pieceEnd - pieceBegin));
         entry += "\r\n";
     }
     return entry;

@@ -11,7 +11,7 @@ namespace {
 
 Key key(std::u16string_view section, std::u16string_view name)
 {
-    return {gbk::fromUtf16(section), gbk::fromUtf16(name)};
+    return { gbk::fromUtf16(section), gbk::fromUtf16(name) };
 }
 
 } // namespace

@@ -8,8 +8,7 @@
 #include <stdexcept>
 
 // A write the system refused. The message is "Unable to write to " and the full path.
-class SettingsWriteError : public std::runtime_error
-{
+class SettingsWriteError : public std::runtime_error {
 public:
     explicit SettingsWriteError(const QString &path);
     const QString &path() const { return m_path; }
@@ -22,8 +21,7 @@ private:
 // the file, every write reaches the disk before it returns, and releasing (destroying)
 // the store leaves no file open. Reading never fails; a missing or unreadable file
 // gives the defaults.
-class SettingsStore
-{
+class SettingsStore {
 public:
     explicit SettingsStore(QString filePath = SettingsFilePath());
 

@@ -18,7 +18,7 @@ TEST(CodePage936Test, RoundTripsEveryDoubleByteCharacter)
     std::string all;
     for (int lead = 0x81; lead <= 0xFE; ++lead) {
         for (int trail = 0x40; trail <= 0xFE; ++trail) {
-            const std::string pair{char(lead), char(trail)};
+            const std::string pair { char(lead), char(trail) };
             const std::u16string unicode = gbk::decode(pair);
             if (unicode.size() == 1 && unicode != u"\uFFFD")
                 all += pair;
@@ -29,17 +29,19 @@ TEST(CodePage936Test, RoundTripsEveryDoubleByteCharacter)
     EXPECT_EQ(gbk::encode(gbk::decode(all)).unrepresentable, 0u);
 }
 
-struct UnrepresentableCase
-{
+struct UnrepresentableCase {
     const char *name;
     std::u16string text;
     std::string expected;
     std::size_t unrepresentable;
 };
 
-class UnrepresentableTest : public testing::TestWithParam<UnrepresentableCase>
+void PrintTo(const UnrepresentableCase &c, std::ostream *os)
 {
-};
+    *os << c.name;
+}
+
+class UnrepresentableTest : public testing::TestWithParam<UnrepresentableCase> { };
 
 TEST_P(UnrepresentableTest, BecomesQuestionMarkAndIsCounted)
 {
@@ -49,11 +51,11 @@ TEST_P(UnrepresentableTest, BecomesQuestionMarkAndIsCounted)
 }
 
 const UnrepresentableCase unrepresentableCases[] = {
-    {"ExtensionA", u"王䶮", "\xCD\xF5?", 1},
-    {"SupplementaryPlane", u"𠮷a", "?a", 1},
-    {"Emoji", u"😀😀", "??", 2},
-    {"LoneHighSurrogateAtEnd", std::u16string(u"a") + char16_t(0xD800), "a?", 1},
-    {"LoneLowSurrogate", std::u16string{char16_t(0xDC00), u'b'}, "?b", 1},
+    { "ExtensionA", u"王䶮", "\xCD\xF5?", 1 },
+    { "SupplementaryPlane", u"𠮷a", "?a", 1 },
+    { "Emoji", u"😀😀", "??", 2 },
+    { "LoneHighSurrogateAtEnd", std::u16string(u"a") + char16_t(0xD800), "a?", 1 },
+    { "LoneLowSurrogate", std::u16string { char16_t(0xDC00), u'b' }, "?b", 1 },
 };
 
 INSTANTIATE_TEST_SUITE_P(Characters, UnrepresentableTest, testing::ValuesIn(unrepresentableCases),
@@ -71,7 +73,10 @@ TEST(CodePage936Test, IsRepresentable)
 TEST(CodePage936Test, InvalidBytesDecodeToReplacementEach)
 {
     EXPECT_EQ(gbk::decode("a\xB0"), u"a\uFFFD");
-    EXPECT_EQ(gbk::decode("\xFF" "b"), u"\uFFFD" "b");
+    EXPECT_EQ(gbk::decode("\xFF"
+                          "b"),
+              u"\uFFFD"
+              "b");
     EXPECT_EQ(gbk::decode("\xBD\xF0\xBD"), u"金\uFFFD");
 }
 

@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: MIT
-#include "core/CodePage936.h"
 #include "core/DoubleByteChars.h"
+
+#include "core/CodePage936.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CountCase
-{
+struct CountCase {
     const char *name;
     std::string text;
     int expected;
 };
 
-class CountDoubleByteCharsTest : public testing::TestWithParam<CountCase>
+void PrintTo(const CountCase &c, std::ostream *os)
 {
-};
+    *os << c.name;
+}
+
+class CountDoubleByteCharsTest : public testing::TestWithParam<CountCase> { };
 
 TEST_P(CountDoubleByteCharsTest, Counts)
 {
@@ -23,24 +26,30 @@ TEST_P(CountDoubleByteCharsTest, Counts)
 }
 
 const CountCase countCases[] = {
-    {"Empty", "", 0},
-    {"FiveElements", gbk::fromUtf16(u"金木水火土"), 5},
-    {"SpaceBetween", gbk::fromUtf16(u"金 木"), 2},
-    {"None", gbk::fromUtf16(u"无"), 1},
-    {"CrLfBetween", gbk::fromUtf16(u"金\r\n木"), 2},
-    {"Ascii", "abc123", 0},
-    {"FullWidthComma", gbk::fromUtf16(u"，"), 1},
-    {"FullWidthSpace", gbk::fromUtf16(u"\u3000"), 1},
-    {"TwoNames", gbk::fromUtf16(u"王子涵  王子轩"), 6},
-    {"TrailBytesThatLookLikeSyntax", gbk::fromUtf16(u"琝瀅嶽珅"), 4},
-    {"LongAsciiRunThenChinese", std::string(37, 'a') + gbk::fromUtf16(u"金"), 1},
+    { "Empty", "", 0 },
+    { "FiveElements", gbk::fromUtf16(u"金木水火土"), 5 },
+    { "SpaceBetween", gbk::fromUtf16(u"金 木"), 2 },
+    { "None", gbk::fromUtf16(u"无"), 1 },
+    { "CrLfBetween", gbk::fromUtf16(u"金\r\n木"), 2 },
+    { "Ascii", "abc123", 0 },
+    { "FullWidthComma", gbk::fromUtf16(u"，"), 1 },
+    { "FullWidthSpace", gbk::fromUtf16(u"\u3000"), 1 },
+    { "TwoNames", gbk::fromUtf16(u"王子涵  王子轩"), 6 },
+    { "TrailBytesThatLookLikeSyntax", gbk::fromUtf16(u"琝瀅嶽珅"), 4 },
+    { "LongAsciiRunThenChinese", std::string(37, 'a') + gbk::fromUtf16(u"金"), 1 },
     // Not code page 936: a lead byte alone, at the end or before a byte that cannot
     // follow it, is one byte that counts nothing.
-    {"LeadByteAtEnd", gbk::fromUtf16(u"金") + "\xB0", 1},
-    {"LeadByteOnly", "\x81", 0},
-    {"LeadByteBeforeAscii", "\xB0" "1\xB0", 0},
-    {"LeadByteBeforeLeadPair", "\xB0\x7F" "\xB0\xA1", 1},
-    {"EuroSignIsOneByte", "\x80\x80", 0},
+    { "LeadByteAtEnd", gbk::fromUtf16(u"金") + "\xB0", 1 },
+    { "LeadByteOnly", "\x81", 0 },
+    { "LeadByteBeforeAscii",
+      "\xB0"
+      "1\xB0",
+      0 },
+    { "LeadByteBeforeLeadPair",
+      "\xB0\x7F"
+      "\xB0\xA1",
+      1 },
+    { "EuroSignIsOneByte", "\x80\x80", 0 },
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, CountDoubleByteCharsTest, testing::ValuesIn(countCases),
@@ -52,8 +61,7 @@ TEST(CountDoubleByteCharsTest, NeverMoreThanHalfTheBytes)
     for (int i = 0; i < 4096; ++i)
         bytes += char((i * 7919) & 0xFF);
     for (std::size_t length = 0; length <= bytes.size(); length += 97)
-        EXPECT_LE(CountDoubleByteChars(std::string_view(bytes).substr(0, length)) * 2,
-                  int(length));
+        EXPECT_LE(CountDoubleByteChars(std::string_view(bytes).substr(0, length)) * 2, int(length));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "core/CodePage936.h"
 #include "settings/ProfileText.h"
+
+#include "core/CodePage936.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,7 @@ TEST(ProfileTextTest, RewritesOnlyTheChangedLine)
     EXPECT_EQ(updated, expected);
 }
 
-struct ReadCase
-{
+struct ReadCase {
     const char *name;
     std::string file;
     std::string section;
@@ -50,9 +50,12 @@ struct ReadCase
     std::optional<std::string> expected;
 };
 
-class ProfileReadTest : public testing::TestWithParam<ReadCase>
+void PrintTo(const ReadCase &c, std::ostream *os)
 {
-};
+    *os << c.name;
+}
+
+class ProfileReadTest : public testing::TestWithParam<ReadCase> { };
 
 TEST_P(ProfileReadTest, ReadsAsWindowsDoes)
 {
@@ -61,49 +64,51 @@ TEST_P(ProfileReadTest, ReadsAsWindowsDoes)
 }
 
 const ReadCase readCases[] = {
-    {"AsciiCaseFolds", "[Sec]\r\nKey=v\r\n", "sEC", "kEY", "v"},
-    {"TrailByteNeverFolds", "[s]\r\n\xB0\x41=v\r\n", "s", "\xB0\x61", std::nullopt},
-    {"BlanksDropped", "  [ s ]  \r\n \t key \t= \t value \t\r\n", "s", "key", "value"},
-    {"DoubleQuotesRemoved", "[s]\r\nk=\"  v  \"\r\n", "s", "k", "  v  "},
-    {"SingleQuotesRemoved", "[s]\r\nk='v'\r\n", "s", "k", "v"},
-    {"OnlyOnePairRemoved", "[s]\r\nk=\"\"v\"\"\r\n", "s", "k", "\"v\""},
-    {"UnmatchedQuotesKept", "[s]\r\nk=\"v'\r\n", "s", "k", "\"v'"},
-    {"LoneQuoteKept", "[s]\r\nk=\"\r\n", "s", "k", "\""},
-    {"CommentIgnored", "[s]\r\n;k=c\r\nk=v\r\n", "s", "k", "v"},
-    {"CommentOnlyIsMissing", "[s]\r\n;k=c\r\n", "s", "k", std::nullopt},
-    {"FirstKeyWins", "[s]\r\nk=1\r\nK=2\r\n", "s", "k", "1"},
-    {"FirstSectionWins", "[s]\r\na=1\r\n[S]\r\nk=2\r\n", "s", "k", std::nullopt},
-    {"EmptyValueIsPresent", "[s]\r\nk=\r\n", "s", "k", ""},
-    {"EqualsInValue", "[s]\r\nk=a=b\r\n", "s", "k", "a=b"},
-    {"LfEndings", "[s]\nk=v\n", "s", "k", "v"},
-    {"CrEndings", "[s]\rk=v\r", "s", "k", "v"},
-    {"NoFinalLineBreak", "[s]\r\nk=v", "s", "k", "v"},
-    {"ByteOrderMarkSkipped", "\xEF\xBB\xBF[s]\r\nk=v\r\n", "s", "k", "v"},
-    {"KeyOutsideSectionIgnored", "k=v\r\n[s]\r\n", "s", "k", std::nullopt},
-    {"TrailByte5CEndsValue", "[s]\r\nk=\xAC\x5C\r\n", "s", "k", "\xAC\x5C"},
-    {"TrailByte5DLineIsNoSection", "[s]\r\n[\xAC\x5C\x9E\x5D\r\nk=v\r\n", "s", "k", "v"},
-    {"TrailByte5DInsideName", "[\x9E\x5D]\r\nk=v\r\n", "\x9E\x5D", "k", "v"},
-    {"TextAfterBracketIgnored", "[s] x\r\nk=v\r\n", "s", "k", "v"},
+    { "AsciiCaseFolds", "[Sec]\r\nKey=v\r\n", "sEC", "kEY", "v" },
+    { "TrailByteNeverFolds", "[s]\r\n\xB0\x41=v\r\n", "s", "\xB0\x61", std::nullopt },
+    { "BlanksDropped", "  [ s ]  \r\n \t key \t= \t value \t\r\n", "s", "key", "value" },
+    { "DoubleQuotesRemoved", "[s]\r\nk=\"  v  \"\r\n", "s", "k", "  v  " },
+    { "SingleQuotesRemoved", "[s]\r\nk='v'\r\n", "s", "k", "v" },
+    { "OnlyOnePairRemoved", "[s]\r\nk=\"\"v\"\"\r\n", "s", "k", "\"v\"" },
+    { "UnmatchedQuotesKept", "[s]\r\nk=\"v'\r\n", "s", "k", "\"v'" },
+    { "LoneQuoteKept", "[s]\r\nk=\"\r\n", "s", "k", "\"" },
+    { "CommentIgnored", "[s]\r\n;k=c\r\nk=v\r\n", "s", "k", "v" },
+    { "CommentOnlyIsMissing", "[s]\r\n;k=c\r\n", "s", "k", std::nullopt },
+    { "FirstKeyWins", "[s]\r\nk=1\r\nK=2\r\n", "s", "k", "1" },
+    { "FirstSectionWins", "[s]\r\na=1\r\n[S]\r\nk=2\r\n", "s", "k", std::nullopt },
+    { "EmptyValueIsPresent", "[s]\r\nk=\r\n", "s", "k", "" },
+    { "EqualsInValue", "[s]\r\nk=a=b\r\n", "s", "k", "a=b" },
+    { "LfEndings", "[s]\nk=v\n", "s", "k", "v" },
+    { "CrEndings", "[s]\rk=v\r", "s", "k", "v" },
+    { "NoFinalLineBreak", "[s]\r\nk=v", "s", "k", "v" },
+    { "ByteOrderMarkSkipped", "\xEF\xBB\xBF[s]\r\nk=v\r\n", "s", "k", "v" },
+    { "KeyOutsideSectionIgnored", "k=v\r\n[s]\r\n", "s", "k", std::nullopt },
+    { "TrailByte5CEndsValue", "[s]\r\nk=\xAC\x5C\r\n", "s", "k", "\xAC\x5C" },
+    { "TrailByte5DLineIsNoSection", "[s]\r\n[\xAC\x5C\x9E\x5D\r\nk=v\r\n", "s", "k", "v" },
+    { "TrailByte5DInsideName", "[\x9E\x5D]\r\nk=v\r\n", "\x9E\x5D", "k", "v" },
+    { "TextAfterBracketIgnored", "[s] x\r\nk=v\r\n", "s", "k", "v" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ProfileReadTest, testing::ValuesIn(readCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-struct RoundTripCase
-{
+struct RoundTripCase {
     const char *name;
     std::string value;
 };
 
-class ProfileRoundTripTest : public testing::TestWithParam<RoundTripCase>
+void PrintTo(const RoundTripCase &c, std::ostream *os)
 {
-};
+    *os << c.name;
+}
+
+class ProfileRoundTripTest : public testing::TestWithParam<RoundTripCase> { };
 
 // Any value reads back exactly, and no other key or section changes.
 TEST_P(ProfileRoundTripTest, ReadsBackAndLeavesOthers)
 {
     const std::string &value = GetParam().value;
-    for (const std::u16string_view key : {u"属金", u"属水"}) {
+    for (const std::u16string_view key : { u"属金", u"属水" }) {
         const std::string updated = profile::withValue(windowsFile, g(u"五行"), g(key), value);
         EXPECT_EQ(profile::findValue(updated, g(u"五行"), g(key)), value);
         EXPECT_EQ(find(updated, u"查询", u"姓氏"), g(u"王"));
@@ -119,29 +124,29 @@ TEST_P(ProfileRoundTripTest, ReadsBackAndLeavesOthers)
 }
 
 const RoundTripCase roundTripCases[] = {
-    {"Empty", ""},
-    {"Plain", g(u"鑫铭锦")},
-    {"TrailBytes", g(u"琝瀅嶽珅")},
-    {"Ends5C", g(u"王琝")},
-    {"Ends5D", g(u"瀅")},
-    {"SpacesAtBothEnds", "  a b  "},
-    {"TrailingSpace", g(u"王子涵 ")},
-    {"Tabs", "\ta\t"},
-    {"DoubleQuoted", "\"q\""},
-    {"SingleQuoted", "'q'"},
-    {"LoneQuote", "\""},
-    {"QuoteInside", "a\"b"},
-    {"CrLf", g(u"金\r\n木")},
-    {"OnlyCrLf", "\r\n"},
-    {"LeadingAndTrailingBreaks", "\r\n a \r\n"},
-    {"LoneLfAndCr", "a\nb\rc\r\r\n"},
-    {"SectionLikeLine", g(u"x\r\n[五行]\r\n属金=X")},
-    {"SectionLikeValue", "[x]"},
-    {"KeyLikeValue", "a=b"},
-    {"CommentLikeValue", ";c"},
-    {"ContinuationLikeLines", "\r\n;~wx\r\n;~u"},
-    {"BlankLines", "\r\n\r\n\r\n"},
-    {"NulByte", std::string("a\0b", 3)},
+    { "Empty", "" },
+    { "Plain", g(u"鑫铭锦") },
+    { "TrailBytes", g(u"琝瀅嶽珅") },
+    { "Ends5C", g(u"王琝") },
+    { "Ends5D", g(u"瀅") },
+    { "SpacesAtBothEnds", "  a b  " },
+    { "TrailingSpace", g(u"王子涵 ") },
+    { "Tabs", "\ta\t" },
+    { "DoubleQuoted", "\"q\"" },
+    { "SingleQuoted", "'q'" },
+    { "LoneQuote", "\"" },
+    { "QuoteInside", "a\"b" },
+    { "CrLf", g(u"金\r\n木") },
+    { "OnlyCrLf", "\r\n" },
+    { "LeadingAndTrailingBreaks", "\r\n a \r\n" },
+    { "LoneLfAndCr", "a\nb\rc\r\r\n" },
+    { "SectionLikeLine", g(u"x\r\n[五行]\r\n属金=X") },
+    { "SectionLikeValue", "[x]" },
+    { "KeyLikeValue", "a=b" },
+    { "CommentLikeValue", ";c" },
+    { "ContinuationLikeLines", "\r\n;~wx\r\n;~u" },
+    { "BlankLines", "\r\n\r\n\r\n" },
+    { "NulByte", std::string("a\0b", 3) },
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, ProfileRoundTripTest, testing::ValuesIn(roundTripCases),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+
+#include "settings/SettingsKeys.h"
 #include "support/TempSettingsFile.h"
 
 #include <QFileInfo>
@@ -19,7 +20,8 @@ TEST(SettingsStoreTest, MissingFileGivesDefaults)
     const SettingsStore store(file.path());
     const auto &spaces = settings::spacesKey();
     const auto &metal = settings::elementKey(0);
-    EXPECT_EQ(store.ReadString(metal.section, metal.name, settings::defaultElementList()), g(u"无"));
+    EXPECT_EQ(store.ReadString(metal.section, metal.name, settings::defaultElementList()),
+              g(u"无"));
     EXPECT_EQ(store.ReadInteger(spaces.section, spaces.name, 2), 2);
     EXPECT_FALSE(file.exists());
 }
@@ -48,7 +50,7 @@ TEST(SettingsStoreTest, LongValueIsCutAt2047Bytes)
 TEST(SettingsStoreTest, IntegersAsStored)
 {
     TempSettingsFile file;
-    file.writeLines({u"[查询]", u"空格=abc", u"a=0x10", u"b=500", u"c=-3"});
+    file.writeLines({ u"[查询]", u"空格=abc", u"a=0x10", u"b=500", u"c=-3" });
     const SettingsStore store(file.path());
     const std::string section = g(u"查询");
     EXPECT_EQ(store.ReadInteger(section, g(u"空格"), 2), 2);
@@ -64,8 +66,8 @@ TEST(SettingsStoreTest, WritesCrLfAndKeepsPermissions)
 {
     TempSettingsFile file;
     file.write("[s]\nk=v\n");
-    QFile::setPermissions(file.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                           | QFileDevice::ReadGroup);
+    QFile::setPermissions(
+        file.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     SettingsStore store(file.path());
     store.WriteString("s", "n", "w");
     EXPECT_EQ(file.read(), "[s]\nk=v\nn=w\r\n");

@@ -9,8 +9,7 @@
 #include <string>
 
 // A temporary folder with a myini.ini that tests fill and inspect byte for byte.
-class TempSettingsFile
-{
+class TempSettingsFile {
 public:
     TempSettingsFile()
         : m_path(m_dir.filePath(QStringLiteral("myini.ini")))
