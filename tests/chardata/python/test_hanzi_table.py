@@ -1,0 +1,159 @@
+# SPDX-License-Identifier: MIT
+"""The character table's rules, on a small excerpt of Unihan."""
+
+import bz2
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+FIXTURES = os.path.join(HERE, "..", "fixtures", "unihan")
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+
+import hanzi_table  # noqa: E402
+
+OVERRIDES = "# comment\n四\t4\tnumeral by value\n范\t11\tsurname\n"
+
+
+class GeneratedTable(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.dir = tempfile.mkdtemp()
+        cls.overrides = os.path.join(cls.dir, "kangxi-overrides.tsv")
+        with open(cls.overrides, "w", encoding="utf-8") as f:
+            f.write(OVERRIDES)
+        cls.text = cls.generate(FIXTURES)
+        lines = [l for l in cls.text.splitlines() if not l.startswith("#")]
+        columns = lines[0].split("\t")
+        cls.rows = {}
+        for line in lines[1:]:
+            row = dict(zip(columns, line.split("\t")))
+            cls.rows[row["char"]] = row
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.dir)
+
+    @classmethod
+    def generate(cls, unihan_dir):
+        return hanzi_table.generate(unihan_dir, os.path.join(FIXTURES, "CJKRadicals.txt"),
+                                    cls.overrides)
+
+    def test_rows_are_gb2312_and_2013_table_characters_in_code_point_order(self):
+        # 陳 and 樂 are in the excerpt only as traditional forms, in neither set.
+        self.assertEqual("".join(self.rows), "㑇乐四地子廾後曾涵王范鑫陈")
+
+    def test_readings(self):
+        cases = [
+            ("子", "zǐ", "kTGHZ2013"),  # kMandarin's toneless zi is not the 2013 reading
+            ("曾", "céng zēng", "kTGHZ2013"),
+            ("乐", "lè yuè", "kTGHZ2013"),
+            ("地", "dì de", "kTGHZ2013"),  # the neutral tone goes last
+            ("後", "hòu", "kXHC1983"),  # not in the 2013 table
+            ("廾", "gǒng", "kMandarin"),  # nor in the modern dictionary
+        ]
+        for char, readings, source in cases:
+            with self.subTest(char=char):
+                self.assertEqual(self.rows[char]["readings"], readings)
+                self.assertEqual(self.rows[char]["reading_source"], source)
+
+    def test_strokes(self):
+        cases = [
+            # char, simplified, Kangxi, counted from
+            ("涵", "11", "12", "涵"),  # 氵 counts as 水, 4
+            ("陈", "7", "16", "陳"),  # traditional form, 阝 as 阜, 8
+            ("乐", "5", "15", "樂"),  # the variant list holds 乐 itself first
+            ("王", "4", "4", "王"),  # Unihan's residual -1 under 玉
+            ("鑫", "24", "24", "鑫"),
+            ("范", "8", "11", "override"),  # kTotalStrokes "8 9": the first
+            ("四", "5", "4", "override"),
+        ]
+        for char, strokes, kangxi, basis in cases:
+            with self.subTest(char=char):
+                row = self.rows[char]
+                self.assertEqual((row["strokes"], row["kangxi"], row["kangxi_basis"]),
+                                 (strokes, kangxi, basis))
+
+    def test_radical_and_levels(self):
+        cases = [
+            # char, radical, radical char, GB2312 level, 2013 number, 2013 level
+            ("子", "39", "子", "1", "64", "1"),
+            ("鑫", "167", "金", "2", "6490", "2"),  # GB row 86, number 6490
+            ("陈", "170", "阜", "1", "914", "1"),
+            ("㑇", "9", "人", "0", "6602", "3"),
+            ("後", "60", "彳", "2", "0", "0"),  # GB row 65
+        ]
+        for char, radical, radical_char, gb, number, level in cases:
+            with self.subTest(char=char):
+                row = self.rows[char]
+                self.assertEqual(
+                    (row["radical"], row["radical_char"], row["gb_level"],
+                     row["tgh_number"], row["tgh_level"]),
+                    (radical, radical_char, gb, number, level))
+
+    def test_header_records_each_source_by_name_and_checksum(self):
+        sources = [l.split()[2] for l in self.text.splitlines() if l.startswith("# source ")]
+        self.assertEqual(sources, list(hanzi_table.UNIHAN_FILES)
+                         + ["CJKRadicals.txt", "kangxi-overrides.tsv"])
+
+    def test_compressed_sources_read_alike_and_are_named_as_found(self):
+        packed = os.path.join(self.dir, "packed")
+        os.mkdir(packed)
+        for name in hanzi_table.UNIHAN_FILES:
+            with open(os.path.join(FIXTURES, name), "rb") as f:
+                data = f.read()
+            with open(os.path.join(packed, name + ".bz2"), "wb") as f:
+                f.write(bz2.compress(data))
+        text = self.generate(packed)
+        body = [l for l in text.splitlines() if not l.startswith("# source ")]
+        self.assertEqual(body, [l for l in self.text.splitlines()
+                                if not l.startswith("# source ")])
+        self.assertIn("# source Unihan_Readings.txt.bz2 sha256 ", text)
+
+    def test_generating_twice_gives_the_same_text(self):
+        self.assertEqual(self.generate(FIXTURES), self.text)
+
+
+class Rules(unittest.TestCase):
+    def test_radical_strokes_at_each_boundary(self):
+        cases = [(1, 1), (6, 1), (7, 2), (29, 2), (30, 3), (61, 4), (85, 4), (96, 5),
+                 (117, 5), (118, 6), (140, 6), (162, 7), (163, 7), (170, 8), (211, 15),
+                 (213, 16), (214, 17)]
+        for number, strokes in cases:
+            with self.subTest(radical=number):
+                self.assertEqual(hanzi_table.radical_strokes(number), strokes)
+        with self.assertRaises(ValueError):
+            hanzi_table.radical_strokes(215)
+
+    def test_tones_precomposed_and_combining(self):
+        cases = [("zǐ", 3), ("lè", 4), ("xīn", 1), ("hán", 2), ("de", 0), ("lǘ", 2),
+                 ("ê̄", 1), ("ế", 2), ("ḿ", 2), ("ňg", 3), ("m̀", 4)]
+        for reading, tone in cases:
+            with self.subTest(reading=reading):
+                self.assertEqual(hanzi_table.tone_of(reading), tone)
+
+    def test_readings_fall_back_to_kHanyuPinyin_last(self):
+        self.assertEqual(hanzi_table.readings_of({"kHanyuPinyin": "10001.010:yī,yì 10002.020:yí"}),
+                         (["yī", "yì", "yí"], "kHanyuPinyin"))
+        self.assertEqual(hanzi_table.readings_of({}), ([], "-"))
+
+    def test_levels_at_their_boundaries(self):
+        gb = [("1601", 1), ("5594", 1), ("5601", 2), ("8794", 2), ("0101", 0)]
+        for code, level in gb:
+            with self.subTest(kGB0=code):
+                self.assertEqual(hanzi_table.gb_level({"kGB0": code}), level)
+        tgh = [(0, 0), (1, 1), (3500, 1), (3501, 2), (6500, 2), (6501, 3), (8105, 3)]
+        for number, level in tgh:
+            with self.subTest(kTGH=number):
+                self.assertEqual(hanzi_table.tgh_level(number), level)
+
+    def test_an_override_given_twice_is_refused(self):
+        with self.assertRaises(ValueError):
+            hanzi_table.parse_overrides("范\t11\ta\n范\t15\tb\n")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,263 @@
+# SPDX-License-Identifier: MIT
+"""Writes data/hanzi.tsv, the character table, from the Unihan database.
+
+One row for every character of GB2312 (kGB0) and of the 2013 standard table (kTGH):
+readings, simplified and Kangxi stroke counts, radical and levels. The output depends
+only on the input files, so running it again gives the same bytes.
+
+    python3 tools/hanzi_table.py [--unihan DIR] [--radicals FILE]
+                                 [--overrides FILE] [--output FILE]
+"""
+
+import argparse
+import bz2
+import hashlib
+import os
+import sys
+import unicodedata
+
+VERSION = 1
+
+UNIHAN_FILES = (
+    "Unihan_IRGSources.txt",
+    "Unihan_OtherMappings.txt",
+    "Unihan_RadicalStrokeCounts.txt",
+    "Unihan_Readings.txt",
+    "Unihan_Variants.txt",
+)
+
+FIELDS = {
+    "kGB0", "kTGH", "kTGHZ2013", "kXHC1983", "kMandarin", "kHanyuPinyin",
+    "kTotalStrokes", "kRSUnicode", "kRSKangXi", "kTraditionalVariant",
+}
+
+# Last radical number of each stroke count among the 214 Kangxi radicals, which are
+# numbered in stroke order: radicals 1-6 have 1 stroke, 7-29 have 2, and so on.
+RADICAL_STROKE_BOUNDS = (
+    (6, 1), (29, 2), (60, 3), (94, 4), (117, 5), (146, 6), (166, 7), (175, 8), (186, 9),
+    (194, 10), (200, 11), (204, 12), (208, 13), (210, 14), (211, 15), (213, 16), (214, 17),
+)
+
+# Tone marks, precomposed after NFD splits them off the vowel.
+TONE_MARKS = {"\u0304": 1, "\u0301": 2, "\u030c": 3, "\u0300": 4}
+
+HEADER = (
+    "code", "char", "readings", "reading_source", "strokes", "kangxi", "kangxi_basis",
+    "radical", "radical_char", "gb_level", "tgh_number", "tgh_level",
+)
+
+
+def radical_strokes(number):
+    """Strokes of Kangxi radical `number` (1-214) in its full form."""
+    for last, strokes in RADICAL_STROKE_BOUNDS:
+        if number <= last:
+            return strokes
+    raise ValueError(f"no Kangxi radical {number}")
+
+
+def code_to_char(code):
+    return chr(int(code[2:], 16))
+
+
+def open_source(directory, name):
+    """The file or, as Debian ships it, its .bz2; returns (path, text)."""
+    plain = os.path.join(directory, name)
+    if os.path.exists(plain):
+        with open(plain, "rb") as f:
+            return plain, f.read()
+    packed = plain + ".bz2"
+    with open(packed, "rb") as f:
+        return packed, f.read()
+
+
+def parse_unihan(text):
+    """{char: {field: value}} for the fields this table uses."""
+    table = {}
+    for line in text.splitlines():
+        if not line or line.startswith("#"):
+            continue
+        code, field, value = line.split("\t", 2)
+        if field in FIELDS:
+            table.setdefault(code_to_char(code), {})[field] = value
+    return table
+
+
+def parse_radicals(text):
+    """{radical number as in kRSUnicode ("85", "167'"): unified ideograph}."""
+    radicals = {}
+    for line in text.splitlines():
+        if not line.strip() or line.startswith("#"):
+            continue
+        number, _, ideograph = (part.strip() for part in line.split(";"))
+        radicals[number] = chr(int(ideograph, 16))
+    return radicals
+
+
+def parse_overrides(text):
+    """{char: Kangxi strokes} from the reviewed override table."""
+    overrides = {}
+    for line in text.splitlines():
+        if not line.strip() or line.startswith("#"):
+            continue
+        char, strokes = line.split("\t")[:2]
+        if char in overrides:
+            raise ValueError(f"{char} is overridden twice")
+        overrides[char] = int(strokes)
+    return overrides
+
+
+def dictionary_readings(value):
+    """Readings of a "location:reading[,reading] ..." field, in order, once each."""
+    readings = []
+    for item in value.split(" "):
+        for reading in item.split(":", 1)[1].split(","):
+            if reading not in readings:
+                readings.append(reading)
+    return readings
+
+
+def tone_of(reading):
+    """1-4, or 0 for the neutral tone (no mark)."""
+    for mark in unicodedata.normalize("NFD", reading):
+        if mark in TONE_MARKS:
+            return TONE_MARKS[mark]
+    return 0
+
+
+def order_readings(readings, usual):
+    """The usual reading first, when it is one of them and has a tone; neutral-tone
+    readings last; otherwise the source's order."""
+    toned = [r for r in readings if tone_of(r)]
+    neutral = [r for r in readings if not tone_of(r)]
+    if usual in toned:
+        toned.remove(usual)
+        toned.insert(0, usual)
+    return toned + neutral
+
+
+def readings_of(fields):
+    """(readings, field they came from). The 2013 table's readings where it has the
+    character; else the modern dictionary's, kMandarin's or kHanyuPinyin's."""
+    usual = fields.get("kMandarin", "").split(" ")[0]
+    for field in ("kTGHZ2013", "kXHC1983"):
+        if field in fields:
+            # A "*" marks a dictionary entry that is not its own headword.
+            readings = [r.rstrip("*") for r in dictionary_readings(fields[field])]
+            return order_readings(readings, usual), field
+    if "kMandarin" in fields:
+        return order_readings(fields["kMandarin"].split(" "), usual), "kMandarin"
+    if "kHanyuPinyin" in fields:
+        return order_readings(dictionary_readings(fields["kHanyuPinyin"]), usual), "kHanyuPinyin"
+    return [], "-"
+
+
+def radical_and_residual(fields):
+    """(radical number without the simplified-form apostrophe, residual strokes)."""
+    value = (fields.get("kRSKangXi") or fields["kRSUnicode"]).split(" ")[0]
+    radical, residual = value.split(".")
+    return int(radical.rstrip("'")), int(residual)
+
+
+def traditional_form(char, fields):
+    variants = [code_to_char(v) for v in fields.get("kTraditionalVariant", "").split()]
+    others = [v for v in variants if v != char]
+    return others[0] if others else char
+
+
+def kangxi_strokes(char, unihan, overrides):
+    """(Kangxi strokes, what they were counted from: the form used, or "override")."""
+    if char in overrides:
+        return overrides[char], "override"
+    form = traditional_form(char, unihan[char])
+    if form not in unihan or not (
+        "kRSKangXi" in unihan[form] or "kRSUnicode" in unihan[form]
+    ):
+        form = char
+    radical, residual = radical_and_residual(unihan[form])
+    return radical_strokes(radical) + residual, form
+
+
+def gb_level(fields):
+    """GB2312 level: rows 16-55 are level 1, rows 56-87 level 2; 0 outside."""
+    if "kGB0" not in fields:
+        return 0
+    row = int(fields["kGB0"][:2])
+    return 1 if 16 <= row <= 55 else 2 if 56 <= row <= 87 else 0
+
+
+def tgh_number(fields):
+    return int(fields["kTGH"].split(":")[1]) if "kTGH" in fields else 0
+
+
+def tgh_level(number):
+    """The 2013 table's level: 1-3500 level 1, 3501-6500 level 2, 6501-8105 level 3."""
+    if number == 0:
+        return 0
+    return 1 if number <= 3500 else 2 if number <= 6500 else 3
+
+
+def build_rows(unihan, radicals, overrides):
+    rows = []
+    members = [c for c, f in unihan.items() if "kGB0" in f or "kTGH" in f]
+    for char in sorted(members):
+        fields = unihan[char]
+        readings, source = readings_of(fields)
+        kangxi, basis = kangxi_strokes(char, unihan, overrides)
+        radical = fields["kRSUnicode"].split(" ")[0].split(".")[0]
+        number = tgh_number(fields)
+        rows.append((
+            f"U+{ord(char):04X}", char, " ".join(readings), source,
+            fields["kTotalStrokes"].split(" ")[0], str(kangxi), basis,
+            radical, radicals.get(radical, "-"), str(gb_level(fields)),
+            str(number), str(tgh_level(number)),
+        ))
+    return rows
+
+
+def checksum_line(name, data):
+    return f"# source {name} sha256 {hashlib.sha256(data).hexdigest()}"
+
+
+def generate(unihan_dir, radicals_path, overrides_path):
+    """The table's text. Headers name the sources by file name only, so the bytes do not
+    depend on where the files lie."""
+    header = [f"# Velquor character table, tools/hanzi_table.py version {VERSION}"]
+    unihan = {}
+    for name in UNIHAN_FILES:
+        path, data = open_source(unihan_dir, name)
+        header.append(checksum_line(os.path.basename(path), data))
+        if path.endswith(".bz2"):
+            data = bz2.decompress(data)
+        for char, fields in parse_unihan(data.decode("utf-8")).items():
+            unihan.setdefault(char, {}).update(fields)
+    with open(radicals_path, "rb") as f:
+        radical_data = f.read()
+    header.append(checksum_line(os.path.basename(radicals_path), radical_data))
+    with open(overrides_path, "rb") as f:
+        override_data = f.read()
+    header.append(checksum_line(os.path.basename(overrides_path), override_data))
+    header.append("# Derived from the Unicode Han Database (Unihan), modified: see "
+                  "UNICODE-LICENSE.txt")
+    rows = build_rows(unihan, parse_radicals(radical_data.decode("utf-8")),
+                      parse_overrides(override_data.decode("utf-8")))
+    lines = header + ["\t".join(HEADER)] + ["\t".join(row) for row in rows]
+    return "\n".join(lines) + "\n"
+
+
+def main(argv):
+    here = os.path.dirname(os.path.abspath(__file__))
+    data_dir = os.path.join(here, "..", "data")
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--unihan", default="/usr/share/unicode")
+    parser.add_argument("--radicals", default="/usr/share/unicode/CJKRadicals.txt")
+    parser.add_argument("--overrides", default=os.path.join(data_dir, "kangxi-overrides.tsv"))
+    parser.add_argument("--output", default=os.path.join(data_dir, "hanzi.tsv"))
+    args = parser.parse_args(argv)
+    text = generate(args.unihan, args.radicals, args.overrides)
+    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
