@@ -5,13 +5,24 @@
 
 #include <QLineEdit>
 
-// One-line text box, with the same rule for characters code page 936 cannot hold as TRzMemo.
-class TRzEdit : public QLineEdit
-{
+// One-line text box, with the same rule for characters code page 936 cannot hold as TRzMemo:
+// whatever way they arrive (typed, pasted, dropped, an input method), they are left out
+// with a brief notice. Text set by SetText is shown as it is.
+class TRzEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit TRzEdit(QWidget *parent = nullptr);
 
     GbkText Text() const;
     void SetText(const GbkText &text);
+
+Q_SIGNALS:
+    // Characters just left out of the box, each once.
+    void CharactersRefused(const QString &characters);
+
+private:
+    friend class KeepOutValidator;
+    void refused(const QString &characters);
+
+    QString m_tolerated; // unrepresentable characters of the text SetText gave
 };

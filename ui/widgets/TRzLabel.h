@@ -3,10 +3,19 @@
 
 #include <QLabel>
 
-// Static text that fits its text unless given a size.
-class TRzLabel : public QLabel
-{
+// Static plain text that fits its text (as the layout's "fits its text" labels do) until it
+// is given a size of its own with SetAutoSize(false).
+class TRzLabel : public QLabel {
     Q_OBJECT
 public:
     explicit TRzLabel(const QString &caption = QString(), QWidget *parent = nullptr);
+
+    // Replaces QLabel::setText so that the label refits its new text while AutoSize is on.
+    void setText(const QString &text);
+
+    bool AutoSize() const;
+    void SetAutoSize(bool on);
+
+private:
+    bool m_autoSize = true;
 };

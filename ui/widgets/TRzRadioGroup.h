@@ -5,12 +5,14 @@
 #include <QStringList>
 
 class QButtonGroup;
+class QRadioButton;
 
-// Choice group of option buttons in one or more columns. Changing fires only when the
-// chosen item really changes, by click or by SetItemIndex, before the change; a handler
-// that clears allowChange keeps the old choice.
-class TRzRadioGroup : public QGroupBox
-{
+// Choice group of option buttons in one or more columns, filled column by column in item
+// order. Changing fires only when the chosen item really changes, by click, by arrow key or
+// by SetItemIndex, before the change; a handler that clears allowChange keeps the old
+// choice. SetItemIndex(-1) (or any index outside the items) clears the choice without
+// firing Changing. The box shows no title unless one is set with setTitle.
+class TRzRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
     TRzRadioGroup(const QStringList &items, int columns, QWidget *parent = nullptr);
@@ -18,6 +20,11 @@ public:
     int ItemIndex() const; // -1 when nothing is chosen
     void SetItemIndex(int index);
 
+    QRadioButton *Button(int index) const; // the option button of an item, for tests
+
 Q_SIGNALS:
     void Changing(int newIndex, bool &allowChange);
+
+private:
+    QButtonGroup *m_group;
 };
