@@ -154,4 +154,18 @@ std::string withValue(std::string_view file, std::string_view section, std::stri
     return result;
 }
 
+std::vector<KeyName> listKeys(std::string_view file)
+{
+    std::vector<KeyName> keys;
+    std::optional<std::string_view> section;
+    for (const Line &line : splitLines(file)) {
+        const std::string_view content = contentOf(file, line);
+        if (const auto name = sectionName(content))
+            section = name;
+        else if (const auto parsed = keyLine(content); parsed && section)
+            keys.push_back({ *section, parsed->key });
+    }
+    return keys;
+}
+
 } // namespace profile

@@ -179,4 +179,18 @@ TEST(ProfileTextTest, WritesOnlyQuotesThatTheReadRemoves)
     EXPECT_EQ(profile::withValue("", "s", "k", "a\r\nb"), "[s]\r\nk=a\r\n;~wb\r\n");
 }
 
+TEST(ProfileTextTest, ListsKeysAsTheReaderNamesThem)
+{
+    const std::string file =
+        "k0=outside\r\n[ A ]\r\n k1 = 1\r\n;k2=comment\r\nk3=x\r\n;~wmore\r\n"
+        "no key\r\n[\xAC\x5C\x9E\x5D\r\nk4=in A\r\n[B]\r\nK1=2\r\n[a]\r\nk1=3\r\n";
+    std::vector<std::pair<std::string, std::string>> listed;
+    for (const auto &name : profile::listKeys(file))
+        listed.emplace_back(name.section, name.key);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        { "A", "k1" }, { "A", "k3" }, { "A", "k4" }, { "B", "K1" }, { "a", "k1" }
+    };
+    EXPECT_EQ(listed, expected);
+}
+
 } // namespace
