@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/CodePage936.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "support/TempSettingsFile.h"
+#include "ui/Application.h"
+#include "ui/Unit1.h"
+#include "ui/widgets/TRzBitBtn.h"
+#include "ui/widgets/TRzEdit.h"
+#include "ui/widgets/TRzMemo.h"
+#include "ui/widgets/TRzRadioGroup.h"
+#include "ui/widgets/TRzSpinEdit.h"
+
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+// Helpers for tests that drive the real main window on a settings file in a temporary folder.
+namespace form_test {
+
+inline GbkText gbkOf(std::u16string_view text)
+{
+    return gbk::fromUtf16(text);
+}
+
+// The window on the given settings file, shown, so its start-up has run.
+inline std::unique_ptr<TForm1> openForm(const QString &settingsPath)
+{
+    auto form = std::make_unique<TForm1>(settingsPath);
+    form->show();
+    return form;
+}
+
+inline void click(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+inline void choose(TRzRadioGroup *group, int item)
+{
+    click(group->Button(item));
+}
+
+// Text arrives as an input method commits it (typing Chinese with keyClicks aborts in Qt 6.4).
+inline void commit(QWidget *control, const QString &text)
+{
+    control->setFocus();
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(control, &event);
+}
+
+// The stored value, or nothing when the key is missing.
+inline std::optional<GbkText> stored(const QString &settingsPath, const settings::Key &key)
+{
+    static const GbkText missing = "\x01missing";
+    GbkText value = SettingsStore(settingsPath).ReadString(key.section, key.name, missing);
+    if (value == missing)
+        return std::nullopt;
+    return value;
+}
+
+// Answers every error box by recording it while it lives; outside one, an error box is a
+// test failure that ends the program instead of waiting for a click that never comes.
+class ErrorBoxRecorder {
+public:
+    struct Box {
+        QString title;
+        QString text;
+    };
+
+    ErrorBoxRecorder()
+    {
+        Application::SetErrorBoxHook([this](const QString &title, const QString &text) {
+            m_boxes.append({ title, text });
+        });
+    }
+    ~ErrorBoxRecorder() { failOnErrorBox(); }
+    ErrorBoxRecorder(const ErrorBoxRecorder &) = delete;
+    ErrorBoxRecorder &operator=(const ErrorBoxRecorder &) = delete;
+
+    const QList<Box> &boxes() const { return m_boxes; }
+
+    static void failOnErrorBox()
+    {
+        Application::SetErrorBoxHook([](const QString &title, const QString &text) {
+            qFatal("unexpected error box \"%s\": %s", qPrintable(title), qPrintable(text));
+        });
+    }
+
+private:
+    QList<Box> m_boxes;
+};
+
+} // namespace form_test
+
+// A Qt Test main on the program's own application object, so errors reach its display.
+#define VELQUOR_FORM_TEST_MAIN(TestObject)                                                         \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        Application application(argc, argv);                                                       \
+        form_test::ErrorBoxRecorder::failOnErrorBox();                                             \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

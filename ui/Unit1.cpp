@@ -1,0 +1,384 @@
+// SPDX-License-Identifier: MIT
+#include "ui/Unit1.h"
+
+#include "core/CombineNames.h"
+#include "core/DoubleByteChars.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "ui/FormTexts.h"
+#include "ui/widgets/CjkFonts.h"
+#include "ui/widgets/ControlText.h"
+#include "ui/widgets/TAAFadeText.h"
+#include "ui/widgets/TRzBitBtn.h"
+#include "ui/widgets/TRzEdit.h"
+#include "ui/widgets/TRzLabel.h"
+#include "ui/widgets/TRzMemo.h"
+#include "ui/widgets/TRzRadioGroup.h"
+#include "ui/widgets/TRzSpinEdit.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <initializer_list>
+
+namespace {
+
+constexpr int candidatePanel = 2;
+constexpr int referencePanel = 1;
+constexpr int startFontPoints = 12;
+constexpr int smallestFontPoints = 10;
+
+template<typename Control> Control *place(Control *control, const char *name, const QRect &geometry)
+{
+    control->setObjectName(QLatin1StringView(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+// Where Tab stops in a control: the control itself, or the option buttons of a choice group.
+QWidgetList tabStops(QWidget *control)
+{
+    if (control->focusPolicy() & Qt::TabFocus)
+        return { control };
+    QWidgetList stops;
+    for (QWidget *child : control->findChildren<QWidget *>())
+        if (child->focusPolicy() & Qt::TabFocus)
+            stops.append(child);
+    return stops;
+}
+
+// Tab visits the controls of one container in the given order.
+void setTabChain(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        for (QWidget *stop : tabStops(control)) {
+            if (previous)
+                QWidget::setTabOrder(previous, stop);
+            previous = stop;
+        }
+    }
+}
+
+// The three large list boxes: coloured, "MS Sans Serif" 19 px, vertical scroll bar.
+void styleListBox(TRzMemo *memo, const QColor &background)
+{
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, background);
+    memo->setPalette(palette);
+    memo->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 19));
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+QString elementCountCaption(int panel, int count)
+{
+    return texts::countCaption(
+        panel == candidatePanel ? texts::candidatePrefix() : texts::referencePrefix(), count);
+}
+
+bool isElement(int element)
+{
+    return element >= 0 && element < settings::elementCount;
+}
+
+// The platform's Trim: every byte of 0x20 or less goes from both ends. Trail bytes of
+// double-byte characters are 0x40 or more, so no character is cut; a full-width space stays.
+std::string_view trimControlBytes(std::string_view text)
+{
+    const auto isControlOrBlank = [](char byte) {
+        return static_cast<unsigned char>(byte) <= 0x20;
+    };
+    while (!text.empty() && isControlOrBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isControlOrBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+TForm1::TForm1(QString settingsPath, QWidget *parent)
+    : QWidget(parent,
+              Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_settingsPath(std::move(settingsPath))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(texts::title());
+    setFixedSize(1243, 806);
+    setFont(layoutFont(QStringLiteral("宋体"), 12));
+
+    // Created in the window's tab order: the exit button, then the four group boxes.
+    buildFooter();
+    buildReferencePanel();
+    buildCandidatePanel();
+    buildResultArea();
+    buildPickList();
+    connectHandlers();
+}
+
+void TForm1::buildFooter()
+{
+    RzBitBtn7 =
+        place(new TRzBitBtn(QStringLiteral("退出系统"), this), "RzBitBtn7", { 1147, 753, 88, 40 });
+    RzLabel5 = place(new TRzLabel(QString(), this), "RzLabel5", { 12, 752, 0, 0 });
+    RzLabel1 = place(new TRzLabel(QString(), this), "RzLabel1", { 12, 785, 0, 0 });
+}
+
+void TForm1::buildReferencePanel()
+{
+    GroupBox1 = place(new QGroupBox(elementCountCaption(referencePanel, 0), this), "GroupBox1",
+                      { 8, 4, 1225, 126 });
+    RzMemo4 = place(new TRzMemo(GroupBox1), "RzMemo4", { 8, 16, 1116, 105 });
+    RzBitBtn3 =
+        place(new TRzBitBtn(QStringLiteral("保存"), GroupBox1), "RzBitBtn3", { 1181, 10, 37, 111 });
+    RzRadioGroup3 = place(new TRzRadioGroup(texts::elementItems(), 1, GroupBox1), "RzRadioGroup3",
+                          { 1129, 6, 49, 116 });
+
+    styleListBox(RzMemo4, QColor(167, 207, 231));
+    setTabChain({ RzMemo4, RzBitBtn3, RzRadioGroup3 });
+}
+
+void TForm1::buildCandidatePanel()
+{
+    GroupBox2 = place(new QGroupBox(elementCountCaption(candidatePanel, 0), this), "GroupBox2",
+                      { 8, 132, 1225, 161 });
+    RzLabel3 =
+        place(new TRzLabel(QStringLiteral("指定姓："), GroupBox2), "RzLabel3", { 16, 26, 48, 12 });
+    RzLabel2 =
+        place(new TRzLabel(QStringLiteral("指定字："), GroupBox2), "RzLabel2", { 137, 26, 48, 12 });
+    AAFadeText1 = place(new TAAFadeText(GroupBox2), "AAFadeText1", { 921, 10, 296, 34 });
+    RzEdit1 = place(new TRzEdit(GroupBox2), "RzEdit1", { 64, 21, 57, 20 });
+    RzEdit2 = place(new TRzEdit(GroupBox2), "RzEdit2", { 185, 21, 57, 20 });
+    RzRadioGroup1 = place(new TRzRadioGroup(texts::positionItems(), 2, GroupBox2), "RzRadioGroup1",
+                          { 264, 10, 225, 33 });
+    RzBitBtn1 = place(new TRzBitBtn(QStringLiteral("起名组合"), GroupBox2), "RzBitBtn1",
+                      { 504, 15, 128, 28 });
+    RzBitBtn4 =
+        place(new TRzBitBtn(QStringLiteral("保存"), GroupBox2), "RzBitBtn4", { 1181, 45, 37, 111 });
+    RzRadioGroup2 = place(new TRzRadioGroup(texts::elementItems(), 1, GroupBox2), "RzRadioGroup2",
+                          { 1129, 40, 49, 116 });
+    RzMemo2 = place(new TRzMemo(GroupBox2), "RzMemo2", { 8, 50, 1115, 105 });
+
+    AAFadeText1->setFont(layoutFont(QStringLiteral("黑体"), 14));
+    QPalette bannerPalette = AAFadeText1->palette();
+    bannerPalette.setColor(QPalette::WindowText, QColor(128, 0, 0)); // maroon
+    AAFadeText1->setPalette(bannerPalette);
+    AAFadeText1->SetLines(texts::bannerLines());
+    styleListBox(RzMemo2, QColor(241, 216, 199));
+    setTabChain({ RzEdit1, RzEdit2, RzRadioGroup1, RzBitBtn1, RzBitBtn4, RzRadioGroup2, RzMemo2 });
+}
+
+void TForm1::buildResultArea()
+{
+    // The caption of an empty combination: the result count caption with 0.
+    GroupBox3 = place(new QGroupBox(ui::fromGbk(CombineNames({}).caption), this), "GroupBox3",
+                      { 8, 295, 1121, 450 });
+    RzLabel4 = place(new TRzLabel(QStringLiteral("空格数量："), GroupBox3), "RzLabel4",
+                     { 12, 427, 60, 12 });
+    RzMemo1 = place(new TRzMemo(GroupBox3), "RzMemo1", { 8, 15, 1097, 400 });
+    RzBitBtn8 = place(new TRzBitBtn(QStringLiteral("选中到列表"), GroupBox3), "RzBitBtn8",
+                      { 1018, 419, 87, 25 });
+    RzBitBtn2 =
+        place(new TRzBitBtn(QStringLiteral("清空"), GroupBox3), "RzBitBtn2", { 287, 419, 75, 25 });
+    RzSpinEdit1 = place(new TRzSpinEdit(GroupBox3), "RzSpinEdit1", { 68, 422, 47, 20 });
+    RzBitBtn6 = place(new TRzBitBtn(QStringLiteral("字体减小"), GroupBox3), "RzBitBtn6",
+                      { 125, 419, 75, 25 });
+    RzBitBtn5 = place(new TRzBitBtn(QStringLiteral("字体增大"), GroupBox3), "RzBitBtn5",
+                      { 206, 419, 75, 25 });
+
+    styleListBox(RzMemo1, QColor(183, 237, 154));
+    // Names stay whole on screen: the result box breaks lines only between names.
+    RzMemo1->SetWrapAtBlanksOnly(true);
+    setTabChain({ RzMemo1, RzBitBtn8, RzBitBtn2, RzSpinEdit1, RzBitBtn6, RzBitBtn5 });
+}
+
+void TForm1::buildPickList()
+{
+    GroupBox4 =
+        place(new QGroupBox(QStringLiteral("挑选列表"), this), "GroupBox4", { 1137, 296, 96, 449 });
+    RzMemo3 = place(new TRzMemo(GroupBox4), "RzMemo3", { 10, 15, 72, 398 });
+    RzBitBtn9 =
+        place(new TRzBitBtn(QStringLiteral("保存"), GroupBox4), "RzBitBtn9", { 10, 417, 75, 25 });
+
+    // System window colour and the window font, without scroll bars.
+    RzMemo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RzMemo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChain({ RzMemo3, RzBitBtn9 });
+}
+
+void TForm1::connectHandlers()
+{
+    connect(RzRadioGroup2, &TRzRadioGroup::Changing, this, &TForm1::RzRadioGroup2Changing);
+    connect(RzRadioGroup3, &TRzRadioGroup::Changing, this, &TForm1::RzRadioGroup3Changing);
+    const std::pair<TRzBitBtn *, void (TForm1::*)()> clicks[] = {
+        { RzBitBtn1, &TForm1::RzBitBtn1Click }, { RzBitBtn2, &TForm1::RzBitBtn2Click },
+        { RzBitBtn3, &TForm1::RzBitBtn3Click }, { RzBitBtn4, &TForm1::RzBitBtn4Click },
+        { RzBitBtn5, &TForm1::RzBitBtn5Click }, { RzBitBtn6, &TForm1::RzBitBtn6Click },
+        { RzBitBtn7, &TForm1::RzBitBtn7Click }, { RzBitBtn8, &TForm1::RzBitBtn8Click },
+        { RzBitBtn9, &TForm1::RzBitBtn9Click },
+    };
+    for (const auto &[button, handler] : clicks)
+        connect(button, &QPushButton::clicked, this, handler);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    centreOnScreen();
+    FormShow();
+}
+
+void TForm1::centreOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void TForm1::FormShow()
+{
+    RzRadioGroup1->SetItemIndex(0);
+    RzRadioGroup2->SetItemIndex(0); // loads the metal list through RzRadioGroup2Changing
+    for (TRzMemo *memo : { RzMemo1, RzMemo2, RzMemo3, RzMemo4 })
+        memo->SetFontSize(startFontPoints);
+
+    {
+        const SettingsStore store(m_settingsPath);
+        const auto read = [&store](const settings::Key &key, std::string_view defaultValue) {
+            return store.ReadString(key.section, key.name, defaultValue);
+        };
+        RzEdit1->SetText(read(settings::surnameKey(), {}));
+        RzEdit2->SetText(read(settings::fixedKey(), {}));
+        const settings::Key &spaces = settings::spacesKey();
+        RzSpinEdit1->SetIntValue(
+            store.ReadInteger(spaces.section, spaces.name, settings::defaultSpaces));
+        RzMemo3->SetText(read(settings::pickListKey(), {}));
+    }
+
+    RzLabel5->setText(texts::usage());
+    RzLabel1->setText(texts::statement());
+}
+
+TRzMemo *TForm1::panelMemo(int panel) const
+{
+    return panel == candidatePanel ? RzMemo2 : RzMemo4;
+}
+
+void TForm1::get_wuxing_fonts(int panel, int element)
+{
+    const SettingsStore store(m_settingsPath);
+    TRzMemo *memo = panelMemo(panel);
+    memo->Clear();
+    if (isElement(element)) {
+        const settings::Key &key = settings::elementKey(element);
+        memo->SetText(store.ReadString(key.section, key.name, settings::defaultElementList()));
+    }
+    const int count = HowManyChineseChar(memo->Text());
+    (panel == candidatePanel ? GroupBox2 : GroupBox1)->setTitle(elementCountCaption(panel, count));
+}
+
+void TForm1::save_wuxing_fonts(int panel, int element)
+{
+    SettingsStore store(m_settingsPath);
+    if (!isElement(element))
+        return;
+    const settings::Key &key = settings::elementKey(element);
+    store.WriteString(key.section, key.name, panelMemo(panel)->Text());
+}
+
+int TForm1::HowManyChineseChar(const GbkText &text) const
+{
+    return CountDoubleByteChars(text);
+}
+
+void TForm1::RzRadioGroup2Changing(int newIndex, bool &)
+{
+    get_wuxing_fonts(candidatePanel, newIndex);
+}
+
+void TForm1::RzRadioGroup3Changing(int newIndex, bool &)
+{
+    get_wuxing_fonts(referencePanel, newIndex);
+}
+
+void TForm1::RzBitBtn3Click()
+{
+    save_wuxing_fonts(referencePanel, RzRadioGroup3->ItemIndex());
+}
+
+void TForm1::RzBitBtn4Click()
+{
+    save_wuxing_fonts(candidatePanel, RzRadioGroup2->ItemIndex());
+}
+
+void TForm1::RzBitBtn1Click()
+{
+    const CombineRequest request {
+        .surname = RzEdit1->Text(),
+        .fixed = RzEdit2->Text(),
+        .list = RzMemo2->Text(),
+        .position = RzRadioGroup1->ItemIndex(),
+        .spaces = RzSpinEdit1->IntValue(),
+    };
+    const CombineResult result = CombineNames(request);
+    if (result.count > 0)
+        RzMemo1->SetText(result.text);
+    GroupBox3->setTitle(ui::fromGbk(result.caption));
+
+    SettingsStore store(m_settingsPath);
+    const auto write = [&store](const settings::Key &key, const GbkText &value) {
+        store.WriteString(key.section, key.name, value);
+    };
+    write(settings::surnameKey(), RzEdit1->Text());
+    write(settings::fixedKey(), RzEdit2->Text());
+    const settings::Key &spaces = settings::spacesKey();
+    store.WriteInteger(spaces.section, spaces.name, RzSpinEdit1->IntValue());
+}
+
+void TForm1::RzBitBtn2Click()
+{
+    RzMemo1->Clear();
+}
+
+void TForm1::RzBitBtn5Click()
+{
+    for (TRzMemo *memo : { RzMemo1, RzMemo2, RzMemo4 })
+        memo->SetFontSize(memo->FontSize() + 1);
+}
+
+void TForm1::RzBitBtn6Click()
+{
+    if (RzMemo1->FontSize() <= smallestFontPoints)
+        return;
+    for (TRzMemo *memo : { RzMemo1, RzMemo2, RzMemo4 })
+        memo->SetFontSize(memo->FontSize() - 1);
+}
+
+void TForm1::RzBitBtn7Click()
+{
+    close();
+}
+
+void TForm1::RzBitBtn8Click()
+{
+    GbkText pickList = RzMemo3->Text();
+    if (!pickList.empty())
+        pickList += ' ';
+    pickList += trimControlBytes(RzMemo1->SelText());
+    RzMemo3->SetText(pickList);
+    RzBitBtn9Click();
+}
+
+void TForm1::RzBitBtn9Click()
+{
+    SettingsStore store(m_settingsPath);
+    const settings::Key &key = settings::pickListKey();
+    store.WriteString(key.section, key.name, RzMemo3->Text());
+}

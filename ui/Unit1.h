@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/GbkText.h"
+#include "settings/SettingsFilePath.h"
+
+#include <QString>
+#include <QWidget>
+
+class QGroupBox;
+class TAAFadeText;
+class TRzBitBtn;
+class TRzEdit;
+class TRzLabel;
+class TRzMemo;
+class TRzRadioGroup;
+class TRzSpinEdit;
+
+// The program's one window. Its working state lives in its controls; each handler that
+// needs stored data opens the settings file for its own duration only.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QString settingsPath = SettingsFilePath(), QWidget *parent = nullptr);
+
+    // Controls, named as in the layout; each has its field name as object name too.
+    QGroupBox *GroupBox1 = nullptr; // reference panel
+    TRzMemo *RzMemo4 = nullptr;
+    TRzBitBtn *RzBitBtn3 = nullptr;
+    TRzRadioGroup *RzRadioGroup3 = nullptr;
+
+    QGroupBox *GroupBox2 = nullptr; // candidate panel and query
+    TRzLabel *RzLabel3 = nullptr;
+    TRzLabel *RzLabel2 = nullptr;
+    TAAFadeText *AAFadeText1 = nullptr;
+    TRzEdit *RzEdit1 = nullptr;
+    TRzEdit *RzEdit2 = nullptr;
+    TRzRadioGroup *RzRadioGroup1 = nullptr;
+    TRzBitBtn *RzBitBtn1 = nullptr;
+    TRzBitBtn *RzBitBtn4 = nullptr;
+    TRzRadioGroup *RzRadioGroup2 = nullptr;
+    TRzMemo *RzMemo2 = nullptr;
+
+    QGroupBox *GroupBox3 = nullptr; // result area
+    TRzLabel *RzLabel4 = nullptr;
+    TRzMemo *RzMemo1 = nullptr;
+    TRzBitBtn *RzBitBtn8 = nullptr;
+    TRzBitBtn *RzBitBtn2 = nullptr;
+    TRzSpinEdit *RzSpinEdit1 = nullptr;
+    TRzBitBtn *RzBitBtn6 = nullptr;
+    TRzBitBtn *RzBitBtn5 = nullptr;
+
+    QGroupBox *GroupBox4 = nullptr; // pick list
+    TRzMemo *RzMemo3 = nullptr;
+    TRzBitBtn *RzBitBtn9 = nullptr;
+
+    TRzLabel *RzLabel5 = nullptr; // usage text
+    TRzLabel *RzLabel1 = nullptr; // statement text
+    TRzBitBtn *RzBitBtn7 = nullptr; // exit
+
+    // Start-up population, run when the window is shown the first time.
+    void FormShow();
+
+    // Element panels: panel 2 is the candidate panel, any other value the reference panel.
+    void get_wuxing_fonts(int panel, int element);
+    void save_wuxing_fonts(int panel, int element);
+    int HowManyChineseChar(const GbkText &text) const;
+    void RzRadioGroup2Changing(int newIndex, bool &allowChange);
+    void RzRadioGroup3Changing(int newIndex, bool &allowChange);
+    void RzBitBtn3Click();
+    void RzBitBtn4Click();
+
+    // Result box commands.
+    void RzBitBtn1Click(); // combine
+    void RzBitBtn2Click(); // clear
+    void RzBitBtn5Click(); // larger font
+    void RzBitBtn6Click(); // smaller font
+
+    // Pick list.
+    void RzBitBtn8Click(); // add the result box's selection
+    void RzBitBtn9Click(); // save
+
+    void RzBitBtn7Click(); // exit
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildReferencePanel();
+    void buildCandidatePanel();
+    void buildResultArea();
+    void buildPickList();
+    void buildFooter();
+    void connectHandlers();
+    void centreOnScreen();
+
+    TRzMemo *panelMemo(int panel) const;
+
+    const QString m_settingsPath;
+    bool m_shownBefore = false;
+};
