@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// Counting and combining on any bytes: no read out of bounds, at most one character per
+// two bytes, and a result of exactly `count` names of the requested shape.
+#include "ExactText.h"
+#include "FuzzCheck.h"
+#include "core/CodePage936.h"
+#include "core/CombineNames.h"
+#include "core/DoubleByteChars.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+namespace {
+
+// Each name is surname, fixed character and candidate in the requested order, the
+// candidate one double-byte character of the list, and the candidates in list order.
+void checkNames(const CombineRequest &request, const CombineResult &result)
+{
+    const std::size_t separator = request.spaces > 0 ? std::size_t(request.spaces) : 0;
+    const std::size_t nameSize = request.surname.size() + request.fixed.size() + 2;
+    const std::size_t count = std::size_t(result.count);
+    FUZZ_CHECK(result.text.size() == count * nameSize + (count - 1) * separator);
+
+    const std::string_view text = result.text;
+    const std::size_t candidateAt =
+        request.surname.size() + (request.position == 0 ? request.fixed.size() : 0);
+    const std::size_t fixedAt = request.surname.size() + (request.position == 0 ? 0 : 2);
+    std::size_t listFrom = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string_view name = text.substr(k * (nameSize + separator), nameSize);
+        FUZZ_CHECK(name.starts_with(request.surname));
+        FUZZ_CHECK(name.substr(fixedAt, request.fixed.size()) == request.fixed);
+        const std::string_view candidate = name.substr(candidateAt, 2);
+        FUZZ_CHECK(gbk::charLengthAt(candidate, 0) == 2);
+        listFrom = request.list.find(candidate, listFrom);
+        FUZZ_CHECK(listFrom != std::string::npos);
+        listFrom += 2;
+        if (k + 1 < count)
+            FUZZ_CHECK(text.substr(k * (nameSize + separator) + nameSize, separator)
+                       == std::string(separator, ' '));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    CombineRequest request;
+    request.position = input.ConsumeIntegralInRange(-1, 2);
+    // The spin box holds 0 to 100; beyond that only the memory for the spaces grows.
+    request.spaces = input.ConsumeIntegralInRange(-8, 120);
+    request.surname = input.ConsumeRandomLengthString(16);
+    request.fixed = input.ConsumeRandomLengthString(16);
+    const ExactText list(input.ConsumeRemainingBytesAsString());
+    request.list = list.view();
+
+    const int count = CountDoubleByteChars(list.view());
+    FUZZ_CHECK(count >= 0 && std::size_t(count) * 2 <= list.view().size());
+
+    const CombineResult result = CombineNames(request);
+    FUZZ_CHECK(result.count == count);
+    FUZZ_CHECK(result.caption == gbk::fromUtf16(u"组合结果(") + std::to_string(count) + ')');
+    if (count == 0)
+        FUZZ_CHECK(result.text.empty());
+    else
+        checkNames(request, result);
+    return 0;
+}

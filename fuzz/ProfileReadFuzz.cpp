@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// The settings reader on any file bytes: no crash, no read out of bounds, the same answer
+// every time, and the store gives what the text rules find, cut at 2047 bytes.
+#include "ExactText.h"
+#include "FuzzCheck.h"
+#include "settings/IniInteger.h"
+#include "settings/ProfileText.h"
+#include "settings/SettingsStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <fuzzer/FuzzedDataProvider.h>
+
+namespace {
+
+constexpr std::size_t maxReadBytes = 2047;
+constexpr std::string_view fallback = "<default>";
+constexpr std::size_t maxKeysChecked = 16;
+
+// The store reads from a real file; one file, rewritten for each input.
+const QString &storeFile()
+{
+    static const QTemporaryDir dir;
+    static const QString path = dir.filePath(QStringLiteral("myini.ini"));
+    return path;
+}
+
+void checkStore(std::string_view file, std::string_view section, std::string_view key)
+{
+    QFile out(storeFile());
+    FUZZ_CHECK(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FUZZ_CHECK(out.write(file.data(), qint64(file.size())) == qint64(file.size()));
+    out.close();
+
+    const SettingsStore store(storeFile());
+    const GbkText expected = profile::findValue(file, section, key).value_or(GbkText(fallback));
+    FUZZ_CHECK(store.ReadString(section, key, fallback) == expected.substr(0, maxReadBytes));
+
+    const auto integer = parseIniInteger(store.ReadString(section, key, {}));
+    FUZZ_CHECK(store.ReadInteger(section, key, 7) == integer.value_or(7));
+    if (integer)
+        FUZZ_CHECK(parseIniInteger(std::to_string(*integer)) == integer);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const ExactText section(input.ConsumeRandomLengthString(64));
+    const ExactText key(input.ConsumeRandomLengthString(64));
+    const ExactText file(input.ConsumeRemainingBytesAsString());
+
+    const auto value = profile::findValue(file.view(), section.view(), key.view());
+    FUZZ_CHECK(profile::findValue(file.view(), section.view(), key.view()) == value);
+
+    // Each read scans the whole file: a few keys keep the run fast on long files.
+    const std::vector<profile::KeyName> keys = profile::listKeys(file.view());
+    for (std::size_t i = 0; i < keys.size() && i < maxKeysChecked; ++i) {
+        const profile::KeyName &name = keys[i];
+        const auto listed = profile::findValue(file.view(), name.section, name.key);
+        FUZZ_CHECK(profile::findValue(file.view(), name.section, name.key) == listed);
+    }
+
+    checkStore(file.view(), section.view(), key.view());
+    return 0;
+}
