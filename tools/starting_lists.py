@@ -1,0 +1,127 @@
+# SPDX-License-Identifier: MIT
+"""Writes data/myini.ini, the starting element lists, from the character table.
+
+Each element's list holds the characters that data/element-rules.tsv gives it, from the
+2013 standard table's levels 1 and 2, without those in data/element-left-out.tsv, most
+common first. The file is code page 936 with CR LF line ends, as the Windows profile
+functions write it, and the same inputs give the same bytes.
+
+    python3 tools/starting_lists.py [--table FILE] [--rules FILE] [--left-out FILE]
+                                    [--output FILE]
+"""
+
+import argparse
+import os
+import sys
+
+ELEMENTS = ("金", "木", "水", "火", "土")
+KEYS = {element: "属" + element for element in ELEMENTS}
+SECTION = "五行"
+MIN_COUNT, MAX_COUNT = 150, 400
+
+
+class RulesError(ValueError):
+    """The rules, the left-out list and the table do not fit together."""
+
+
+def data_lines(text):
+    """The tab-separated fields of each line that is neither blank nor a comment."""
+    for line in text.splitlines():
+        if line.strip() and not line.startswith("#"):
+            yield line.split("\t")
+
+
+def parse_table(text):
+    """[(char, radical number, 2013 table number, 2013 level)] from hanzi.tsv."""
+    lines = data_lines(text)
+    columns = next(lines)
+    index = {name: columns.index(name) for name in ("char", "radical", "tgh_number", "tgh_level")}
+    return [
+        (f[index["char"]], f[index["radical"]].rstrip("'"), int(f[index["tgh_number"]]),
+         int(f[index["tgh_level"]]))
+        for f in lines
+    ]
+
+
+def parse_rules(text):
+    """({radical: element}, {char: element})."""
+    radicals, chars = {}, {}
+    for fields in data_lines(text):
+        element, kind, value = fields[:3]
+        if element not in ELEMENTS:
+            raise RulesError(f"unknown element {element}")
+        if kind == "radical":
+            if radicals.setdefault(value, element) != element:
+                raise RulesError(f"radical {value} is given to two elements")
+        elif kind == "characters":
+            for char in value:
+                if chars.setdefault(char, element) != element:
+                    raise RulesError(f"{char} is given to two elements")
+        else:
+            raise RulesError(f"unknown rule kind {kind}")
+    return radicals, chars
+
+
+def parse_left_out(text):
+    """{char: reason}."""
+    left_out = {}
+    for reason, chars in data_lines(text):
+        for char in chars:
+            if char in left_out:
+                raise RulesError(f"{char} is left out twice")
+            left_out[char] = reason
+    return left_out
+
+
+def build_lists(table, radicals, chars, left_out):
+    """{element: characters in order}. Every left-out character must be one the rules
+    offer, so the list of left-out characters cannot go stale unnoticed."""
+    offered = {element: [] for element in ELEMENTS}
+    for char, radical, number, level in table:
+        element = chars.get(char) or radicals.get(radical)
+        if element and level in (1, 2):
+            offered[element].append((number, char))
+    candidates = {char for chosen in offered.values() for _, char in chosen}
+    stale = sorted(set(left_out) - candidates)
+    if stale:
+        raise RulesError("left out but never offered: " + "".join(stale))
+    lists = {}
+    for element in ELEMENTS:
+        lists[element] = "".join(char for _, char in sorted(offered[element])
+                                 if char not in left_out)
+        if not MIN_COUNT <= len(lists[element]) <= MAX_COUNT:
+            raise RulesError(f"{element} has {len(lists[element])} characters, "
+                             f"not {MIN_COUNT} to {MAX_COUNT}")
+    return lists
+
+
+def settings_bytes(lists):
+    lines = [f"[{SECTION}]"] + [f"{KEYS[e]}={lists[e]}" for e in ELEMENTS]
+    return ("\r\n".join(lines) + "\r\n").encode("cp936")
+
+
+def read(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def main(argv):
+    data_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--table", default=os.path.join(data_dir, "hanzi.tsv"))
+    parser.add_argument("--rules", default=os.path.join(data_dir, "element-rules.tsv"))
+    parser.add_argument("--left-out", default=os.path.join(data_dir, "element-left-out.tsv"))
+    parser.add_argument("--output", default=os.path.join(data_dir, "myini.ini"))
+    args = parser.parse_args(argv)
+    radicals, chars = parse_rules(read(args.rules))
+    lists = build_lists(parse_table(read(args.table)), radicals, chars,
+                        parse_left_out(read(args.left_out)))
+    with open(args.output, "wb") as f:
+        f.write(settings_bytes(lists))
+    for element in ELEMENTS:
+        print(f"{KEYS[element]}: {len(lists[element])}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
