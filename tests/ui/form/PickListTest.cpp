@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#include "FormFixture.h"
+
+#include <QTextCursor>
+
+using namespace form_test;
+
+namespace {
+
+// Selects as a person does with Shift and the arrow keys: by the characters on screen.
+void selectCharacters(TRzMemo *memo, int start, int count)
+{
+    QTextCursor cursor(memo->document());
+    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, start);
+    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, count);
+    memo->setTextCursor(cursor);
+}
+
+GbkText gbkOf(const QString &text)
+{
+    return gbk::fromUtf16(text.toStdU16String());
+}
+
+} // namespace
+
+class PickListTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void addAppendsTheTrimmedSelection_data();
+    void addAppendsTheTrimmedSelection();
+    void selectAllAddsEveryName();
+    void saveStoresTheEditedPickList();
+    void restartShowsThePickList();
+};
+
+void PickListTest::addAppendsTheTrimmedSelection_data()
+{
+    QTest::addColumn<QString>("pickList");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+
+    const QString names = QStringLiteral("王子涵  王子轩  王子铭");
+    const QString first = QStringLiteral("王子涵");
+    QTest::newRow("first name into an empty list") << QString() << names << 0 << 3 << first;
+    QTest::newRow("blanks around the selection")
+        << first << names << 3 << 7 << QStringLiteral("王子涵 王子轩");
+    QTest::newRow("nothing selected") << first << names << 0 << 0 << QStringLiteral("王子涵 ");
+    QTest::newRow("nothing selected, empty list") << QString() << names << 0 << 0 << QString();
+    QTest::newRow("two names with the blanks between them")
+        << QString() << names << 5 << 8 << QStringLiteral("王子轩  王子铭");
+    QTest::newRow("part of a name, already listed")
+        << first << names << 1 << 2 << QStringLiteral("王子涵 子涵");
+    QTest::newRow("across a line break") << QString() << QStringLiteral("王子涵\r\n王子轩") << 0
+                                         << 7 << QStringLiteral("王子涵\r\n王子轩");
+    QTest::newRow("ending in a line break")
+        << QString() << QStringLiteral("王子涵  \r\n王子轩") << 0 << 6 << first;
+    QTest::newRow("control characters at both ends")
+        << QString() << QStringLiteral("\t王子涵\t\r\n") << 0 << 6 << first;
+    QTest::newRow("full-width space stays")
+        << QString() << QStringLiteral("王子涵　王子轩") << 0 << 4 << QStringLiteral("王子涵　");
+}
+
+void PickListTest::addAppendsTheTrimmedSelection()
+{
+    QFETCH(QString, pickList);
+    QFETCH(QString, result);
+    QFETCH(int, start);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    const TempSettingsFile file;
+    file.writeLines({ u"[选中]", u"姓名=" + pickList.toStdU16String() });
+    const auto form = openForm(file.path());
+    form->RzMemo1->SetText(gbkOf(result));
+    selectCharacters(form->RzMemo1, start, count);
+
+    click(form->RzBitBtn8);
+
+    QCOMPARE(form->RzMemo3->Text(), gbkOf(expected));
+    QCOMPARE(stored(file.path(), settings::pickListKey()), gbkOf(expected));
+}
+
+void PickListTest::selectAllAddsEveryName()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=涵轩铭" });
+    const auto form = openForm(file.path());
+    click(form->RzBitBtn1);
+    form->RzMemo1->setFocus();
+    QTest::keyClick(form->RzMemo1, Qt::Key_A, Qt::ControlModifier);
+
+    click(form->RzBitBtn8);
+
+    QCOMPARE(form->RzMemo3->Text(), gbkOf(u"王子涵  王子轩  王子铭"));
+}
+
+void PickListTest::saveStoresTheEditedPickList()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[选中]", u"姓名=王子涵" });
+    const auto form = openForm(file.path());
+    QTextCursor end = form->RzMemo3->textCursor();
+    end.movePosition(QTextCursor::End);
+    form->RzMemo3->setTextCursor(end);
+    commit(form->RzMemo3, QStringLiteral(" 李子轩"));
+    QCOMPARE(stored(file.path(), settings::pickListKey()), gbkOf(u"王子涵"));
+
+    click(form->RzBitBtn9);
+
+    QCOMPARE(stored(file.path(), settings::pickListKey()), gbkOf(u"王子涵 李子轩"));
+}
+
+void PickListTest::restartShowsThePickList()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=涵轩" });
+    auto form = openForm(file.path());
+    click(form->RzBitBtn1);
+    selectCharacters(form->RzMemo1, 0, 3);
+    click(form->RzBitBtn8);
+    selectCharacters(form->RzMemo1, 5, 3);
+    click(form->RzBitBtn8);
+    click(form->RzBitBtn7);
+
+    form = openForm(file.path());
+
+    QCOMPARE(form->RzMemo3->Text(), gbkOf(u"王子涵 王子轩"));
+}
+
+VELQUOR_FORM_TEST_MAIN(PickListTest)
+#include "PickListTest.moc"

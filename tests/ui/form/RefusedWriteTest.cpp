@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: MIT
+#include "FormFixture.h"
+#include "ui/widgets/ControlText.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <iterator>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace form_test;
+
+namespace {
+
+constexpr QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner
+    | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+    | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions writable = readOnly | QFileDevice::WriteOwner;
+
+// Makes the file, or its folder, read-only while it lives.
+class RefusedWrites {
+public:
+    RefusedWrites(const TempSettingsFile &file, bool folder)
+        : m_target(folder ? file.dirPath() : file.path())
+    {
+        QFile::setPermissions(m_target, readOnly);
+    }
+    ~RefusedWrites() { QFile::setPermissions(m_target, writable); }
+    RefusedWrites(const RefusedWrites &) = delete;
+    RefusedWrites &operator=(const RefusedWrites &) = delete;
+
+private:
+    QString m_target;
+};
+
+// A command that writes, set up so that its write would change the file, and what it shows
+// on screen whether or not the write goes through.
+struct WritingCommand {
+    const char *name;
+    TRzBitBtn *TForm1::*button;
+    void (*prepare)(TForm1 &);
+    GbkText (*screen)(const TForm1 &);
+    const char16_t *shown;
+};
+
+const WritingCommand writingCommands[] = {
+    { "combine", &TForm1::RzBitBtn1, [](TForm1 &form) { form.RzEdit1->SetText(gbkOf(u"李")); },
+      [](const TForm1 &form) { return form.RzMemo1->Text() + ui::toGbk(form.GroupBox3->title()); },
+      u"李子涵 李子轩组合结果(2)" },
+    { "candidate save", &TForm1::RzBitBtn4,
+      [](TForm1 &form) { commit(form.RzMemo2, QStringLiteral("鑫")); },
+      [](const TForm1 &form) { return form.RzMemo2->Text(); }, u"鑫涵轩" },
+    { "reference save", &TForm1::RzBitBtn3,
+      [](TForm1 &form) {
+          choose(form.RzRadioGroup3, 3);
+          commit(form.RzMemo4, QStringLiteral("炎"));
+      },
+      [](const TForm1 &form) { return form.RzMemo4->Text(); }, u"炎无" },
+    { "add to pick list", &TForm1::RzBitBtn8,
+      [](TForm1 &form) {
+          click(form.RzBitBtn1);
+          form.RzMemo1->selectAll();
+      },
+      [](const TForm1 &form) { return form.RzMemo3->Text(); }, u"王子涵 王子涵 王子轩" },
+    { "save pick list", &TForm1::RzBitBtn9,
+      [](TForm1 &form) { commit(form.RzMemo3, QStringLiteral("李")); },
+      [](const TForm1 &form) { return form.RzMemo3->Text(); }, u"李王子涵" },
+};
+
+} // namespace
+
+class RefusedWriteTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void refusedWriteShowsTheErrorAndTheWindowGoesOn_data();
+    void refusedWriteShowsTheErrorAndTheWindowGoesOn();
+    void errorBoxIsACriticalBoxWithOk();
+
+private:
+    void writeStartingFile(const TempSettingsFile &file) const;
+};
+
+void RefusedWriteTest::initTestCase()
+{
+    QVERIFY2(geteuid() != 0, "permission bits refuse nothing to root");
+}
+
+void RefusedWriteTest::writeStartingFile(const TempSettingsFile &file) const
+{
+    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"空格=1", u"[五行]", u"属金=涵轩",
+                      u"[选中]", u"姓名=王子涵" });
+}
+
+void RefusedWriteTest::refusedWriteShowsTheErrorAndTheWindowGoesOn_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("folder");
+
+    for (int i = 0; i < int(std::size(writingCommands)); ++i) {
+        QTest::addRow("%s, read-only file", writingCommands[i].name) << i << false;
+        QTest::addRow("%s, read-only folder", writingCommands[i].name) << i << true;
+    }
+}
+
+void RefusedWriteTest::refusedWriteShowsTheErrorAndTheWindowGoesOn()
+{
+    QFETCH(int, command);
+    QFETCH(bool, folder);
+    const WritingCommand &writing = writingCommands[command];
+    const TempSettingsFile file;
+    writeStartingFile(file);
+    const auto form = openForm(file.path());
+    writing.prepare(*form);
+    const std::string before = file.read();
+
+    ErrorBoxRecorder recorder;
+    {
+        const RefusedWrites refused(file, folder);
+        click((*form).*writing.button);
+    }
+
+    QCOMPARE(recorder.boxes().size(), 1);
+    QCOMPARE(recorder.boxes().front().title, QStringLiteral("Velquor辅助起名软件V1.0"));
+    QCOMPARE(recorder.boxes().front().text,
+             QStringLiteral("Unable to write to ") + file.path() + u'.');
+    QCOMPARE(file.read(), before);
+    QCOMPARE(writing.screen(*form), gbkOf(writing.shown));
+
+    // The program goes on: the same command works once the file can be written.
+    click((*form).*writing.button);
+    QCOMPARE(recorder.boxes().size(), 1);
+    QVERIFY(file.read() != before);
+}
+
+void RefusedWriteTest::errorBoxIsACriticalBoxWithOk()
+{
+    const TempSettingsFile file;
+    writeStartingFile(file);
+    const auto form = openForm(file.path());
+    Application::SetErrorBoxHook({}); // the real box this time
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QString title;
+    QString text;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        icon = box->icon();
+        buttons = box->standardButtons();
+        title = box->windowTitle();
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(10);
+
+    {
+        const RefusedWrites refused(file, false);
+        click(form->RzBitBtn9);
+    }
+    ErrorBoxRecorder::failOnErrorBox();
+
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(title, QApplication::applicationDisplayName());
+    QCOMPARE(text, QStringLiteral("Unable to write to ") + file.path() + u'.');
+    QVERIFY(form->isVisible());
+}
+
+namespace {
+
+// Root ignores permission bits, and CI runs as root: there the tests run as nobody, from a
+// copy of this program in a folder nobody may enter.
+int runAsNobody(char *argv[])
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("RefusedWriteTest"));
+    if (!QFile::copy(QStringLiteral("/proc/self/exe"), copy)
+        || !QFile::setPermissions(copy, readOnly) || !QFile::setPermissions(dir.path(), readOnly))
+        qFatal("cannot copy the test program for nobody");
+
+    const std::string program = copy.toStdString();
+    std::vector<std::string> args = {
+        "setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--", program
+    };
+    for (char **arg = argv + 1; *arg; ++arg)
+        args.emplace_back(*arg);
+    std::vector<char *> argPointers;
+    for (std::string &arg : args)
+        argPointers.push_back(arg.data());
+    argPointers.push_back(nullptr);
+
+    pid_t child = 0;
+    if (posix_spawnp(&child, "setpriv", nullptr, nullptr, argPointers.data(), environ) != 0)
+        qFatal("cannot start setpriv");
+    int status = 0;
+    waitpid(child, &status, 0);
+    QFile::setPermissions(dir.path(), writable);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (geteuid() == 0)
+        return runAsNobody(argv);
+    Application application(argc, argv);
+    ErrorBoxRecorder::failOnErrorBox();
+    RefusedWriteTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "RefusedWriteTest.moc"
