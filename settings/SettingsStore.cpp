@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::size_t maxValueBytes = 2047;
 constexpr int lockTimeoutMs = 10000;
+// A writer killed between making the lock file and writing its process id into it leaves
+// an empty lock that names no owner, which Qt judges by age alone (30 s by default, longer
+// than a write waits). Qt never removes a lock whose owner still holds its flock, so a
+// short age takes nothing from a live writer.
+constexpr int staleLockMs = 1000;
 
 // The file's bytes; empty when it does not exist, nothing when it exists but cannot be
 // read (a write must not replace what it could not see).
@@ -66,6 +71,7 @@ void SettingsStore::WriteString(std::string_view section, std::string_view key,
                                 std::string_view value)
 {
     QLockFile lock(m_filePath + QStringLiteral(".lock"));
+    lock.setStaleLockTime(staleLockMs);
     if (!lock.tryLock(lockTimeoutMs))
         throw SettingsWriteError(m_filePath);
 

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+// Two running copies writing the same file lose nothing, and a lock left by a killed
+// writer does not stop the next one.
+#include "DriverProcess.h"
+#include "settings/ProfileText.h"
+#include "settings/SettingsStore.h"
+#include "settings/helper/DriverPlans.h"
+#include "support/TempSettingsFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SettingsConcurrencyTest, TwoCopiesKeepEveryWrite)
+{
+    constexpr int writes = 500;
+    TempSettingsFile file;
+    file.writeLines({ u"[五行]", u"属金=鑫铭锦", u"[选中]", u"姓名=王子涵 王子轩" });
+    const std::string writesText = std::to_string(writes);
+    DriverProcess first(
+        file.path(),
+        { QStringLiteral("count"), QStringLiteral("a"), QString::fromStdString(writesText) });
+    DriverProcess second(
+        file.path(),
+        { QStringLiteral("count"), QStringLiteral("b"), QString::fromStdString(writesText) });
+    ASSERT_TRUE(first.succeeds());
+    ASSERT_TRUE(second.succeeds());
+
+    const std::string bytes = file.read();
+    const settings::Key &metal = settings::elementKey(0);
+    int kept = 0;
+    for (const std::string tag : { "a", "b" }) {
+        for (int i = writes - driver::countKeys; i < writes; ++i) {
+            const auto value = profile::findValue(bytes, metal.section, driver::countKey(tag, i));
+            EXPECT_EQ(value, driver::countValue(tag, i));
+            kept += value == driver::countValue(tag, i);
+        }
+    }
+    EXPECT_EQ(profile::findValue(bytes, metal.section, metal.name), gbk::fromUtf16(u"鑫铭锦"));
+    const settings::Key &pickList = settings::pickListKey();
+    EXPECT_EQ(profile::findValue(bytes, pickList.section, pickList.name),
+              gbk::fromUtf16(u"王子涵 王子轩"));
+    EXPECT_EQ(profile::listKeys(bytes).size(), std::size_t(2 + 2 * driver::countKeys));
+    std::cout << "[   INFO   ] " << 2 * writes << " writes by two copies, " << kept << " of "
+              << 2 * driver::countKeys << " keys hold their last value" << std::endl;
+}
+
+TEST(SettingsConcurrencyTest, LockOfAKilledWriterDoesNotBlock)
+{
+    TempSettingsFile file;
+    const QString lockPath = file.path() + QStringLiteral(".lock");
+    {
+        DriverProcess writer(file.path(), { QStringLiteral("hold-lock") });
+        ASSERT_EQ(writer.readLine(), "ready");
+        writer.kill();
+    }
+    ASSERT_TRUE(QFile::exists(lockPath));
+
+    // A lock that still counted would make the write give up and throw.
+    SettingsStore store(file.path());
+    store.WriteString("s", "k", "v");
+    EXPECT_EQ(store.ReadString("s", "k", ""), "v");
+    EXPECT_FALSE(QFile::exists(lockPath));
+}
+
+// A writer killed after it made the lock file and before it wrote its process id into it
+// leaves an empty lock that names no owner. The next write, moments later, must not fail.
+TEST(SettingsConcurrencyTest, EmptyLockOfAKilledWriterDoesNotBlock)
+{
+    TempSettingsFile file;
+    QFile lock(file.path() + QStringLiteral(".lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
+
+    SettingsStore store(file.path());
+    store.WriteString("s", "k", "v");
+    EXPECT_EQ(store.ReadString("s", "k", ""), "v");
+    EXPECT_FALSE(lock.exists());
+}
+
+// Stale locks are taken away after a short while; one whose writer still runs never is,
+// however long that writer takes: the write gives up with the file as it was.
+TEST(SettingsConcurrencyTest, LockOfARunningWriterHolds)
+{
+    TempSettingsFile file;
+    file.write("[s]\r\nk=old\r\n");
+    DriverProcess writer(file.path(), { QStringLiteral("hold-lock") });
+    ASSERT_EQ(writer.readLine(), "ready");
+
+    SettingsStore store(file.path());
+    EXPECT_THROW(store.WriteString("s", "k", "new"), SettingsWriteError);
+    EXPECT_EQ(file.read(), "[s]\r\nk=old\r\n");
+    EXPECT_TRUE(QFile::exists(file.path() + QStringLiteral(".lock")));
+}
+
+} // namespace
