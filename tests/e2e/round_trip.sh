@@ -5,32 +5,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -s $work/app.log ]] && sed 's/^/  program: /' "$work/app.log" >&2
-    exit 1
-}
-
-# wait_for SECONDS WHAT COMMAND...: polls COMMAND until it succeeds.
-wait_for() {
-    local deadline=$((SECONDS + $1)) what=$2
-    shift 2
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "timed out waiting for $what"
-        sleep 0.1
-    done
-}
+source "$(dirname "$0")/x_session.sh"
 
 # The settings file's text, as UTF-8 with LF line ends.
 settings_text() { iconv -f CP936 -t UTF-8 "$work/app/myini.ini" | tr -d '\r'; }
@@ -40,36 +15,11 @@ mkdir "$work/app"
 cp "$program" "$work/app/velquor"
 printf '[查询]\r\n姓氏=王\r\n空格=2\r\n[五行]\r\n属金=涵轩\r\n' | iconv -f UTF-8 -t CP936 >"$work/app/myini.ini"
 
-Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 30 "Xvfb" test -s "$work/display"
-export DISPLAY=:$(cat "$work/display")
-unset QT_QPA_PLATFORM # the test command sets offscreen for the unit tests
-export ASAN_OPTIONS=detect_leaks=0
-
-window=
-window_x=0
-window_y=0
-find_window() {
-    window=$(xdotool search --onlyvisible --name '^Velquor辅助起名软件V1.0$' 2>/dev/null | head -n1)
-    [[ -n $window ]]
-}
-start_program() {
-    "$work/app/velquor" >"$work/app.log" 2>&1 &
-    app_pid=$!
-    wait_for 60 "the window" find_window
-    local WIDTH HEIGHT X Y
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    [[ $WIDTH == 1243 && $HEIGHT == 806 ]] || fail "window is ${WIDTH}x$HEIGHT"
-    # Centred on the 1400 x 900 screen.
-    ((X == (1400 - 1243) / 2 && Y == (900 - 806) / 2)) || fail "window at $X,$Y"
-    window_x=$X
-    window_y=$Y
-    xdotool windowfocus --sync "$window"
-}
-# click X Y: a left click at a point of the window's client area.
-click() {
-    xdotool mousemove --sync $((window_x + $1)) $((window_y + $2)) click 1
+# Starts the copy and checks its window: 1243 x 806, centred on the 1400 x 900 screen.
+start_copy() {
+    start_program "$work/app/velquor"
+    ((window_width == 1243 && window_height == 806)) || fail "window is ${window_width}x$window_height"
+    ((window_x == (1400 - 1243) / 2 && window_y == (900 - 806) / 2)) || fail "window at $window_x,$window_y"
 }
 quit_program() {
     click 1191 773 # 退出系统
@@ -80,7 +30,8 @@ quit_program() {
     ((status == 0)) || fail "the program ended with status $status"
 }
 
-start_program
+start_xvfb
+start_copy
 click 213 163 # into 指定字
 xdotool type --delay 100 '子'
 click 576 161 # 起名组合
@@ -91,7 +42,7 @@ click 1069 726 # 选中到列表
 wait_for 30 "the pick list to be stored" settings_hold '姓名=王子涵  王子轩'
 quit_program
 
-start_program
+start_copy
 click 1183 400 # into the pick list
 xdotool key ctrl+End
 xdotool type --delay 100 ' abc'

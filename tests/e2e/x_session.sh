@@ -1,0 +1,64 @@
+# Sourced by the end-to-end test and by docs/screenshot.sh: a work folder, a private Xvfb,
+# and helpers to start the program and click in its window. All of it goes on exit.
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -s $work/app.log ]] && sed 's/^/  program: /' "$work/app.log" >&2
+    exit 1
+}
+
+# wait_for SECONDS WHAT COMMAND...: polls COMMAND until it succeeds.
+wait_for() {
+    local deadline=$((SECONDS + $1)) what=$2
+    shift 2
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "timed out waiting for $what"
+        sleep 0.1
+    done
+}
+
+# A 1400 x 900 screen on a free display number.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    wait_for 30 "Xvfb" test -s "$work/display"
+    export DISPLAY=:$(cat "$work/display")
+    unset QT_QPA_PLATFORM # the test command sets offscreen for the unit tests
+    export ASAN_OPTIONS=detect_leaks=0
+}
+
+window=
+window_x=0
+window_y=0
+window_width=0
+window_height=0
+find_window() {
+    window=$(xdotool search --onlyvisible --name '^Velquor辅助起名软件V1.0$' 2>/dev/null | head -n1)
+    [[ -n $window ]]
+}
+
+# start_program EXECUTABLE: starts it and waits for its window to show.
+start_program() {
+    "$1" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    wait_for 60 "the window" find_window
+    local WIDTH HEIGHT X Y SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    window_x=$X window_y=$Y window_width=$WIDTH window_height=$HEIGHT
+    xdotool windowfocus --sync "$window"
+}
+
+# click X Y: a left click at a point of the window's client area.
+click() {
+    xdotool mousemove --sync $((window_x + $1)) $((window_y + $2)) click 1
+}
