@@ -82,10 +82,13 @@ void SettingsStore::WriteString(std::string_view section, std::string_view key,
 
     // QSaveFile writes a temporary file beside the target, syncs it and renames it over,
     // keeping the target's permissions; it refuses a target that is not writable.
+    // commit() flushes the last buffered bytes itself, but ignores a failed flush and
+    // renames the short file over the settings file (a full disk left it empty): flush
+    // first, and a failure leaves the settings file alone.
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)
         || file.write(updated.data(), qint64(updated.size())) != qint64(updated.size())
-        || !file.commit())
+        || !file.flush() || !file.commit())
         throw SettingsWriteError(m_filePath);
 }
 
