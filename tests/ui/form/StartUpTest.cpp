@@ -234,12 +234,13 @@ void StartUpTest::textsFontsAndColours()
     const TempSettingsFile file;
     const auto form = openForm(file.path());
 
-    const QString usage = form->RzLabel5->text();
-    QVERIFY(
-        usage.startsWith(QStringLiteral("使用说明：在使用前，你要先清楚孩子生辰八字五行的情况")));
-    QVERIFY(
-        usage.contains(QStringLiteral("仅供参考，\n\r          用户在使用前请认真核实和整理筛选")));
-    QVERIFY(usage.endsWith(QStringLiteral("删除不用的字后再点击保存。）")));
+    QCOMPARE(form->RzLabel5->text(),
+             QStringLiteral(
+                 u"使用说明：在使用前，你要先清楚孩子生辰八字五行的情况，确定了要用那些五行属"
+                 u"性的字来起名，再通过本程序帮助你进行任意组合来选择满意的名字。列表默认五行"
+                 u"用字不保证完全准确仅供参考，\n\r          用户在使用前请认真核实和整理筛选，保存"
+                 u"时不要有空格和回车。（五行用字都可以在列表中修改，先进行用字整理和筛选，删除"
+                 u"不用的字后再点击保存。）"));
     const QString statement = form->RzLabel1->text();
     QVERIFY(statement.startsWith(QStringLiteral("声    明：")));
     QVERIFY(statement.contains(QStringLiteral("。     版本：V1.0")));
