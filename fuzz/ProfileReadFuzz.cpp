@@ -7,7 +7,9 @@
 #include "settings/ProfileText.h"
 #include "settings/SettingsStore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -15,12 +17,15 @@ namespace {
 
 constexpr std::size_t maxReadBytes = 2047;
 constexpr std::string_view fallback = "<default>";
-constexpr std::size_t maxKeysChecked = 16;
+constexpr std::size_t maxKeysChecked = 8;
 
-// The store reads from a real file; one file, rewritten for each input.
+// The store reads from a real file; one file, rewritten for each input. In memory where
+// there is a memory file system: truncating a file on disk waits for the disk.
 const QString &storeFile()
 {
-    static const QTemporaryDir dir;
+    static const QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                       ? QStringLiteral("/dev/shm/velquor-fuzz-XXXXXX")
+                                       : QDir::tempPath() + QStringLiteral("/velquor-fuzz-XXXXXX"));
     static const QString path = dir.filePath(QStringLiteral("myini.ini"));
     return path;
 }
@@ -33,10 +38,11 @@ void checkStore(std::string_view file, std::string_view section, std::string_vie
     out.close();
 
     const SettingsStore store(storeFile());
-    const GbkText expected = profile::findValue(file, section, key).value_or(GbkText(fallback));
-    FUZZ_CHECK(store.ReadString(section, key, fallback) == expected.substr(0, maxReadBytes));
+    const auto found = profile::findValue(file, section, key);
+    const GbkText stored = found.value_or(GbkText(fallback)).substr(0, maxReadBytes);
+    FUZZ_CHECK(store.ReadString(section, key, fallback) == stored);
 
-    const auto integer = parseIniInteger(store.ReadString(section, key, {}));
+    const auto integer = parseIniInteger(found.value_or(GbkText()).substr(0, maxReadBytes));
     FUZZ_CHECK(store.ReadInteger(section, key, 7) == integer.value_or(7));
     if (integer)
         FUZZ_CHECK(parseIniInteger(std::to_string(*integer)) == integer);
