@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+#include "chardata/NameAnalysis.h"
+
+#include "chardata/HanziRecords.h"
+#include "chardata/NameNotes.h"
+#include "chardata/Pinyin.h"
+
+#include <algorithm>
+
+namespace chardata {
+
+namespace {
+
+constexpr int outsideTable = 4;
+
+std::vector<std::string_view> surnameReadings(std::u32string_view surname)
+{
+    const auto records = detail::surnameRecords();
+    const auto found =
+        std::lower_bound(records.begin(), records.end(), surname,
+                         [](const detail::SurnameRecord &record, std::u32string_view key) {
+                             return record.surname < key;
+                         });
+    if (found == records.end() || found->surname != surname)
+        return {};
+    return splitReadings(found->readings);
+}
+
+template<typename Field>
+std::string joined(const std::vector<CharAnalysis> &characters, std::string_view separator,
+                   Field field)
+{
+    std::string result;
+    for (const auto &character : characters) {
+        if (!result.empty())
+            result += separator;
+        result += field(character);
+    }
+    return result;
+}
+
+template<typename Count>
+std::string sumText(const std::vector<CharAnalysis> &characters, int total, Count count)
+{
+    const std::string parts = joined(characters, "+", [&](const CharAnalysis &character) {
+        return character.info.known() ? std::to_string(count(character)) : std::string("?");
+    });
+    return characters.size() > 1 ? parts + "=" + std::to_string(total) : parts;
+}
+
+} // namespace
+
+NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
+{
+    NameAnalysis analysis;
+    analysis.name = name;
+    const auto surname = surnameReadings(name.substr(0, std::min(surnameLength, name.size())));
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        CharAnalysis character;
+        character.info = lookup(name[i]);
+        character.surnameReading = i < surname.size();
+        if (character.surnameReading)
+            character.reading = surname[i];
+        else if (character.info.known())
+            character.reading = character.info.readings.front();
+        character.tone = pinyin::tone(character.reading);
+        analysis.strokes += character.info.strokes;
+        analysis.kangxiStrokes += character.info.kangxiStrokes;
+        const int level = character.info.tableLevel ? character.info.tableLevel : outsideTable;
+        analysis.rarestLevel = std::max(analysis.rarestLevel, level);
+        analysis.characters.push_back(character);
+    }
+    analysis.notes = nameNotes(analysis.characters);
+    return analysis;
+}
+
+std::string NameAnalysis::pinyin() const
+{
+    return joined(characters, " ", [](const CharAnalysis &character) {
+        return character.reading.empty() ? std::string("?") : std::string(character.reading);
+    });
+}
+
+std::string NameAnalysis::toneNumbers() const
+{
+    return joined(characters, " ", [](const CharAnalysis &character) {
+        return character.reading.empty() ? std::string("?") : std::to_string(character.tone);
+    });
+}
+
+std::string NameAnalysis::strokeList() const
+{
+    return sumText(characters, strokes,
+                   [](const CharAnalysis &character) { return character.info.strokes; });
+}
+
+std::string NameAnalysis::kangxiStrokeList() const
+{
+    return sumText(characters, kangxiStrokes,
+                   [](const CharAnalysis &character) { return character.info.kangxiStrokes; });
+}
+
+std::string NameAnalysis::levelText() const
+{
+    switch (rarestLevel) {
+    case 1:
+        return "一级";
+    case 2:
+        return "二级";
+    case 3:
+        return "三级";
+    case outsideTable:
+        return "表外";
+    default:
+        return {};
+    }
+}
+
+std::string NameAnalysis::notesText() const
+{
+    std::string result;
+    for (const auto &note : notes) {
+        if (!result.empty())
+            result += "；";
+        result += note.text;
+    }
+    return result;
+}
+
+} // namespace chardata

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "chardata/CharInfo.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace chardata {
+
+enum class NoteKind {
+    Polyphonic, // a character with several readings
+    HardToEnter, // a level 3 character of the 2013 table
+    OutsideTable, // not in the 2013 table at all
+    SameTone, // every character in one tone
+    ThreeThirdTones, // three third tones in a row
+    SameInitial, // every character with one initial
+    SameFinal, // every character with one final
+};
+
+struct Note {
+    NoteKind kind;
+    std::string text; // UTF-8, for the card and the table
+};
+
+struct CharAnalysis {
+    CharInfo info;
+    std::string_view reading; // the one the name is read with; empty when unknown
+    bool surnameReading = false; // fixed by the surname table
+    int tone = 0;
+};
+
+struct NameAnalysis {
+    std::u32string name;
+    std::vector<CharAnalysis> characters;
+    std::vector<Note> notes;
+    int strokes = 0;
+    int kangxiStrokes = 0;
+    int rarestLevel = 0; // highest 2013 table level among the characters, 4 outside it
+
+    std::string pinyin() const; // "zēng zǐ hán"; "?" for an unknown character
+    std::string toneNumbers() const; // "1 3 2"
+    std::string strokeList() const; // "12+3+11=26"
+    std::string kangxiStrokeList() const;
+    std::string levelText() const; // 一级 二级 三级 表外
+    std::string notesText() const; // the notes joined by "；"
+    bool allCommon() const { return rarestLevel == 1 || rarestLevel == 2; }
+};
+
+// The first surnameLength characters are the surname: read with its surname reading
+// where the surname table gives one (曾 zēng, 尉迟 yùchí).
+NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength);
+
+} // namespace chardata

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "chardata/CharInfo.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+using chardata::lookup;
+
+namespace {
+
+struct Known {
+    char32_t character;
+    std::vector<std::string_view> readings;
+    int strokes;
+    int kangxiStrokes;
+    int tableLevel;
+};
+
+void PrintTo(const Known &known, std::ostream *os)
+{
+    *os << "U+" << std::hex << std::uint32_t(known.character);
+}
+
+class KnownCharacter : public testing::TestWithParam<Known> { };
+
+TEST_P(KnownCharacter, ReadsAsTheTableGivesIt)
+{
+    const Known &expected = GetParam();
+    const auto info = lookup(expected.character);
+    EXPECT_EQ(info.readings, expected.readings);
+    EXPECT_EQ(info.strokes, expected.strokes);
+    EXPECT_EQ(info.kangxiStrokes, expected.kangxiStrokes);
+    EXPECT_EQ(info.tableLevel, expected.tableLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, KnownCharacter,
+    testing::Values(Known { U'子', { "zǐ" }, 3, 3, 1 }, // not kMandarin's toneless zi
+                    Known { U'涵', { "hán" }, 11, 12, 1 }, // 氵 as 水
+                    Known { U'陈', { "chén" }, 7, 16, 1 }, // 陳, 阝 as 阜
+                    Known { U'鑫', { "xīn" }, 24, 24, 2 },
+                    Known { U'乐', { "lè", "yuè" }, 5, 15, 1 }, // 樂
+                    Known { U'曾', { "céng", "zēng" }, 12, 12, 1 },
+                    Known { U'王', { "wáng" }, 4, 4, 1 }, // not 玉's 5
+                    Known { U'五', { "wǔ" }, 4, 5, 1 }, // numerals count by value
+                    Known { U'范', { "fàn" }, 8, 11, 1 }), // the surname, not 範
+    [](const auto &info) {
+        std::ostringstream name;
+        name << 'U' << std::hex << std::uppercase << std::uint32_t(info.param.character);
+        return name.str();
+    });
+
+TEST(Lookup, GivesRadicalAndBothLevels)
+{
+    const auto han = lookup(U'涵');
+    EXPECT_EQ(han.radical, U'水');
+    EXPECT_EQ(han.gbLevel, 1);
+    EXPECT_EQ(han.tableNumber, 2434);
+    EXPECT_TRUE(han.common());
+
+    const auto rare = lookup(U'㑇'); // 2013 table level 3, not in GB2312
+    EXPECT_EQ(rare.gbLevel, 0);
+    EXPECT_EQ(rare.tableLevel, 3);
+    EXPECT_FALSE(rare.common());
+
+    const auto gbOnly = lookup(U'後'); // GB2312 level 2, not in the 2013 table
+    EXPECT_EQ(gbOnly.gbLevel, 2);
+    EXPECT_EQ(gbOnly.tableLevel, 0);
+    EXPECT_TRUE(gbOnly.known());
+}
+
+TEST(Lookup, TableEndsAndUnknownCharacters)
+{
+    EXPECT_TRUE(lookup(U'㑇').known()); // the first row
+    EXPECT_EQ(lookup(U'\U0002CE93').readings, std::vector<std::string_view> { "chǔ" }); // the last
+    for (const char32_t unknown : { U'A', U'\u3446', U'\u4DB5', U'\U0002CE94', char32_t(0) }) {
+        const auto info = lookup(unknown);
+        EXPECT_FALSE(info.known()) << std::uint32_t(unknown);
+        EXPECT_EQ(info.character, unknown);
+        EXPECT_EQ(info.strokes, 0);
+    }
+}
+
+} // namespace

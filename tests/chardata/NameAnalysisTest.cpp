@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+#include "chardata/NameAnalysis.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using chardata::analyzeName;
+using chardata::NoteKind;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+std::vector<NoteKind> kinds(const chardata::NameAnalysis &analysis)
+{
+    std::vector<NoteKind> result;
+    for (const auto &note : analysis.notes)
+        result.push_back(note.kind);
+    return result;
+}
+
+TEST(NameAnalysis, ReadsTonesAndCountsStrokes)
+{
+    const auto name = analyzeName(U"陈子涵", 1);
+    EXPECT_EQ(name.pinyin(), "chén zǐ hán");
+    EXPECT_EQ(name.toneNumbers(), "2 3 2");
+    EXPECT_EQ(name.strokes, 7 + 3 + 11);
+    EXPECT_EQ(name.kangxiStrokes, 16 + 3 + 12);
+    EXPECT_EQ(name.strokeList(), "7+3+11=21");
+    EXPECT_EQ(name.kangxiStrokeList(), "16+3+12=31");
+    EXPECT_EQ(name.levelText(), "一级");
+    EXPECT_TRUE(name.allCommon());
+    EXPECT_THAT(kinds(name), IsEmpty());
+}
+
+TEST(NameAnalysis, SurnameReadingsWinOnlyInTheSurname)
+{
+    EXPECT_EQ(analyzeName(U"曾乐", 1).pinyin(), "zēng lè");
+    EXPECT_EQ(analyzeName(U"乐曾", 1).pinyin(), "yuè céng");
+    EXPECT_EQ(analyzeName(U"尉迟恭", 2).pinyin(), "yù chí gōng");
+    EXPECT_EQ(analyzeName(U"万俟", 2).pinyin(), "mò qí");
+    // Read as a one-character surname, 尉迟 is not the compound surname.
+    EXPECT_EQ(analyzeName(U"尉迟恭", 1).pinyin(), "wèi chí gōng");
+    EXPECT_EQ(analyzeName(U"曾", 0).pinyin(), "céng");
+}
+
+TEST(NameAnalysis, PolyphonicCharactersListTheirReadings)
+{
+    const auto name = analyzeName(U"曾乐", 1);
+    ASSERT_THAT(kinds(name), ElementsAre(NoteKind::Polyphonic));
+    EXPECT_EQ(name.notes.front().text, "多音字：乐（lè、yuè）");
+    // 家 has jiā and a neutral-tone jia, which is no choice of reading.
+    EXPECT_THAT(kinds(analyzeName(U"王家", 1)), IsEmpty());
+}
+
+TEST(NameAnalysis, RareAndUnknownCharacters)
+{
+    const auto rare = analyzeName(U"王䶮", 1);
+    EXPECT_THAT(kinds(rare), ElementsAre(NoteKind::HardToEnter));
+    EXPECT_EQ(rare.notesText(), "“䶮”是三级字，可能难以在户籍、银行系统中录入");
+    EXPECT_EQ(rare.levelText(), "三级");
+    EXPECT_FALSE(rare.allCommon());
+
+    const auto outside = analyzeName(U"王後", 1);
+    EXPECT_THAT(kinds(outside), ElementsAre(NoteKind::OutsideTable));
+    EXPECT_EQ(outside.levelText(), "表外");
+
+    const auto unknown = analyzeName(U"王A", 1);
+    EXPECT_EQ(unknown.pinyin(), "wáng ?");
+    EXPECT_EQ(unknown.toneNumbers(), "2 ?");
+    EXPECT_EQ(unknown.strokeList(), "4+?=4");
+    EXPECT_THAT(kinds(unknown), ElementsAre(NoteKind::OutsideTable));
+}
+
+struct SoundCase {
+    std::string_view id;
+    std::u32string_view name;
+    std::vector<NoteKind> notes;
+    std::string_view text;
+};
+
+void PrintTo(const SoundCase &c, std::ostream *os)
+{
+    *os << c.id;
+}
+
+class SoundNotes : public testing::TestWithParam<SoundCase> { };
+
+TEST_P(SoundNotes, AreFoundOnHandPickedNames)
+{
+    const auto analysis = analyzeName(GetParam().name, 1);
+    EXPECT_EQ(kinds(analysis), GetParam().notes);
+    EXPECT_EQ(analysis.notesText(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SoundNotes,
+    testing::Values(
+        SoundCase { "NoNotes", U"张天宇", {}, "" },
+        SoundCase { "SameTone", U"王文明", { NoteKind::SameTone }, "三字同调（都是第2声）" },
+        SoundCase { "ThreeThirdsInThreeCharacters",
+                    U"李雨晓",
+                    { NoteKind::SameTone, NoteKind::ThreeThirdTones },
+                    "三字同调（都是第3声）；三个三声相连，读起来拗口" },
+        SoundCase { "ThreeThirdsInFour",
+                    U"张李雨晓",
+                    { NoteKind::ThreeThirdTones },
+                    "三个三声相连，读起来拗口" },
+        SoundCase { "SameInitial", U"张振章", { NoteKind::SameInitial }, "同声母（zh）" },
+        SoundCase { "SameFinalU", U"吕雨菊", { NoteKind::SameFinal }, "同韵母（ü）" }, // lǚ yǔ jú
+        SoundCase { "InitialsDiffer", U"周志宏", {}, "" }, // zh zh h: not every character
+        SoundCase { "TwoCharacterRhyme", U"张芳", { NoteKind::SameFinal }, "同韵母（ang）" },
+        SoundCase { "ZeroInitialSpelledW", U"王五", { NoteKind::SameInitial }, "同声母（w）" }),
+    [](const auto &info) { return std::string(info.param.id); });
+
+TEST(NameAnalysis, EmptyName)
+{
+    const auto empty = analyzeName(U"", 1);
+    EXPECT_EQ(empty.pinyin(), "");
+    EXPECT_EQ(empty.levelText(), "");
+    EXPECT_THAT(kinds(empty), IsEmpty());
+}
+
+} // namespace
