@@ -1,19 +1,37 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widgets/TRzMemo.h"
 
+#include "ui/widgets/BlankLineBreaker.h"
 #include "ui/widgets/ControlText.h"
-#include "ui/widgets/NameJoiners.h"
 #include "ui/widgets/RefusedNotice.h"
+#include "ui/widgets/SoftLineBreaks.h"
 
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <memory>
+#include <algorithm>
+
+namespace {
+
+QString withLineSeparators(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QChar lineBreak : { QChar(u'\r'), QChar(u'\n'), QChar(QChar::ParagraphSeparator) })
+        text.replace(lineBreak, QChar::LineSeparator);
+    return text;
+}
+
+QString withNewlines(QString text)
+{
+    return text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+}
+
+} // namespace
 
 TRzMemo::TRzMemo(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -21,7 +39,10 @@ TRzMemo::TRzMemo(QWidget *parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
+    connect(document(), &QTextDocument::contentsChange, this, &TRzMemo::noteChange);
 }
+
+TRzMemo::~TRzMemo() = default;
 
 GbkText TRzMemo::Text() const
 {
@@ -30,8 +51,7 @@ GbkText TRzMemo::Text() const
 
 void TRzMemo::SetText(const GbkText &text)
 {
-    const QString shown = ui::fromGbk(text);
-    setPlainText(m_wrapAtBlanks ? joiners::added(shown) : shown);
+    showText(ui::fromGbk(text));
 }
 
 GbkText TRzMemo::SelText() const
@@ -63,8 +83,7 @@ void TRzMemo::SetWrapAtBlanksOnly(bool on)
         return;
     const QString shown = VisibleText();
     m_wrapAtBlanks = on;
-    if (!shown.isEmpty())
-        setPlainText(on ? joiners::added(shown) : shown);
+    showText(shown);
 }
 
 bool TRzMemo::WrapAtBlanksOnly() const
@@ -74,13 +93,17 @@ bool TRzMemo::WrapAtBlanksOnly() const
 
 QString TRzMemo::VisibleText() const
 {
-    return m_wrapAtBlanks ? joiners::removed(toPlainText()) : toPlainText();
+    return m_wrapAtBlanks ? withNewlines(softbreaks::visibleText(*document())) : toPlainText();
 }
 
 QString TRzMemo::VisibleSelectedText() const
 {
-    QString selected = textCursor().selection().toPlainText();
-    return m_wrapAtBlanks ? joiners::removed(std::move(selected)) : selected;
+    QString selected = textCursor().selectedText();
+    if (m_wrapAtBlanks)
+        selected.remove(QChar::ParagraphSeparator);
+    else
+        selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return withNewlines(std::move(selected));
 }
 
 void TRzMemo::keyPressEvent(QKeyEvent *event)
@@ -89,14 +112,20 @@ void TRzMemo::keyPressEvent(QKeyEvent *event)
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    if (m_wrapAtBlanks && event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier
-        && deleteJoinedCharacterBeforeCursor()) {
-        event->accept();
+    if (m_wrapAtBlanks && event->matches(QKeySequence::InsertParagraphSeparator)) {
+        // The text's own line break is a line separator here: blocks are display lines.
+        QKeyEvent lineBreak(event->type(), Qt::Key_Return, Qt::ShiftModifier,
+                            QString(QChar::LineSeparator));
+        QPlainTextEdit::keyPressEvent(&lineBreak);
+        reflowChanged();
         return;
     }
+    if (m_wrapAtBlanks)
+        stepOverSoftBreak(event);
     const QString typed = event->text();
     if (typed.isEmpty() || !typed.front().isPrint()) {
         QPlainTextEdit::keyPressEvent(event);
+        reflowChanged();
         return;
     }
     const QString prepared = prepareInput(typed);
@@ -108,6 +137,7 @@ void TRzMemo::keyPressEvent(QKeyEvent *event)
                        event->isAutoRepeat(), event->count());
     QPlainTextEdit::keyPressEvent(&screened);
     event->setAccepted(screened.isAccepted());
+    reflowChanged();
 }
 
 void TRzMemo::inputMethodEvent(QInputMethodEvent *event)
@@ -121,6 +151,7 @@ void TRzMemo::inputMethodEvent(QInputMethodEvent *event)
                              event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&screened);
     event->setAccepted(screened.isAccepted());
+    reflowChanged();
 }
 
 void TRzMemo::insertFromMimeData(const QMimeData *source)
@@ -130,6 +161,7 @@ void TRzMemo::insertFromMimeData(const QMimeData *source)
     QMimeData screened;
     screened.setText(prepareInput(source->text()));
     QPlainTextEdit::insertFromMimeData(&screened);
+    reflowChanged();
 }
 
 QMimeData *TRzMemo::createMimeDataFromSelection() const
@@ -139,6 +171,23 @@ QMimeData *TRzMemo::createMimeDataFromSelection() const
     return data.release();
 }
 
+bool TRzMemo::viewportEvent(QEvent *event)
+{
+    const bool handled = QPlainTextEdit::viewportEvent(event);
+    // The viewport narrows when a scroll bar appears, as well as when the box is resized.
+    if (event->type() == QEvent::Resize && m_wrapAtBlanks && m_breaker
+        && m_breaker->width() != lineRoom())
+        showText(VisibleText());
+    return handled;
+}
+
+void TRzMemo::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (m_wrapAtBlanks && event->type() == QEvent::FontChange)
+        showText(VisibleText());
+}
+
 QString TRzMemo::prepareInput(const QString &offered)
 {
     const ui::ScreenedText screened = ui::screenText(offered);
@@ -146,27 +195,103 @@ QString TRzMemo::prepareInput(const QString &offered)
         showRefusedNotice(this, cursorRect(), screened.refused);
         Q_EMIT CharactersRefused(screened.refused);
     }
-    if (!m_wrapAtBlanks || screened.kept.isEmpty())
-        return screened.kept;
-    const QTextCursor cursor = textCursor();
-    const QChar before = document()->characterAt(cursor.selectionStart() - 1);
-    const QChar after = document()->characterAt(cursor.selectionEnd());
-    QString joined = joiners::added(screened.kept);
-    if (joiners::joins(before, joined.front()))
-        joined.prepend(joiners::joiner);
-    if (joiners::joins(joined.back(), after))
-        joined.append(joiners::joiner);
-    return joined;
+    return m_wrapAtBlanks ? withLineSeparators(screened.kept) : screened.kept;
 }
 
-bool TRzMemo::deleteJoinedCharacterBeforeCursor()
+bool TRzMemo::stepOverSoftBreak(const QKeyEvent *event)
 {
-    // Backspace alone would take only the invisible joiner; take its character with it.
+    // A soft break is not a character: a key that moves or deletes across it acts on the
+    // character beyond it, as it would where Qt wraps by itself.
+    const bool forward = event->matches(QKeySequence::MoveToNextChar)
+        || event->matches(QKeySequence::SelectNextChar) || event->matches(QKeySequence::Delete)
+        || event->matches(QKeySequence::MoveToNextWord)
+        || event->matches(QKeySequence::SelectNextWord)
+        || event->matches(QKeySequence::DeleteEndOfWord);
+    const bool backward = event->matches(QKeySequence::MoveToPreviousChar)
+        || event->matches(QKeySequence::SelectPreviousChar) || event->key() == Qt::Key_Backspace
+        || event->matches(QKeySequence::MoveToPreviousWord)
+        || event->matches(QKeySequence::SelectPreviousWord)
+        || event->matches(QKeySequence::DeleteStartOfWord);
     QTextCursor cursor = textCursor();
-    if (cursor.hasSelection() || document()->characterAt(cursor.position() - 1) != joiners::joiner)
+    const bool deletes = event->matches(QKeySequence::Delete)
+        || event->matches(QKeySequence::DeleteEndOfWord) || event->key() == Qt::Key_Backspace
+        || event->matches(QKeySequence::DeleteStartOfWord);
+    if (deletes && cursor.hasSelection())
         return false;
-    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
+    const bool selects = event->matches(QKeySequence::SelectNextChar)
+        || event->matches(QKeySequence::SelectPreviousChar)
+        || event->matches(QKeySequence::SelectNextWord)
+        || event->matches(QKeySequence::SelectPreviousWord);
+    const auto mode = selects ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    if (forward && cursor.atBlockEnd() && cursor.block().next().isValid())
+        cursor.setPosition(cursor.position() + 1, mode);
+    else if (backward && cursor.atBlockStart() && cursor.block().previous().isValid())
+        cursor.setPosition(cursor.position() - 1, mode);
+    else
+        return false;
     setTextCursor(cursor);
     return true;
+}
+
+void TRzMemo::showText(const QString &text)
+{
+    if (!m_wrapAtBlanks) {
+        m_breaker.reset();
+        setPlainText(text);
+        return;
+    }
+    m_breaker = std::make_unique<BlankLineBreaker>(font(), lineRoom(), tabStopDistance());
+    m_changedFrom = m_changedTo = -1;
+    // Keep the cursor, the selection and the first line shown on the same characters.
+    const QTextCursor old = textCursor();
+    const qsizetype anchor = softbreaks::visibleOffset(*document(), old.anchor());
+    const qsizetype position = softbreaks::visibleOffset(*document(), old.position());
+    const qsizetype top = softbreaks::visibleOffset(*document(), firstVisibleBlock().position());
+    m_rearranging = true;
+    setPlainText(softbreaks::withBreaks(withLineSeparators(text), *m_breaker));
+    m_rearranging = false;
+    QTextCursor cursor(document());
+    cursor.setPosition(softbreaks::documentPosition(*document(), anchor));
+    cursor.setPosition(softbreaks::documentPosition(*document(), position),
+                       QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(
+        document()->findBlock(softbreaks::documentPosition(*document(), top)).blockNumber());
+}
+
+qreal TRzMemo::lineRoom() const
+{
+    // Qt gives a block's lines the viewport's width less the document margins; one pixel
+    // more keeps rounding from wrapping a line the breaker measured as fitting.
+    return std::max<qreal>(viewport()->width() - 2 * document()->documentMargin() - 1, 1);
+}
+
+void TRzMemo::noteChange(int position, int removed, int added)
+{
+    if (!m_wrapAtBlanks || m_rearranging)
+        return;
+    if (m_changedFrom < 0) {
+        m_changedFrom = position;
+        m_changedTo = position + added;
+        // Changes that do not come through this box's own handlers (undo from the context
+        // menu, a drag that moves text) are laid out before the next paint.
+        QMetaObject::invokeMethod(this, &TRzMemo::reflowChanged, Qt::QueuedConnection);
+        return;
+    }
+    if (position <= m_changedTo)
+        m_changedTo += added - removed;
+    m_changedFrom = std::min(m_changedFrom, position);
+    m_changedTo = std::max(m_changedTo, position + added);
+}
+
+void TRzMemo::reflowChanged()
+{
+    if (m_changedFrom < 0 || !m_breaker)
+        return;
+    const int from = m_changedFrom;
+    const int to = m_changedTo;
+    m_changedFrom = m_changedTo = -1;
+    m_rearranging = true;
+    softbreaks::reflow(*document(), from, to, *m_breaker);
+    m_rearranging = false;
 }

@@ -22,7 +22,10 @@ public:
 protected:
     void nextCheckState() override
     {
-        if (!isChecked())
+        // The group unchecks the button chosen before through here as well.
+        if (isChecked())
+            QRadioButton::nextCheckState();
+        else
             m_owner->SetItemIndex(m_index);
     }
 

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+#include "InputEvents.h"
+#include "core/CodePage936.h"
+#include "ui/widgets/RefusedNotice.h"
+#include "ui/widgets/TRzMemo.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+GbkText gbkOf(std::u16string_view text)
+{
+    return gbk::fromUtf16(text);
+}
+
+} // namespace
+
+// Both kinds of box: the plain one and the result box that wraps at blanks only.
+class MemoTest : public QObject {
+    Q_OBJECT
+private:
+    static void addModes()
+    {
+        QTest::addColumn<bool>("wrapAtBlanks");
+        QTest::newRow("plain") << false;
+        QTest::newRow("wraps at blanks") << true;
+    }
+
+    // A shown box of the result box's size with the given mode, focused.
+    static void prepare(TRzMemo &memo, bool wrapAtBlanks)
+    {
+        memo.resize(400, 200);
+        memo.SetWrapAtBlanksOnly(wrapAtBlanks);
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        memo.setFocus();
+    }
+
+private Q_SLOTS:
+    void enterStoresCrLf_data() { addModes(); }
+    void enterStoresCrLf()
+    {
+        QFETCH(bool, wrapAtBlanks);
+        TRzMemo memo;
+        prepare(memo, wrapAtBlanks);
+        input::commit(&memo, QStringLiteral("金"));
+        QTest::keyClick(&memo, Qt::Key_Return);
+        input::commit(&memo, QStringLiteral("木"));
+        QTest::keyClick(&memo, Qt::Key_Enter);
+        QTest::keyClicks(&memo, QStringLiteral("ab"));
+        QCOMPARE(memo.Text(), gbkOf(u"金\r\n木\r\nab"));
+    }
+
+    void selTextTurnsLineBreaksIntoCrLf_data() { addModes(); }
+    void selTextTurnsLineBreaksIntoCrLf()
+    {
+        QFETCH(bool, wrapAtBlanks);
+        TRzMemo memo;
+        prepare(memo, wrapAtBlanks);
+        memo.SetText(gbkOf(u"王子涵  王子轩\r\n王子宇"));
+        QCOMPARE(memo.SelText(), GbkText());
+        memo.moveCursor(QTextCursor::Start);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(&memo, Qt::Key_Right);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(&memo, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(memo.SelText(), gbkOf(u"王子轩\r\n王"));
+        memo.selectAll();
+        QCOMPARE(memo.SelText(), gbkOf(u"王子涵  王子轩\r\n王子宇"));
+    }
+
+    void setTextShowsTextAsItIs_data() { addModes(); }
+    void setTextShowsTextAsItIs()
+    {
+        QFETCH(bool, wrapAtBlanks);
+        TRzMemo memo;
+        prepare(memo, wrapAtBlanks);
+        const GbkText stored = gbkOf(u"金\r\n\r\n木 ") + "\x81";
+        memo.SetText(stored);
+        QCOMPARE(memo.VisibleText(), QStringLiteral("金\n\n木 \uFFFD"));
+        QCOMPARE(memo.Text(), gbkOf(u"金\r\n\r\n木 ?"));
+        memo.Clear();
+        QCOMPARE(memo.Text(), GbkText());
+    }
+
+    // Whatever way it arrives, a character code page 936 cannot hold stays out of the box
+    // and the box says so; the rest of what was offered goes in.
+    void keepsOutWhatCannotBeStored_data()
+    {
+        QTest::addColumn<bool>("wrapAtBlanks");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("refused");
+        const QString routes[] = { QStringLiteral("typed"), QStringLiteral("input method"),
+                                   QStringLiteral("pasted"), QStringLiteral("dropped") };
+        for (const bool wrap : { false, true }) {
+            for (const QString &route : routes) {
+                const QByteArray tag =
+                    (route + (wrap ? QStringLiteral(", wraps") : QString())).toUtf8();
+                QTest::newRow((tag + ", 䶮").constData())
+                    << wrap << route << QStringLiteral("䶮") << QStringLiteral("䶮");
+                QTest::newRow((tag + ", mixed").constData())
+                    << wrap << route << QStringLiteral("王𠮷子😀涵𠮷") << QStringLiteral("𠮷😀");
+            }
+        }
+    }
+    void keepsOutWhatCannotBeStored()
+    {
+        QFETCH(bool, wrapAtBlanks);
+        QFETCH(QString, route);
+        QFETCH(QString, offered);
+        QFETCH(QString, refused);
+        TRzMemo memo;
+        prepare(memo, wrapAtBlanks);
+        memo.SetText(gbkOf(u"金木"));
+        memo.moveCursor(QTextCursor::End);
+        QSignalSpy notices(&memo, &TRzMemo::CharactersRefused);
+        if (route == QStringLiteral("typed"))
+            input::type(&memo, offered);
+        else if (route == QStringLiteral("input method"))
+            input::commit(&memo, offered);
+        else if (route == QStringLiteral("pasted"))
+            input::paste(&memo, offered);
+        else
+            input::drop(memo.viewport(), memo.cursorRect().center(), offered);
+        QString kept = offered;
+        for (const QChar c : refused)
+            kept.remove(c);
+        QCOMPARE(memo.VisibleText(), QStringLiteral("金木") + kept);
+        QCOMPARE(memo.Text(), gbkOf(u"金木") + gbk::fromUtf16(kept.toStdU16String()));
+        QCOMPARE(notices.count(), 1);
+        QCOMPARE(notices.at(0).at(0).toString(), refused);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), refusedNoticeText(refused));
+        QToolTip::hideText();
+    }
+
+    void representableTextPassesWithoutNotice()
+    {
+        TRzMemo memo;
+        prepare(memo, false);
+        QSignalSpy notices(&memo, &TRzMemo::CharactersRefused);
+        input::commit(&memo, QStringLiteral("（王）€"));
+        input::paste(&memo, QStringLiteral("，子"));
+        QCOMPARE(memo.Text(), gbkOf(u"（王）€，子"));
+        QCOMPARE(notices.count(), 0);
+    }
+
+    void clipboardGetsTheTextAsShown_data() { addModes(); }
+    void clipboardGetsTheTextAsShown()
+    {
+        QFETCH(bool, wrapAtBlanks);
+        TRzMemo memo;
+        prepare(memo, wrapAtBlanks);
+        QString names;
+        for (int i = 0; i < 60; ++i)
+            names += QStringLiteral("王子涵  ");
+        memo.SetText(gbk::fromUtf16(names.toStdU16String()) + "\r\n" + gbkOf(u"完"));
+        memo.selectAll();
+        memo.copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), names + QStringLiteral("\n完"));
+    }
+
+    void fontSizeIsInPoints()
+    {
+        TRzMemo memo;
+        QFont font = memo.font();
+        font.setPixelSize(19);
+        memo.setFont(font);
+        QVERIFY(memo.FontSize() > 0);
+        memo.SetFontSize(12);
+        QCOMPARE(memo.font().pointSize(), 12);
+        QCOMPARE(memo.FontSize(), 12);
+        memo.SetFontSize(memo.FontSize() + 1);
+        QCOMPARE(memo.FontSize(), 13);
+    }
+
+    void tabMovesTheFocusOn()
+    {
+        QWidget window;
+        auto *memo = new TRzMemo(&window);
+        auto *next = new TRzMemo(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QCOMPARE(memo->Text(), GbkText());
+        QVERIFY(next->hasFocus());
+    }
+};
+
+QTEST_MAIN(MemoTest)
+#include "MemoTest.moc"
