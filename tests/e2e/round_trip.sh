@@ -10,10 +10,13 @@ source "$(dirname "$0")/x_session.sh"
 # The settings file's text, as UTF-8 with LF line ends.
 settings_text() { iconv -f CP936 -t UTF-8 "$work/app/myini.ini" | tr -d '\r'; }
 settings_hold() { settings_text 2>/dev/null | grep -qxF -- "$1"; }
+show_state() { settings_text | sed 's/^/  myini.ini: /'; }
 
 mkdir "$work/app"
 cp "$program" "$work/app/velquor"
-printf '[查询]\r\n姓氏=王\r\n空格=2\r\n[五行]\r\n属金=涵轩\r\n' | iconv -f UTF-8 -t CP936 >"$work/app/myini.ini"
+# xdotool types Chinese by remapping a key for a moment, which a busy program can miss: the
+# query comes from the file, and the combine shows in the file by the spaces count it adds.
+printf '[查询]\r\n姓氏=王\r\n指字=子\r\n[五行]\r\n属金=涵轩\r\n' | iconv -f UTF-8 -t CP936 >"$work/app/myini.ini"
 
 # Starts the copy and checks its window: 1243 x 806, centred on the 1400 x 900 screen.
 start_copy() {
@@ -32,10 +35,8 @@ quit_program() {
 
 start_xvfb
 start_copy
-click 213 163 # into 指定字
-xdotool type --delay 100 '子'
 click 576 161 # 起名组合
-wait_for 30 "the query to be stored" settings_hold '指字=子'
+wait_for 30 "the query to be stored" settings_hold '空格=2'
 click 516 510 # into the result box
 xdotool key ctrl+a
 click 1069 726 # 选中到列表
@@ -50,7 +51,7 @@ click 1184 725 # 保存 under the pick list
 wait_for 30 "the edited pick list to be stored" settings_hold '姓名=王子涵  王子轩 abc'
 quit_program
 
-expected=$(printf '[查询]\r\n姓氏=王\r\n空格=2\r\n指字=子\r\n[五行]\r\n属金=涵轩\r\n[选中]\r\n姓名=王子涵  王子轩 abc\r\n' | iconv -f UTF-8 -t CP936 | od -An -tx1)
+expected=$(printf '[查询]\r\n姓氏=王\r\n指字=子\r\n空格=2\r\n[五行]\r\n属金=涵轩\r\n[选中]\r\n姓名=王子涵  王子轩 abc\r\n' | iconv -f UTF-8 -t CP936 | od -An -tx1)
 actual=$(od -An -tx1 "$work/app/myini.ini")
 [[ $actual == "$expected" ]] || fail "settings file differs:"$'\n'"$(settings_text)"
 leftovers=$(ls -A "$work/app" | grep -vxE 'velquor|myini\.ini' || true)

@@ -11,9 +11,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The caller may define show_state to print what it knows when a step fails.
 fail() {
     echo "FAIL: $*" >&2
     [[ -s $work/app.log ]] && sed 's/^/  program: /' "$work/app.log" >&2
+    declare -F show_state >/dev/null && show_state >&2
     exit 1
 }
 
