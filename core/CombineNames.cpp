@@ -3,6 +3,10 @@
 
 #include "core/CodePage936.h"
 #include "core/DoubleByteChars.h"
+#include "core/DoubleByteScan.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -22,29 +26,33 @@ CombineResult CombineNames(const CombineRequest &request)
     if (result.count == 0)
         return result;
 
-    const std::string_view list = request.list;
+    // Every name has the same bytes but for its candidate: lay the text out as copies of
+    // one name and its separator (doubling, so it goes at the speed of a copy), then put
+    // each candidate into its slot.
     const std::size_t separatorSize = request.spaces > 0 ? std::size_t(request.spaces) : 0;
-    const std::size_t nameSize = request.surname.size() + request.fixed.size() + 2;
-    result.text.reserve(result.count * nameSize + (result.count - 1) * separatorSize);
+    const bool fixedFirst = request.position == 0;
+    const std::string name = request.surname + (fixedFirst ? request.fixed : GbkText()) + "??"
+        + (fixedFirst ? GbkText() : request.fixed);
+    const std::size_t candidateAt =
+        request.surname.size() + (fixedFirst ? request.fixed.size() : 0);
+    const std::size_t stride = name.size() + separatorSize;
+    const std::size_t total = std::size_t(result.count) * stride - separatorSize;
 
-    bool first = true;
-    for (std::size_t pos = 0; pos < list.size();) {
-        const std::size_t length = gbk::charLengthAt(list, pos);
-        if (length == 2) {
-            if (!first)
-                result.text.append(separatorSize, ' ');
-            first = false;
-            const std::string_view candidate = list.substr(pos, 2);
-            result.text += request.surname;
-            if (request.position == 0) {
-                result.text += request.fixed;
-                result.text += candidate;
-            } else {
-                result.text += candidate;
-                result.text += request.fixed;
-            }
-        }
-        pos += length;
+    result.text.resize(total);
+    char *const out = result.text.data();
+    std::memcpy(out, name.data(), name.size());
+    std::memset(out + name.size(), ' ', std::min(separatorSize, total - name.size()));
+    for (std::size_t filled = std::min(stride, total); filled < total;) {
+        const std::size_t length = std::min(filled, total - filled);
+        std::memcpy(out + filled, out, length);
+        filled += length;
     }
+
+    const std::string_view list = request.list;
+    char *slot = out + candidateAt;
+    gbk::forEachDoubleByteChar(list, [&slot, list, stride](std::size_t pos) {
+        std::memcpy(slot, list.data() + pos, 2);
+        slot += stride;
+    });
     return result;
 }

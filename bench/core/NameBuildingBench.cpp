@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+// Counting and combining at the sizes the goals name, each beside a memcpy of as many bytes
+// in the same run: counting 1 MiB of lists at 1 GB/s or more, and combining every
+// double-byte character of code page 936 within three times the copy of its result.
+// Build in Release: cmake -DCMAKE_BUILD_TYPE=Release -DVELQUOR_BENCH=ON, then run
+// bench/NameBuildingBench. The ratios print after the table.
+#include "core/CodePage936.h"
+#include "core/CombineNames.h"
+#include "core/DoubleByteChars.h"
+
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <iostream>
+#include <map>
+
+namespace {
+
+constexpr std::size_t oneMiB = 1 << 20;
+
+// Every lead and trail byte pair that the converter maps to one character.
+const GbkText &everyDoubleByteCharacter()
+{
+    static const GbkText all = [] {
+        GbkText text;
+        for (int lead = 0x81; lead <= 0xFE; ++lead) {
+            for (int trail = 0x40; trail <= 0xFE; ++trail) {
+                const std::string pair { char(lead), char(trail) };
+                const std::u16string unicode = gbk::decode(pair);
+                if (unicode.size() == 1 && unicode[0] != u'\uFFFD')
+                    text += pair;
+            }
+        }
+        return text;
+    }();
+    return all;
+}
+
+// Lists as people keep them: runs of characters between blanks, line breaks, a few digits.
+const GbkText &mixedMebibyte()
+{
+    static const GbkText text = [] {
+        const GbkText &all = everyDoubleByteCharacter();
+        const char *const between[] = { "  ", "\r\n", " ", "abc123 " };
+        GbkText mixed;
+        for (std::size_t i = 0; mixed.size() < oneMiB; ++i) {
+            mixed += all.substr((i * 16) % (all.size() - 16), 16);
+            mixed += between[i % 4];
+        }
+        mixed.resize(oneMiB);
+        return mixed;
+    }();
+    return text;
+}
+
+CombineRequest everyCharacterRequest()
+{
+    return { gbk::fromUtf16(u"欧阳"), gbk::fromUtf16(u"子"), everyDoubleByteCharacter(), 0, 2 };
+}
+
+// Seconds per iteration of each benchmark, for the ratios.
+std::map<std::string, double> &secondsPerRun()
+{
+    static std::map<std::string, double> seconds;
+    return seconds;
+}
+
+void copyBytes(benchmark::State &state, std::size_t bytes)
+{
+    const std::string source(bytes, 'x');
+    std::string target(bytes, '\0');
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.data(), bytes);
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations() * bytes));
+}
+
+void BM_CountDoubleByteChars(benchmark::State &state)
+{
+    const GbkText &text = mixedMebibyte();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CountDoubleByteChars(text));
+    state.SetBytesProcessed(std::int64_t(state.iterations() * text.size()));
+    state.counters["chars"] = CountDoubleByteChars(text);
+}
+
+void BM_CopyCountedBytes(benchmark::State &state)
+{
+    copyBytes(state, mixedMebibyte().size());
+}
+
+void BM_CombineNames(benchmark::State &state)
+{
+    const CombineRequest request = everyCharacterRequest();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const CombineResult result = CombineNames(request);
+        bytes = result.text.size();
+        benchmark::DoNotOptimize(result.text.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations() * bytes));
+    state.counters["names"] = CombineNames(request).count;
+}
+
+void BM_CopyCombinedBytes(benchmark::State &state)
+{
+    copyBytes(state, CombineNames(everyCharacterRequest()).text.size());
+}
+
+BENCHMARK(BM_CountDoubleByteChars);
+BENCHMARK(BM_CopyCountedBytes);
+BENCHMARK(BM_CombineNames);
+BENCHMARK(BM_CopyCombinedBytes);
+
+// Keeps each benchmark's time per iteration as well as printing the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            secondsPerRun()[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto &seconds = secondsPerRun();
+    const auto ratio = [&](const char *work, const char *copy) {
+        return seconds.count(work) && seconds.count(copy) ? seconds.at(work) / seconds.at(copy)
+                                                          : 0.0;
+    };
+    const double countNs =
+        seconds.count("BM_CountDoubleByteChars") ? seconds.at("BM_CountDoubleByteChars") : 0.0;
+    std::cout << "counting: " << (countNs > 0 ? double(oneMiB) / countNs : 0.0)
+              << " GB/s (goal 1), " << ratio("BM_CountDoubleByteChars", "BM_CopyCountedBytes")
+              << "x the copy\n"
+              << "combining: " << ratio("BM_CombineNames", "BM_CopyCombinedBytes")
+              << "x the copy of its result (goal 3 or less)\n";
+    benchmark::Shutdown();
+}
