@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+#include "ui/namecard/NameTableCsv.h"
+#include "ui/namecard/NameTableDialog.h"
+#include "ui/namecard/NameTableFilter.h"
+#include "ui/namecard/NameTableModel.h"
+#include "ui/namecard/NameTools.h"
+#include "ui/widgets/ControlText.h"
+#include "ui/widgets/TRzMemo.h"
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList column(const QAbstractItemModel &model, int column)
+{
+    QStringList values;
+    for (int row = 0; row < model.rowCount(); ++row)
+        values << model.index(row, column).data().toString();
+    return values;
+}
+
+std::unique_ptr<NameTableDialog> dialogOf(const QString &text, NameContext context = { 1, 1 })
+{
+    return std::make_unique<NameTableDialog>(namecard::analyzeNames(text, context));
+}
+
+} // namespace
+
+class NameTableTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void oneRowPerNameInTheBoxOrder()
+    {
+        const auto dialog = dialogOf(QStringLiteral(" 曾子涵  王䶮\r\n李雨晓\n\n陈乐 "));
+        const auto &rows = dialog->shownRows();
+        QCOMPARE(column(rows, NameTableModel::Name),
+                 QStringList({ QStringLiteral("曾子涵"), QStringLiteral("王䶮"),
+                               QStringLiteral("李雨晓"), QStringLiteral("陈乐") }));
+        QCOMPARE(column(rows, NameTableModel::Pinyin).front(), QStringLiteral("zēng zǐ hán"));
+        QCOMPARE(column(rows, NameTableModel::Tones).front(), QStringLiteral("1 3 2"));
+        QCOMPARE(column(rows, NameTableModel::Strokes).front(), QStringLiteral("12+3+11=26"));
+        QCOMPARE(column(rows, NameTableModel::KangxiStrokes).front(), QStringLiteral("12+3+12=27"));
+        QCOMPARE(column(rows, NameTableModel::Level),
+                 QStringList({ QStringLiteral("一级"), QStringLiteral("三级"),
+                               QStringLiteral("一级"), QStringLiteral("一级") }));
+        QCOMPARE(column(rows, NameTableModel::Notes).last(),
+                 QStringLiteral("多音字：乐（lè、yuè）"));
+        QCOMPARE(rows.headerData(NameTableModel::KangxiStrokes, Qt::Horizontal).toString(),
+                 QStringLiteral("康熙笔画"));
+    }
+
+    void columnsSortByTheirValues()
+    {
+        // Simplified strokes 26, 13, 25 and 12: as numbers, not as texts ("26" < "4+9=13").
+        const auto dialog = dialogOf(QStringLiteral("曾子涵 王䶮 李雨晓 陈乐"));
+        QTableView *table = dialog->table();
+        table->sortByColumn(NameTableModel::Strokes, Qt::AscendingOrder);
+        QCOMPARE(column(dialog->shownRows(), NameTableModel::Name),
+                 QStringList({ QStringLiteral("陈乐"), QStringLiteral("王䶮"),
+                               QStringLiteral("李雨晓"), QStringLiteral("曾子涵") }));
+        table->sortByColumn(NameTableModel::KangxiStrokes, Qt::DescendingOrder);
+        QStringList totals;
+        for (const QString &strokes : column(dialog->shownRows(), NameTableModel::KangxiStrokes))
+            totals << strokes.section(QLatin1Char('='), 1);
+        QCOMPARE(totals,
+                 QStringList({ QStringLiteral("31"), QStringLiteral("31"), QStringLiteral("27"),
+                               QStringLiteral("24") }));
+        table->sortByColumn(NameTableModel::Level, Qt::DescendingOrder);
+        QCOMPARE(column(dialog->shownRows(), NameTableModel::Name).front(), QStringLiteral("王䶮"));
+    }
+
+    void commonOnlySwitchHidesNamesWithRareCharacters()
+    {
+        const auto dialog = dialogOf(QStringLiteral("曾子涵 王䶮 王後 陈乐"));
+        dialog->commonOnlySwitch()->click();
+        QCOMPARE(column(dialog->shownRows(), NameTableModel::Name),
+                 QStringList({ QStringLiteral("曾子涵"), QStringLiteral("陈乐") }));
+        QVERIFY(dialog->windowTitle().contains(QStringLiteral("2 / 4")));
+        dialog->commonOnlySwitch()->click();
+        QCOMPARE(dialog->shownRows().rowCount(), 4);
+    }
+
+    void csvHoldsTheShownRowsInUtf8WithByteOrderMark()
+    {
+        const auto dialog = dialogOf(QStringLiteral("陈乐 王䶮 张,\"三\""));
+        dialog->table()->sortByColumn(NameTableModel::Strokes, Qt::DescendingOrder);
+        const QByteArray expected = QByteArray("\xEF\xBB\xBF")
+            + QStringLiteral("名字,拼音,声调,笔画,康熙笔画,字级,提示\r\n"
+                             "王䶮,wáng yǎn,2 3,4+9=13,4+20=24,三级,"
+                             "“䶮”是三级字，可能难以在户籍、银行系统中录入\r\n"
+                             "陈乐,chén lè,2 4,7+5=12,16+15=31,一级,多音字：乐（lè、yuè）\r\n"
+                             "\"张,\"\"三\"\"\",zhāng ? ? sān ?,1 ? ? 1 ?,7+?+?+3+?=10,"
+                             "11+?+?+3+?=14,表外,"
+                             "\"“,”不在《通用规范汉字表》中；“\"\"”不在《通用规范汉字表》中；"
+                             "“\"\"”不在《通用规范汉字表》中\"\r\n")
+                  .toUtf8();
+        QCOMPARE(namecard::tableCsv(dialog->shownRows()), expected);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("名字.csv"));
+        namecard::writeTableCsv(dialog->shownRows(), path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), expected);
+    }
+
+    void refusedExportSaysWhere()
+    {
+        const auto dialog = dialogOf(QStringLiteral("陈乐"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("missing/名字.csv"));
+        try {
+            namecard::writeTableCsv(dialog->shownRows(), path);
+            QFAIL("the export into a missing folder succeeded");
+        } catch (const namecard::ExportError &error) {
+            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to ") + path);
+        }
+    }
+
+    void contextMenuOpensTheTableOfTheBoxWithoutBlocking()
+    {
+        QWidget window;
+        auto *box = new TRzMemo(&window);
+        box->SetText(ui::toGbk(QStringLiteral("王子涵 王子轩王子豪")));
+        namecard::installNameTools(box, [] { return NameContext { 1, 1 }; });
+        window.show();
+        Q_EMIT box->customContextMenuRequested(QPoint(5, 5));
+        auto *action = box->findChild<QAction *>(QStringLiteral("NameAnalysisAction"));
+        QVERIFY(action);
+        QCOMPARE(action->text(), QStringLiteral("名字分析…"));
+        QVERIFY(action->parent() && qobject_cast<QMenu *>(action->parent())
+                && !qobject_cast<QMenu *>(action->parent())->actions().isEmpty());
+        action->trigger();
+        auto *dialog = window.findChild<NameTableDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(!dialog->isModal());
+        QCOMPARE(column(dialog->shownRows(), NameTableModel::Name),
+                 QStringList({ QStringLiteral("王子涵"), QStringLiteral("王子轩"),
+                               QStringLiteral("王子豪") }));
+    }
+};
+
+QTEST_MAIN(NameTableTest)
+#include "NameTableTest.moc"

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+#include "ui/namecard/NameCardText.h"
+
+#include "chardata/NameText.h"
+#include "ui/widgets/SoftLineBreaks.h"
+#include "ui/widgets/TRzMemo.h"
+
+#include <QFontMetrics>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace namecard {
+
+namespace {
+
+QString cell(const QString &text, bool header = false)
+{
+    const auto tag = header ? QStringLiteral("th") : QStringLiteral("td");
+    return QStringLiteral("<%1 align=\"center\">%2</%1>").arg(tag, text.toHtmlEscaped());
+}
+
+// One row of the card: a label, one cell per character, and the total.
+template<typename Field>
+QString row(const QString &label, const chardata::NameAnalysis &name, Field field,
+            const QString &total)
+{
+    QString html = QStringLiteral("<tr>") + cell(label, true);
+    for (const auto &character : name.characters)
+        html += cell(field(character));
+    return html + cell(total) + QStringLiteral("</tr>");
+}
+
+QString count(const chardata::CharAnalysis &character, int value)
+{
+    return character.info.known() ? QString::number(value) : QStringLiteral("?");
+}
+
+QString levelName(int level)
+{
+    switch (level) {
+    case 1:
+        return QStringLiteral("一级");
+    case 2:
+        return QStringLiteral("二级");
+    case 3:
+        return QStringLiteral("三级");
+    default:
+        return QStringLiteral("表外");
+    }
+}
+
+// The document position of the character drawn under the point, if any.
+std::optional<int> characterAt(const TRzMemo &box, QPoint point)
+{
+    const QTextDocument &document = *box.document();
+    const int nearest = box.cursorForPosition(point).position();
+    const QFontMetrics metrics(box.font());
+    for (const int position : { nearest - 1, nearest }) {
+        if (position < 0 || position >= document.characterCount() - 1)
+            continue;
+        const QChar character = document.characterAt(position);
+        if (character == QChar::ParagraphSeparator)
+            continue;
+        QTextCursor cursor(box.document());
+        cursor.setPosition(position);
+        const QRect start = box.cursorRect(cursor);
+        const QRect drawn(start.left(), start.top(), metrics.horizontalAdvance(character),
+                          start.height());
+        if (drawn.contains(point))
+            return position;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::u16string_view utf16(const QString &text)
+{
+    return { reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()) };
+}
+
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString cardHtml(const chardata::NameAnalysis &name)
+{
+    using chardata::CharAnalysis;
+    const QString title = QString::fromStdU32String(name.name);
+    QString html = QStringLiteral("<p><b><big>%1</big></b>　%2</p><table cellspacing=\"0\" "
+                                  "cellpadding=\"3\" border=\"1\">")
+                       .arg(title.toHtmlEscaped(), fromUtf8(name.pinyin()).toHtmlEscaped());
+    html += row(
+        QStringLiteral("字"), name,
+        [](const CharAnalysis &c) { return QString::fromStdU32String({ c.info.character }); },
+        QStringLiteral("合计"));
+    html += row(
+        QStringLiteral("拼音"), name,
+        [](const CharAnalysis &c) {
+            return c.reading.empty() ? QStringLiteral("?") : fromUtf8(std::string(c.reading));
+        },
+        QString());
+    html += row(
+        QStringLiteral("声调"), name, [](const CharAnalysis &c) { return count(c, c.tone); },
+        QString());
+    html += row(
+        QStringLiteral("笔画"), name,
+        [](const CharAnalysis &c) { return count(c, c.info.strokes); },
+        QString::number(name.strokes));
+    html += row(
+        QStringLiteral("康熙笔画"), name,
+        [](const CharAnalysis &c) { return count(c, c.info.kangxiStrokes); },
+        QString::number(name.kangxiStrokes));
+    html += row(
+        QStringLiteral("字级"), name,
+        [](const CharAnalysis &c) { return levelName(c.info.tableLevel); },
+        fromUtf8(name.levelText()));
+    html += QStringLiteral("</table>");
+    if (!name.notes.empty()) {
+        html += QStringLiteral("<ul style=\"margin-left:12px;-qt-list-indent:0\">");
+        for (const auto &note : name.notes)
+            html += QStringLiteral("<li>%1</li>").arg(fromUtf8(note.text).toHtmlEscaped());
+        html += QStringLiteral("</ul>");
+    }
+    return html;
+}
+
+std::optional<chardata::NameAnalysis> nameAtPoint(const TRzMemo &box, QPoint viewportPoint,
+                                                  const NameContext &context)
+{
+    const auto position = characterAt(box, viewportPoint);
+    if (!position)
+        return std::nullopt;
+    // The result box keeps each screen line as a block: offsets in its text skip those breaks.
+    const qsizetype offset =
+        box.WrapAtBlanksOnly() ? softbreaks::visibleOffset(*box.document(), *position) : *position;
+    const QString text = box.VisibleText();
+    const auto span = chardata::nameAt(utf16(text), std::size_t(offset), context.nameLength());
+    if (!span)
+        return std::nullopt;
+    const QString name = text.mid(qsizetype(span->start), qsizetype(span->length));
+    return chardata::analyzeName(name.toStdU32String(), context.surnameLength);
+}
+
+} // namespace namecard

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "chardata/NameAnalysis.h"
+#include "ui/namecard/NameContext.h"
+
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+class TRzMemo;
+
+namespace namecard {
+
+// The card a tooltip shows for one name: per character and in total, the pinyin, tones,
+// simplified and Kangxi strokes and level, then the notes. Rich text.
+QString cardHtml(const chardata::NameAnalysis &name);
+
+// The name under a point of the box's viewport, analysed; none over blanks or empty room.
+std::optional<chardata::NameAnalysis> nameAtPoint(const TRzMemo &box, QPoint viewportPoint,
+                                                  const NameContext &context);
+
+// Text as Qt holds it, and back, for the analysis.
+std::u16string_view utf16(const QString &text);
+QString fromUtf8(const std::string &text);
+
+} // namespace namecard

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "chardata/NameAnalysis.h"
+
+#include <QDialog>
+#include <vector>
+
+class NameTableFilter;
+class NameTableModel;
+class QCheckBox;
+class QPushButton;
+class QTableView;
+
+// The names of one box in a sortable table, with a switch for common characters only and
+// an export to CSV. It does not block the main window.
+class NameTableDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit NameTableDialog(std::vector<chardata::NameAnalysis> names, QWidget *parent = nullptr);
+
+    QTableView *table() const { return m_table; }
+    QCheckBox *commonOnlySwitch() const { return m_commonOnly; }
+    QPushButton *exportButton() const { return m_export; }
+    const NameTableFilter &shownRows() const { return *m_filter; }
+
+    // Asks for a file and writes the rows as shown; throws namecard::ExportError.
+    void exportTable();
+
+private:
+    void updateTitle();
+
+    NameTableModel *m_model = nullptr;
+    NameTableFilter *m_filter = nullptr;
+    QTableView *m_table = nullptr;
+    QCheckBox *m_commonOnly = nullptr;
+    QPushButton *m_export = nullptr;
+};

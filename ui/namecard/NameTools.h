@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "chardata/NameAnalysis.h"
+#include "ui/namecard/NameContext.h"
+
+#include <functional>
+#include <vector>
+
+class NameTableDialog;
+class QString;
+class TRzMemo;
+
+namespace namecard {
+
+using ContextSource = std::function<NameContext()>;
+
+// Gives a box the name card (a tooltip over each name) and the entry "名字分析…" in its
+// context menu, which opens the name table of the box. context is asked each time, so it
+// follows the surname and fixed character as they are then.
+void installNameTools(TRzMemo *box, ContextSource context);
+
+// Every name of the text (split at blanks and line breaks, and by the name length where
+// names touch), analysed.
+std::vector<chardata::NameAnalysis> analyzeNames(const QString &text, const NameContext &context);
+
+// The table of the box's names, shown without blocking; it closes itself when closed.
+NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context);
+
+} // namespace namecard
