@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The crossing between Unicode and code page 936 on any input: no crash, and text made of
-// code page 936 characters converts back to itself in either direction.
+// The crossing between Unicode and code page 936 on any input, in the core and in the
+// window's control texts: no crash, and text made of code page 936 characters converts back
+// to itself in either direction (the window's line breaks becoming CR LF and back).
 #include "FuzzCheck.h"
 #include "core/CodePage936.h"
+#include "ui/widgets/ControlText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,6 +35,50 @@ void checkUnicode(std::u16string_view unicode)
         FUZZ_CHECK(gbk::decode(encoding.text) == unicode);
 }
 
+// The window's lines break at "\n"; the stored text's at CR LF. Every other kind of
+// break (CR alone, LF alone; U+2028 and U+2029 on screen) becomes one of these.
+QString screenBreaks(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+std::string storedBreaks(std::string_view bytes)
+{
+    std::string text;
+    for (std::size_t pos = 0; pos < bytes.size(); ++pos) {
+        if (bytes[pos] == '\r' || bytes[pos] == '\n') {
+            text += "\r\n";
+            if (bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n')
+                ++pos;
+        } else {
+            text += bytes[pos];
+        }
+    }
+    return text;
+}
+
+void checkControlText(std::string_view bytes, std::u16string_view unicode)
+{
+    const QString shown = ui::fromGbk(bytes);
+    const std::u16string decoded = gbk::decode(bytes);
+    if (std::find(decoded.begin(), decoded.end(), replacement) == decoded.end())
+        FUZZ_CHECK(ui::toGbk(shown) == storedBreaks(bytes));
+
+    const QString typed = QString::fromUtf16(unicode.data(), qsizetype(unicode.size()));
+    const GbkText stored = ui::toGbk(typed);
+    if (gbk::encode(unicode).unrepresentable == 0)
+        FUZZ_CHECK(ui::fromGbk(stored) == screenBreaks(typed));
+    const ui::ScreenedText screened = ui::screenText(typed);
+    FUZZ_CHECK(gbk::encode({ reinterpret_cast<const char16_t *>(screened.kept.utf16()),
+                             std::size_t(screened.kept.size()) })
+                   .unrepresentable
+               == 0);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -42,5 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::u16string unicode(size / 2, u'\0');
     std::memcpy(unicode.data(), data, unicode.size() * sizeof(char16_t));
     checkUnicode(unicode);
+    checkControlText({ reinterpret_cast<const char *>(data), size }, unicode);
     return 0;
 }
