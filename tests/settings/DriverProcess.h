@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <optional>
 #include <pwd.h>
 #include <stdexcept>
 #include <string>
@@ -63,11 +64,6 @@ public:
         return readLine();
     }
 
-    static std::string hex(std::string_view bytes)
-    {
-        return QByteArray(bytes.data(), qsizetype(bytes.size())).toHex().toStdString();
-    }
-
     std::string write(std::string_view section, std::string_view key, std::string_view value)
     {
         return request("write " + hex(section) + ' ' + hex(key) + ' ' + hex(value));
@@ -98,15 +94,13 @@ public:
     }
 
 private:
+    static std::string hex(std::string_view bytes)
+    {
+        return QByteArray(bytes.data(), qsizetype(bytes.size())).toHex().toStdString();
+    }
+
     QProcess m_process;
 };
-
-// Lets the unprivileged user into a test folder (or file) the tests run as root made.
-inline void openTo(const QString &path, QFileDevice::Permissions permissions)
-{
-    if (!QFile::setPermissions(path, permissions))
-        throw std::runtime_error("cannot change permissions of " + path.toStdString());
-}
 
 // Hands a file to the user the unprivileged driver runs as, as if that user had made it.
 inline void giveToDriverUser(const QString &path)
