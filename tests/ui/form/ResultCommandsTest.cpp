@@ -13,6 +13,7 @@ private Q_SLOTS:
     void emptyListKeepsThePreviousResult();
     void clearKeepsTheCaption();
     void fontButtonsMoveTheThreeListBoxesTogether();
+    void whatCodePage936CannotHoldNeverReachesTheFile();
 };
 
 void ResultCommandsTest::combineShowsStoresAndCounts_data()
@@ -137,6 +138,25 @@ void ResultCommandsTest::fontButtonsMoveTheThreeListBoxesTogether()
     for (int i = 0; i < 20; ++i)
         click(form->RzBitBtn5);
     QCOMPARE(sizes(), (QList<int> { 30, 30, 30, 12 }));
+}
+
+void ResultCommandsTest::whatCodePage936CannotHoldNeverReachesTheFile()
+{
+    const TempSettingsFile file;
+    const auto form = openForm(file.path());
+    commit(form->RzEdit1, QStringLiteral("王𠮷"));
+    commit(form->RzEdit2, QStringLiteral("子😀"));
+    form->RzMemo2->Clear();
+    commit(form->RzMemo2, QStringLiteral("涵䶮轩"));
+
+    click(form->RzBitBtn1);
+
+    QCOMPARE(form->RzEdit1->text(), QStringLiteral("王"));
+    QCOMPARE(form->RzMemo1->Text(), gbkOf(u"王子涵  王子轩"));
+    QCOMPARE(form->GroupBox3->title(), QStringLiteral("组合结果(2)"));
+    QCOMPARE(stored(file.path(), settings::surnameKey()), gbkOf(u"王"));
+    QCOMPARE(stored(file.path(), settings::fixedKey()), gbkOf(u"子"));
+    QVERIFY(file.read().find('?') == std::string::npos);
 }
 
 VELQUOR_FORM_TEST_MAIN(ResultCommandsTest)
