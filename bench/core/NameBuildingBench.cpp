@@ -57,7 +57,7 @@ CombineRequest everyCharacterRequest()
     return { gbk::fromUtf16(u"欧阳"), gbk::fromUtf16(u"子"), everyDoubleByteCharacter(), 0, 2 };
 }
 
-// Seconds per iteration of each benchmark, for the ratios.
+// Nanoseconds of processor time per iteration of each benchmark, for the ratios.
 std::map<std::string, double> &secondsPerRun()
 {
     static std::map<std::string, double> seconds;
@@ -113,13 +113,19 @@ BENCHMARK(BM_CopyCountedBytes);
 BENCHMARK(BM_CombineNames);
 BENCHMARK(BM_CopyCombinedBytes);
 
-// Keeps each benchmark's time per iteration as well as printing the table.
+// Keeps each benchmark's processor time per iteration (the machine may be shared, so not
+// the wall time) as well as printing the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs)
-            secondsPerRun()[run.benchmark_name()] = run.GetAdjustedRealTime();
+            secondsPerRun()[run.benchmark_name()] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
