@@ -45,6 +45,15 @@ const Marked *findMark(char32_t letter)
     return nullptr;
 }
 
+// Written out, as GCC 12 warns wrongly (-Wrestrict) about a literal + std::u32string.
+std::u32string joined(std::u32string_view head, std::u32string_view tail)
+{
+    std::u32string result;
+    result.reserve(head.size() + tail.size());
+    result.append(head).append(tail);
+    return result;
+}
+
 bool startsWith(std::u32string_view text, std::u32string_view prefix)
 {
     return text.substr(0, prefix.size()) == prefix;
@@ -55,12 +64,12 @@ std::u32string zeroInitialFinal(std::u32string_view rest, char32_t glide)
 {
     if (glide == U'y') {
         if (startsWith(rest, U"u"))
-            return U"ü" + std::u32string(rest.substr(1));
+            return joined(U"ü", rest.substr(1));
         if (startsWith(rest, U"i"))
             return std::u32string(rest);
         if (rest == U"ou")
             return U"iou";
-        return U"i" + std::u32string(rest);
+        return joined(U"i", rest);
     }
     if (startsWith(rest, U"u"))
         return std::u32string(rest);
@@ -68,7 +77,7 @@ std::u32string zeroInitialFinal(std::u32string_view rest, char32_t glide)
         return U"uei";
     if (rest == U"en")
         return U"uen";
-    return U"u" + std::u32string(rest);
+    return joined(U"u", rest);
 }
 
 } // namespace
@@ -117,7 +126,7 @@ std::string finalOf(std::string_view syllable)
     if (head == U"y" || head == U"w")
         return toUtf8(zeroInitialFinal(rest, head.front()));
     if ((head == U"j" || head == U"q" || head == U"x") && startsWith(rest, U"u"))
-        return toUtf8(U"ü" + std::u32string(rest.substr(1)));
+        return toUtf8(joined(U"ü", rest.substr(1)));
     if (!head.empty() && (rest == U"iu" || rest == U"ui" || rest == U"un"))
         return toUtf8(rest == U"iu" ? U"iou" : rest == U"ui" ? U"uei" : U"uen");
     return toUtf8(rest);

@@ -15,9 +15,12 @@
 
 namespace {
 
-// Column widths in average character widths: measuring 20,000 rows would take longer than
-// building them.
-constexpr int columnChars[NameTableModel::ColumnCount] = { 10, 20, 9, 14, 14, 6, 60 };
+// Column widths from typical contents: measuring 20,000 rows would take longer than
+// building them. The notes column takes the rest.
+const char16_t *const columnSamples[NameTableModel::ColumnCount - 1] = {
+    u"欧阳子涵　",       u"ōu yáng zǐ hán　", u"1 2 3 2　",
+    u"15+17+13+11=56　", u"15+17+13+11=56　", u"表外　",
+};
 
 } // namespace
 
@@ -42,9 +45,10 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, QWid
     m_table->setWordWrap(false);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    const int charWidth = m_table->fontMetrics().averageCharWidth();
-    for (int column = 0; column < NameTableModel::ColumnCount; ++column)
-        m_table->setColumnWidth(column, columnChars[column] * charWidth);
+    for (int column = 0; column < NameTableModel::ColumnCount - 1; ++column) {
+        const QString sample = QString::fromUtf16(columnSamples[column]);
+        m_table->setColumnWidth(column, m_table->fontMetrics().horizontalAdvance(sample));
+    }
     m_table->horizontalHeader()->setStretchLastSection(true);
 
     m_commonOnly->setObjectName(QStringLiteral("CommonOnly"));

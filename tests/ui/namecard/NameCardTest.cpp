@@ -62,6 +62,15 @@ private Q_SLOTS:
         QCOMPARE(nameUnder(*m_box, lineEnd + QPoint(0, 150), context), QStringLiteral("(none)"));
     }
 
+    void contextCountsCharactersOfTheEditTexts()
+    {
+        const NameContext context =
+            NameContext::fromTexts(QStringLiteral("欧阳"), QStringLiteral("子"));
+        QCOMPARE(context.surnameLength, 2u);
+        QCOMPARE(context.nameLength(), 4u);
+        QCOMPARE(NameContext::fromTexts({}, {}).nameLength(), 1u);
+    }
+
     void splitsTouchingNamesByTheContext()
     {
         m_box->SetText(ui::toGbk(QStringLiteral("欧阳子涵欧阳子轩")));

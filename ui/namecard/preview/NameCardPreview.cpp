@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// Shows a name card and a name table as the program shows them and saves pictures of
+// both, for the README: namecard_preview <folder> (under a display, e.g. Xvfb).
+#include "ui/namecard/NameCardText.h"
+#include "ui/namecard/NameTableDialog.h"
+#include "ui/namecard/NameTools.h"
+#include "ui/widgets/ControlText.h"
+#include "ui/widgets/TRzMemo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHelpEvent>
+#include <QTextCursor>
+#include <QTimer>
+#include <QToolTip>
+#include <cstdio>
+
+namespace {
+
+const NameContext context { 1, 1 };
+
+QString sampleNames()
+{
+    return QStringLiteral("曾子涵  曾子轩  曾子乐  曾子鑫  曾子堃  曾子雨  曾子晓  曾子铭  曾子瑶  "
+                          "曾子琪  曾子睿  曾子萱  曾子墨  曾子航  曾子恒  曾子琛  曾子安  曾子宁");
+}
+
+bool saveTooltip(const QString &path)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return widget->grab().save(path);
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+
+    TRzMemo box;
+    box.SetWrapAtBlanksOnly(true);
+    box.resize(560, 220);
+    box.SetFontSize(12);
+    box.SetText(ui::toGbk(sampleNames()));
+    namecard::installNameTools(&box, [] { return context; });
+    box.show();
+
+    int failures = 0;
+    QTimer::singleShot(300, [&] {
+        QTextCursor cursor(box.document());
+        cursor.setPosition(11); // over 子 of 曾子乐
+        const QPoint point = box.cursorRect(cursor).center() + QPoint(4, 0);
+        QHelpEvent help(QEvent::ToolTip, point, box.viewport()->mapToGlobal(point));
+        QApplication::sendEvent(box.viewport(), &help);
+    });
+    QTimer::singleShot(900, [&] {
+        failures += saveTooltip(folder.filePath(QStringLiteral("namecard.png"))) ? 0 : 1;
+        QToolTip::hideText();
+        NameTableDialog *dialog = namecard::openNameTable(&box, context);
+        dialog->resize(1000, 480);
+        QTimer::singleShot(500, [&, dialog] {
+            failures +=
+                dialog->grab().save(folder.filePath(QStringLiteral("nametable.png"))) ? 0 : 1;
+            std::printf("saved namecard.png and nametable.png in %s (%d failed)\n",
+                        qPrintable(folder.absolutePath()), failures);
+            QApplication::exit(failures);
+        });
+    });
+    return QApplication::exec();
+}
