@@ -108,7 +108,8 @@ TForm1::TForm1(QString settingsPath, QWidget *parent)
     setFixedSize(1243, 806);
     setFont(layoutFont(QStringLiteral("宋体"), 12));
 
-    // Created in the window's tab order: the exit button, then the four group boxes.
+    // Group boxes take no focus, so the window's own tab order (the exit button, then the
+    // four group boxes) is the order in which they are made.
     buildFooter();
     buildReferencePanel();
     buildCandidatePanel();
@@ -121,6 +122,7 @@ void TForm1::buildFooter()
 {
     RzBitBtn7 =
         place(new TRzBitBtn(QStringLiteral("退出系统"), this), "RzBitBtn7", { 1147, 753, 88, 40 });
+    // The start-up texts size the two labels to fit.
     RzLabel5 = place(new TRzLabel(QString(), this), "RzLabel5", { 12, 752, 0, 0 });
     RzLabel1 = place(new TRzLabel(QString(), this), "RzLabel1", { 12, 785, 0, 0 });
 }
