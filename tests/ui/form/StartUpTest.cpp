@@ -210,7 +210,7 @@ void StartUpTest::tabVisitsTheControlsInLayoutOrder()
     form->RzBitBtn7->setFocus();
 
     // A choice group counts as one stop, named by the group.
-    const auto stopName = [&form]() {
+    const auto stopName = []() {
         const QWidget *focused = QApplication::focusWidget();
         const auto *button = qobject_cast<const QRadioButton *>(focused);
         return button ? button->parentWidget()->objectName() : focused->objectName();
