@@ -22,13 +22,45 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 
+// Wall time, and the processor time of this process, which a busy shared machine disturbs
+// less (the X server's share of the work is left out of it).
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
+
+Timing slower(Timing a, Timing b)
+{
+    return { std::max(a.wall, b.wall), std::max(a.cpu, b.cpu) };
+}
+
+class Stopwatch {
+public:
+    Stopwatch()
+        : m_cpuStart(std::clock())
+    {
+        m_wall.start();
+    }
+    Timing elapsed() const
+    {
+        return { double(m_wall.nsecsElapsed()) / 1e6,
+                 double(std::clock() - m_cpuStart) * 1000.0 / CLOCKS_PER_SEC };
+    }
+
+private:
+    QElapsedTimer m_wall;
+    std::clock_t m_cpuStart;
+};
+
 // Start-up is timed from main on, so the application object's own start counts too.
-QElapsedTimer sinceMain;
+std::optional<Stopwatch> sinceMain;
 
 // Counts the finished frames of one window: a backing store sync (on expose or on an
 // update request) in which something of the window was painted.
@@ -95,13 +127,12 @@ void showAndPaint(QWidget &window)
 }
 
 // Milliseconds from the action's start to the frame that shows its outcome.
-double timeToFrame(const std::function<void()> &action)
+Timing timeToFrame(const std::function<void()> &action)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const Stopwatch stopwatch;
     action();
     waitForFrame();
-    return double(timer.nsecsElapsed()) / 1e6;
+    return stopwatch.elapsed();
 }
 
 // A candidate list of count different-looking characters, cycling through GB2312's hanzi.
@@ -208,32 +239,32 @@ struct LoadedForm {
     }
 
     // The slowest of five keys typed in the middle of the result box.
-    double slowestKey()
+    Timing slowestKey()
     {
         form.RzMemo1->setFocus();
         QTextCursor cursor = form.RzMemo1->textCursor();
         cursor.setPosition(form.RzMemo1->document()->characterCount() / 2);
         form.RzMemo1->setTextCursor(cursor);
         waitForFrame();
-        double slowest = 0;
+        Timing slowest;
         for (const Qt::Key key :
              { Qt::Key_A, Qt::Key_B, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Backspace }) {
-            slowest = std::max(slowest, timeToFrame([&] { typeKey(form.RzMemo1, key); }));
+            slowest = slower(slowest, timeToFrame([&] { typeKey(form.RzMemo1, key); }));
         }
         return slowest;
     }
 };
 
-double combineInForm(int names)
+Timing combineInForm(int names)
 {
     LoadedForm loaded(names, false);
-    const double ms = timeToFrame([&] { loaded.form.RzBitBtn1->click(); });
+    const Timing timing = timeToFrame([&] { loaded.form.RzBitBtn1->click(); });
     if (loaded.form.RzMemo1->Text().empty())
         qFatal("the combination showed nothing");
-    return ms;
+    return timing;
 }
 
-double combineInBareBox(int names)
+Timing combineInBareBox(int names)
 {
     const QString text = combinedText(names);
     BareTextBox window;
@@ -241,21 +272,21 @@ double combineInBareBox(int names)
     return timeToFrame([&] { window.edit().setPlainText(text); });
 }
 
-const std::map<QString, std::function<double()>> &cases()
+const std::map<QString, std::function<Timing()>> &cases()
 {
-    static const std::map<QString, std::function<double()>> all = {
+    static const std::map<QString, std::function<Timing()>> all = {
         { QStringLiteral("start-form"),
           [] {
               SettingsFolder settings;
               TForm1 form(settings.path());
               showAndPaint(form);
-              return double(sinceMain.nsecsElapsed()) / 1e6;
+              return sinceMain->elapsed();
           } },
         { QStringLiteral("start-bare"),
           [] {
               BareWindow window;
               showAndPaint(window);
-              return double(sinceMain.nsecsElapsed()) / 1e6;
+              return sinceMain->elapsed();
           } },
         { QStringLiteral("combine-form-21000"),
           [] {
@@ -285,11 +316,11 @@ const std::map<QString, std::function<double()>> &cases()
           [] {
               LoadedForm loaded(100000, true);
               loaded.form.RzMemo1->setFocus();
-              double slowest = 0;
+              Timing slowest;
               for (int i = 0; i < 5; ++i)
-                  slowest = std::max(slowest, timeToFrame([&] {
-                                         typeKey(loaded.form.RzMemo1, Qt::Key_PageDown);
-                                     }));
+                  slowest =
+                      slower(slowest,
+                             timeToFrame([&] { typeKey(loaded.form.RzMemo1, Qt::Key_PageDown); }));
               return slowest;
           } },
         { QStringLiteral("add-all-100000"),
@@ -302,53 +333,65 @@ const std::map<QString, std::function<double()>> &cases()
     return all;
 }
 
-double median(const QString &name, int runs)
+Timing median(const QString &name, int runs)
 {
-    QList<double> times;
+    QList<double> wall;
+    QList<double> cpu;
     for (int i = 0; i < runs; ++i) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QStringLiteral("/proc/self/exe"), { name });
         if (!child.waitForFinished(600000) || child.exitCode() != 0)
             qFatal("case %s failed", qPrintable(name));
-        times.append(QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble());
+        const QStringList fields =
+            QString::fromLatin1(child.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts);
+        wall.append(fields.value(0).toDouble());
+        cpu.append(fields.value(1).toDouble());
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    return { wall.at(runs / 2), cpu.at(runs / 2) };
+}
+
+void printRow(const char *what, Timing timing)
+{
+    std::printf("%-44s %9.1f ms %9.1f ms\n", what, timing.wall, timing.cpu);
+}
+
+void printRatio(const char *what, Timing window, Timing bare, double goal)
+{
+    const double wall = window.wall / bare.wall;
+    const double cpu = window.cpu / bare.cpu;
+    std::printf("%-44s %9.2f    %9.2f      goal <= %.1f: %s\n", what, wall, cpu, goal,
+                wall <= goal ? "met" : "MISSED");
 }
 
 int runAll()
 {
-    const auto row = [](const char *what, double ms) {
-        std::printf("%-48s %9.1f ms\n", what, ms);
-    };
-    const auto ratio = [](const char *what, double value, double goal) {
-        std::printf("%-48s %9.2f   (goal <= %.1f: %s)\n", what, value, goal,
-                    value <= goal ? "met" : "MISSED");
-    };
+    std::printf("%-44s %12s %12s   (medians of fresh processes)\n", "", "wall", "processor");
+    const Timing startForm = median(QStringLiteral("start-form"), 9);
+    const Timing startBare = median(QStringLiteral("start-bare"), 9);
+    printRow("start-up to first frame, window", startForm);
+    printRow("start-up to first frame, bare window", startBare);
+    printRatio("start-up ratio", startForm, startBare, 1.3);
 
-    const double startForm = median(QStringLiteral("start-form"), 7);
-    const double startBare = median(QStringLiteral("start-bare"), 7);
-    row("start-up to first frame, window", startForm);
-    row("start-up to first frame, bare window", startBare);
-    ratio("start-up ratio", startForm / startBare, 1.3);
+    const Timing combineForm = median(QStringLiteral("combine-form-21000"), 5);
+    const Timing combineBare = median(QStringLiteral("combine-bare-21000"), 5);
+    printRow("combine 21,000 names to painted result", combineForm);
+    printRow("same text into a bare text box", combineBare);
+    printRatio("combine ratio", combineForm, combineBare, 1.5);
 
-    const double combineForm = median(QStringLiteral("combine-form-21000"), 5);
-    const double combineBare = median(QStringLiteral("combine-bare-21000"), 5);
-    row("combine 21,000 names to painted result", combineForm);
-    row("same text into a bare text box", combineBare);
-    ratio("combine ratio", combineForm / combineBare, 1.5);
+    const Timing key = median(QStringLiteral("key-21000"), 5);
+    printRow("slowest key, result box of 21,000 names", key);
+    std::printf("%-44s goal < 50 ms: %s\n", "", key.wall < 50 ? "met" : "MISSED");
 
-    const double key = median(QStringLiteral("key-21000"), 5);
-    std::printf("%-48s %9.1f ms (goal < 50 ms: %s)\n", "slowest key, result box of 21,000 names",
-                key, key < 50 ? "met" : "MISSED");
-
-    row("combine 100,000 names to painted result",
-        median(QStringLiteral("combine-form-100000"), 3));
-    row("same text into a bare text box", median(QStringLiteral("combine-bare-100000"), 3));
-    row("slowest key, result box of 100,000 names", median(QStringLiteral("key-100000"), 3));
-    row("slowest Page Down, 100,000 names", median(QStringLiteral("page-down-100000"), 3));
-    row("select all, add 100,000 names to pick list", median(QStringLiteral("add-all-100000"), 3));
+    printRow("combine 100,000 names to painted result",
+             median(QStringLiteral("combine-form-100000"), 3));
+    printRow("same text into a bare text box", median(QStringLiteral("combine-bare-100000"), 3));
+    printRow("slowest key, result box of 100,000 names", median(QStringLiteral("key-100000"), 3));
+    printRow("slowest Page Down, 100,000 names", median(QStringLiteral("page-down-100000"), 3));
+    printRow("select all, add 100,000 names to pick list",
+             median(QStringLiteral("add-all-100000"), 3));
     return 0;
 }
 
@@ -356,7 +399,7 @@ int runAll()
 
 int main(int argc, char *argv[])
 {
-    sinceMain.start();
+    sinceMain.emplace();
     TimingApplication application(argc, argv);
     if (argc < 2)
         return runAll();
@@ -365,6 +408,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "unknown case %s\n", argv[1]);
         return 2;
     }
-    std::printf("%.3f\n", found->second());
+    const Timing timing = found->second();
+    std::printf("%.3f %.3f\n", timing.wall, timing.cpu);
     return 0;
 }
