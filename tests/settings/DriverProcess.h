@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <optional>
 #include <pwd.h>
 #include <stdexcept>
@@ -22,7 +23,7 @@ public:
         QStringList arguments = QStringList { file } + mode;
         QString program = QStringLiteral(STORE_DRIVER);
         if (user == User::unprivileged && geteuid() == 0) {
-            arguments.prepend(program);
+            arguments.prepend(copyForEveryone());
             arguments =
                 QStringList { QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
                               QStringLiteral("--clear-groups") }
@@ -94,6 +95,25 @@ public:
     }
 
 private:
+    // The build tree may lie where nobody cannot enter (under /root): run a copy from a
+    // temporary folder that everyone can.
+    static QString copyForEveryone()
+    {
+        static const QTemporaryDir dir;
+        static const QString copy = [] {
+            const QString path = dir.filePath(QStringLiteral("StoreDriver"));
+            const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                | QFileDevice::ReadOther | QFileDevice::ExeOther;
+            if (!QFile::copy(QStringLiteral(STORE_DRIVER), path)
+                || !QFile::setPermissions(path, everyone)
+                || !QFile::setPermissions(dir.path(), everyone))
+                throw std::runtime_error("cannot copy the store driver for nobody");
+            return path;
+        }();
+        return copy;
+    }
+
     static std::string hex(std::string_view bytes)
     {
         return QByteArray(bytes.data(), qsizetype(bytes.size())).toHex().toStdString();
