@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widgets/BlankLineBreaker.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isBlank(QChar c)
@@ -27,24 +29,26 @@ BlankLineBreaker::LineEnd BlankLineBreaker::lineAfter(QStringView text, qsizetyp
             return { pos + 1, true };
         qsizetype wordEnd = pos;
         qreal wordWidth = 0;
+        qreal overshoot = 0; // ink of the word's last character past its advance
         while (wordEnd < text.size() && !text[wordEnd].isSpace()) {
-            qsizetype length = 0;
-            wordWidth += advance(text, wordEnd, &length);
-            wordEnd += length;
+            const Glyph glyph = measure(text, wordEnd);
+            wordWidth += glyph.advance;
+            overshoot = glyph.overshoot;
+            wordEnd += glyph.length;
         }
-        if (used + wordWidth > m_width) {
+        // Qt counts the last character's overshoot when it decides whether a line is full.
+        if (used + wordWidth + overshoot > m_width) {
             if (hasWord)
                 return { pos, false };
             // Nothing but this word on the line and still too wide: cut it where it stops
             // fitting, keeping at least one character.
             qsizetype cut = pos;
             while (cut < wordEnd) {
-                qsizetype length = 0;
-                const qreal step = advance(text, cut, &length);
-                if (cut > pos && used + step > m_width)
+                const Glyph glyph = measure(text, cut);
+                if (cut > pos && used + glyph.advance + glyph.overshoot > m_width)
                     break;
-                used += step;
-                cut += length;
+                used += glyph.advance;
+                cut += glyph.length;
             }
             return { cut, false };
         }
@@ -52,26 +56,27 @@ BlankLineBreaker::LineEnd BlankLineBreaker::lineAfter(QStringView text, qsizetyp
         used += wordWidth;
         pos = wordEnd;
         while (pos < text.size() && isBlank(text[pos])) {
-            qsizetype length = 0;
-            used += advance(text, pos, &length);
-            pos += length;
+            const Glyph glyph = measure(text, pos);
+            used += glyph.advance;
+            pos += glyph.length;
         }
     }
     return { text.size(), false };
 }
 
-qreal BlankLineBreaker::advance(QStringView text, qsizetype pos, qsizetype *length) const
+BlankLineBreaker::Glyph BlankLineBreaker::measure(QStringView text, qsizetype pos) const
 {
     const QChar c = text[pos];
     if (c.isHighSurrogate() && pos + 1 < text.size() && text[pos + 1].isLowSurrogate()) {
-        *length = 2;
-        return m_metrics.horizontalAdvance(text.mid(pos, 2).toString());
+        const QString pair = text.mid(pos, 2).toString();
+        return { m_metrics.horizontalAdvance(pair), 0, 2 };
     }
-    *length = 1;
     if (c == QLatin1Char('\t'))
-        return m_tabWidth;
-    const auto cached = m_advances.constFind(c.unicode());
-    if (cached != m_advances.constEnd())
+        return { m_tabWidth, 0, 1 };
+    const auto cached = m_glyphs.constFind(c.unicode());
+    if (cached != m_glyphs.constEnd())
         return *cached;
-    return *m_advances.insert(c.unicode(), m_metrics.horizontalAdvance(c));
+    const Glyph glyph { m_metrics.horizontalAdvance(c),
+                        std::max<qreal>(0, -m_metrics.rightBearing(c)), 1 };
+    return *m_glyphs.insert(c.unicode(), glyph);
 }

@@ -24,10 +24,15 @@ public:
     qreal width() const { return m_width; }
 
 private:
-    qreal advance(QStringView text, qsizetype pos, qsizetype *length) const;
+    struct Glyph {
+        qreal advance;
+        qreal overshoot; // how far the ink reaches past the advance, or 0
+        qsizetype length; // UTF-16 units
+    };
+    Glyph measure(QStringView text, qsizetype pos) const;
 
     QFontMetricsF m_metrics;
     qreal m_width;
     qreal m_tabWidth;
-    mutable QHash<char16_t, qreal> m_advances; // one entry per distinct character met
+    mutable QHash<char16_t, Glyph> m_glyphs; // one entry per distinct character met
 };

@@ -68,6 +68,19 @@ public:
         return true;
     }
 
+    // The first old line start after offset, reading on as far as needed; -1 at the end.
+    qsizetype nextOldStartAfter(qsizetype offset)
+    {
+        const auto found = std::upper_bound(m_starts.cbegin(), m_starts.cend(), offset);
+        if (found != m_starts.cend())
+            return *found;
+        while (grow()) {
+            if (m_starts.back() > offset)
+                return m_starts.back();
+        }
+        return -1;
+    }
+
     const QString &text() const { return m_text; }
     const QList<qsizetype> &oldStarts() const { return m_starts; }
 
@@ -84,7 +97,8 @@ qsizetype countOf(const QList<qsizetype> &offsets, qsizetype offset)
 
 } // namespace
 
-void reflow(QTextDocument &document, int from, int to, const BlankLineBreaker &breaker)
+int reflow(QTextDocument &document, int from, int to, const BlankLineBreaker &breaker,
+           int lineBudget)
 {
     QTextBlock first = document.findBlock(from);
     if (first.previous().isValid())
@@ -94,14 +108,25 @@ void reflow(QTextDocument &document, int from, int to, const BlankLineBreaker &b
         - visibleOffset(document, first.position());
 
     // Lay the lines out again until one ends past the change where an old line ended in the
-    // same way: from there on the old lines stand.
+    // same way: from there on the old lines stand. Once the budget is spent, the lines end no
+    // later than the next old line start (a ceiling), where they meet the old lines at once.
     BlockWindow window(first);
     QList<qsizetype> newStarts;
     qsizetype lineStart = 0;
+    qsizetype ceiling = -1;
+    qsizetype cutLine = -1;
+    int linesPastChange = 0;
     for (;;) {
-        BlankLineBreaker::LineEnd end = breaker.lineAfter(window.text(), lineStart);
-        while (end.next == window.text().size() && window.grow())
+        const QStringView read =
+            ceiling < 0 ? QStringView(window.text()) : QStringView(window.text()).left(ceiling);
+        BlankLineBreaker::LineEnd end = breaker.lineAfter(read, lineStart);
+        while (ceiling < 0 && end.next == window.text().size() && window.grow())
             end = breaker.lineAfter(window.text(), lineStart);
+        if (end.next == ceiling) {
+            newStarts.append(ceiling);
+            cutLine = lineStart;
+            break;
+        }
         if (end.next >= window.text().size())
             break;
         if (!end.hard)
@@ -114,6 +139,8 @@ void reflow(QTextDocument &document, int from, int to, const BlankLineBreaker &b
         if (met)
             break;
         lineStart = end.next;
+        if (ceiling < 0 && lineStart >= changeEnd && ++linesPastChange >= lineBudget)
+            ceiling = window.nextOldStartAfter(lineStart);
     }
 
     // Every old break read lies at or before the last line end, so all of them are settled.
@@ -143,6 +170,12 @@ void reflow(QTextDocument &document, int from, int to, const BlankLineBreaker &b
     }
     if (editing)
         cursor.endEditBlock();
+    if (cutLine < 0)
+        return -1;
+    // Before the cut line lie its own offset and one new separator per new line start.
+    return first.position() + int(cutLine)
+        + int(std::count_if(newStarts.cbegin(), newStarts.cend(),
+                            [cutLine](qsizetype start) { return start <= cutLine; }));
 }
 
 } // namespace softbreaks

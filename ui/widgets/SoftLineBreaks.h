@@ -23,8 +23,11 @@ qsizetype visibleOffset(const QTextDocument &document, int position);
 int documentPosition(const QTextDocument &document, qsizetype offset);
 
 // Moves, adds and removes soft breaks after the characters from..to changed, from the line
-// before the change on until the lines meet the old ones again. The edits join the last
-// undo step, so undoing a change undoes its new breaks with it.
-void reflow(QTextDocument &document, int from, int to, const BlankLineBreaker &breaker);
+// before the change on until the lines meet the old ones again, but for at most lineBudget
+// lines past the change: then the last line ends where the next old line starts (it may be
+// short) and the position of that line comes back, to go on from there later; -1 when the
+// lines met. The edits join the last undo step, so undoing a change undoes its breaks too.
+int reflow(QTextDocument &document, int from, int to, const BlankLineBreaker &breaker,
+           int lineBudget);
 
 } // namespace softbreaks

@@ -18,6 +18,9 @@
 
 namespace {
 
+// Lines laid out at once below a change; more than a screenful of the result box.
+constexpr int reflowLineBudget = 40;
+
 QString withLineSeparators(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -40,6 +43,15 @@ TRzMemo::TRzMemo(QWidget *parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
     connect(document(), &QTextDocument::contentsChange, this, &TRzMemo::noteChange);
+    // Lines below a change that the change pushed on are laid out a budget at a time
+    // between other events, so one key never waits for the whole box.
+    m_settleTimer.setSingleShot(true);
+    m_settleTimer.setInterval(0);
+    connect(&m_settleTimer, &QTimer::timeout, this, [this] {
+        settle();
+        if (!m_unsettled.isEmpty())
+            m_settleTimer.start();
+    });
 }
 
 TRzMemo::~TRzMemo() = default;
@@ -89,6 +101,11 @@ void TRzMemo::SetWrapAtBlanksOnly(bool on)
 bool TRzMemo::WrapAtBlanksOnly() const
 {
     return m_wrapAtBlanks;
+}
+
+bool TRzMemo::LinesSettled() const
+{
+    return m_changedFrom < 0 && m_unsettled.isEmpty();
 }
 
 QString TRzMemo::VisibleText() const
@@ -261,14 +278,20 @@ void TRzMemo::showText(const QString &text)
 
 qreal TRzMemo::lineRoom() const
 {
-    // Qt gives a block's lines the viewport's width less the document margins; one pixel
-    // more keeps rounding from wrapping a line the breaker measured as fitting.
-    return std::max<qreal>(viewport()->width() - 2 * document()->documentMargin() - 1, 1);
+    // Qt gives a block's lines the viewport's width less the document margins.
+    return std::max<qreal>(viewport()->width() - 2 * document()->documentMargin(), 1);
 }
 
 void TRzMemo::noteChange(int position, int removed, int added)
 {
-    if (!m_wrapAtBlanks || m_rearranging)
+    if (!m_wrapAtBlanks)
+        return;
+    // Where lines wait to settle moves with the text before it, the box's own edits included.
+    for (int &unsettled : m_unsettled) {
+        if (position < unsettled)
+            unsettled = std::max(position, unsettled + added - removed);
+    }
+    if (m_rearranging)
         return;
     if (m_changedFrom < 0) {
         m_changedFrom = position;
@@ -291,7 +314,25 @@ void TRzMemo::reflowChanged()
     const int from = m_changedFrom;
     const int to = m_changedTo;
     m_changedFrom = m_changedTo = -1;
+    reflow(from, to);
+}
+
+void TRzMemo::settle()
+{
+    if (!m_unsettled.isEmpty() && m_breaker) {
+        // The short line at from is the change: the lines meet only after it.
+        const int from = m_unsettled.takeFirst();
+        reflow(from, from + 1);
+    }
+}
+
+void TRzMemo::reflow(int from, int to)
+{
     m_rearranging = true;
-    softbreaks::reflow(*document(), from, to, *m_breaker);
+    const int cut = softbreaks::reflow(*document(), from, to, *m_breaker, reflowLineBudget);
     m_rearranging = false;
+    if (cut >= 0) {
+        m_unsettled.append(cut);
+        m_settleTimer.start();
+    }
 }

@@ -4,6 +4,7 @@
 #include "core/GbkText.h"
 
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <memory>
 
 class BlankLineBreaker;
@@ -32,6 +33,9 @@ public:
     // Display only: Text(), SelText(), the clipboard and the cursor's steps see no breaks.
     void SetWrapAtBlanksOnly(bool on);
     bool WrapAtBlanksOnly() const;
+    // Whether lines that a change pushed on are all laid out again (they are shortly after
+    // any change; names are whole all the while).
+    bool LinesSettled() const;
 
     // The text as the user sees it, line breaks as "\n".
     QString VisibleText() const;
@@ -57,11 +61,15 @@ private:
     void showText(const QString &text); // replaces the text, keeping cursor and scroll
     qreal lineRoom() const; // the width a line's text may take
     void noteChange(int position, int removed, int added);
-    void reflowChanged();
+    void reflowChanged(); // lays out the lines the user's change touched
+    void settle(); // goes on below where a reflow spent its budget
+    void reflow(int from, int to);
 
     bool m_wrapAtBlanks = false;
     std::unique_ptr<BlankLineBreaker> m_breaker; // while wrapping at blanks
     bool m_rearranging = false; // the box itself is moving its soft breaks
     int m_changedFrom = -1; // the characters changed since the last reflow
     int m_changedTo = -1;
+    QList<int> m_unsettled; // where reflows stopped with lines below still to lay out
+    QTimer m_settleTimer;
 };

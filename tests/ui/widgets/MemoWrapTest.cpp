@@ -5,6 +5,7 @@
 #include "ui/widgets/TRzMemo.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -77,9 +78,11 @@ private:
     }
 
     // Every line on screen ends at blanks (or at a line break of the text, or cuts a word
-    // that is wider than a line), and no line could have taken the next word as well.
+    // that is wider than a line); once the lines have settled, none could have taken the
+    // next word as well.
     static void verifyNamesStayWhole(const TRzMemo &memo)
     {
+        int shortLines = 0;
         for (QTextBlock block = memo.document()->firstBlock(); block.isValid();
              block = block.next()) {
             const QString text = block.text();
@@ -99,9 +102,18 @@ private:
             if (cutWord)
                 QVERIFY2(!lastLine.contains(QLatin1Char(' ')),
                          "a name cut although blanks were there");
-            QVERIFY2(!fitsOneLine(memo, lastLine + (cutWord ? nextWord.left(1) : nextWord)),
-                     qPrintable(QStringLiteral("line ended early: ") + lastLine));
+            if (fitsOneLine(memo, lastLine + (cutWord ? nextWord.left(1) : nextWord)))
+                ++shortLines;
         }
+        // Lines a change pushed on settle a screenful at a time, leaving one short line
+        // until they have.
+        QVERIFY(shortLines <= (memo.LinesSettled() ? 0 : 1));
+    }
+
+    static void verifySettled(const TRzMemo &memo)
+    {
+        QTRY_VERIFY(memo.LinesSettled());
+        verifyNamesStayWhole(memo);
     }
 
     static int visibleOffset(const TRzMemo &memo)
@@ -200,6 +212,9 @@ private Q_SLOTS:
         QCOMPARE(memo.VisibleText(), text);
         QCOMPARE(visibleOffset(memo), offset);
         verifyNamesStayWhole(memo);
+        verifySettled(memo);
+        QCOMPARE(memo.VisibleText(), text);
+        QCOMPARE(visibleOffset(memo), offset);
     }
 
     // Each press of Left or Right passes exactly one character, soft line ends included.
@@ -248,16 +263,16 @@ private Q_SLOTS:
         QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
         QTest::qWait(0);
         QCOMPARE(memo.VisibleText(), QStringLiteral("李李李") + text);
-        verifyNamesStayWhole(memo);
+        verifySettled(memo);
         memo.undo(); // as the context menu does
         memo.undo();
         memo.undo();
         QTRY_COMPARE(memo.VisibleText(), text);
-        verifyNamesStayWhole(memo);
+        verifySettled(memo);
         memo.redo();
         QTest::qWait(0);
         QCOMPARE(memo.VisibleText(), QStringLiteral("李") + text);
-        verifyNamesStayWhole(memo);
+        verifySettled(memo);
     }
 
     // A new width or font lays the lines out again, keeping the cursor and selection.
@@ -287,10 +302,72 @@ private Q_SLOTS:
         else
             memo.resize(700, 400);
         QVERIFY(memo.document()->blockCount() > blocks);
-        verifyNamesStayWhole(memo);
+        verifySettled(memo);
         QCOMPARE(memo.VisibleText(), text);
         QCOMPARE(memo.SelText(), selected);
         QCOMPARE(visibleOffset(memo), offset);
+    }
+
+    // Many edits of every kind at random places, with undo and redo between them: the text
+    // is always what the edits made, and the names stay whole.
+    void randomEditsKeepTextAndNames()
+    {
+        TRzMemo memo;
+        prepare(memo);
+        QString text = names(600, QStringLiteral("王"), 2);
+        memo.SetText(gbkOf(text));
+        QRandomGenerator random(20240607);
+        const QString pieces[] = { QStringLiteral("李"),
+                                   QStringLiteral("  "),
+                                   QStringLiteral("赵钱孙李周吴郑王"),
+                                   QStringLiteral("王子涵  王子轩  "),
+                                   QStringLiteral("\n"),
+                                   QStringLiteral("a b") };
+        for (int step = 0; step < 150; ++step) {
+            QTextCursor cursor = memo.textCursor();
+            cursor.setPosition(int(random.bounded(memo.document()->characterCount())));
+            memo.setTextCursor(cursor);
+            const int offset = visibleOffset(memo);
+            switch (random.bounded(5)) {
+            case 0: {
+                const QString piece = pieces[random.bounded(int(std::size(pieces)))];
+                input::paste(&memo, piece);
+                text.insert(offset, piece);
+                break;
+            }
+            case 1:
+                QTest::keyClick(&memo, Qt::Key_Backspace);
+                if (offset > 0)
+                    text.remove(offset - 1, 1);
+                break;
+            case 2:
+                QTest::keyClick(&memo, Qt::Key_Delete);
+                text.remove(offset, 1);
+                break;
+            case 3: {
+                const int length = int(random.bounded(80));
+                cursor.setPosition(
+                    std::min(cursor.position() + length, memo.document()->characterCount() - 1),
+                    QTextCursor::KeepAnchor);
+                memo.setTextCursor(cursor);
+                const qsizetype selected = memo.VisibleSelectedText().size();
+                input::commit(&memo, QStringLiteral("周"));
+                text.replace(offset, selected, QStringLiteral("周"));
+                break;
+            }
+            default:
+                memo.undo();
+                QTest::qWait(0);
+                memo.redo();
+                break;
+            }
+            QTest::qWait(random.bounded(2));
+            QCOMPARE(memo.VisibleText(), text);
+            if (step % 25 == 0)
+                verifySettled(memo);
+        }
+        verifySettled(memo);
+        QCOMPARE(memo.Text(), gbkOf(text));
     }
 
     void turningWrappingOffKeepsTheText()
@@ -304,7 +381,7 @@ private Q_SLOTS:
         QCOMPARE(memo.VisibleText(), text);
         memo.SetWrapAtBlanksOnly(true);
         QCOMPARE(memo.VisibleText(), text);
-        verifyNamesStayWhole(memo);
+        verifySettled(memo);
     }
 };
 
