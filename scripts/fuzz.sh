@@ -23,5 +23,5 @@ for corpus in fuzz/corpus/*/; do
         trap - EXIT
         exit 1
     fi
-    grep -E '^#[0-9]+ +DONE|^stat::number_of_executed_units' "$work/$target.log"
+    grep -E '^#[0-9]+[[:space:]]+DONE|^stat::number_of_executed_units' "$work/$target.log"
 done
