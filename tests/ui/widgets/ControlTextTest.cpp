@@ -7,11 +7,6 @@
 
 namespace {
 
-GbkText gbkOf(std::u16string_view text)
-{
-    return gbk::fromUtf16(text);
-}
-
 QByteArray bytes(const GbkText &text)
 {
     return QByteArray(text.data(), qsizetype(text.size()));
@@ -26,8 +21,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QByteArray>("expected");
-        const QByteArray jin = bytes(gbkOf(u"金"));
-        const QByteArray mu = bytes(gbkOf(u"木"));
+        const QByteArray jin = bytes(gbk::fromUtf16(u"金"));
+        const QByteArray mu = bytes(gbk::fromUtf16(u"木"));
         QTest::newRow("LF") << QStringLiteral("金\n木") << jin + "\r\n" + mu;
         QTest::newRow("CR LF stays one break") << QStringLiteral("金\r\n木") << jin + "\r\n" + mu;
         QTest::newRow("paragraph separator of a selection")
@@ -50,8 +45,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("expected");
-        const QByteArray jin = bytes(gbkOf(u"金"));
-        const QByteArray mu = bytes(gbkOf(u"木"));
+        const QByteArray jin = bytes(gbk::fromUtf16(u"金"));
+        const QByteArray mu = bytes(gbk::fromUtf16(u"木"));
         QTest::newRow("CR LF") << jin + "\r\n" + mu << QStringLiteral("金\n木");
         QTest::newRow("lone LF") << jin + "\n" + mu << QStringLiteral("金\n木");
         QTest::newRow("lone CR") << jin + "\r" + mu << QStringLiteral("金\n木");

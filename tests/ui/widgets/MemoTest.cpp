@@ -1,21 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "InputEvents.h"
 #include "core/CodePage936.h"
-#include "ui/widgets/RefusedNotice.h"
 #include "ui/widgets/TRzMemo.h"
 
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolTip>
-
-namespace {
-
-GbkText gbkOf(std::u16string_view text)
-{
-    return gbk::fromUtf16(text);
-}
-
-} // namespace
 
 // Both kinds of box: the plain one and the result box that wraps at blanks only.
 class MemoTest : public QObject {
@@ -50,7 +39,7 @@ private Q_SLOTS:
         input::commit(&memo, QStringLiteral("木"));
         QTest::keyClick(&memo, Qt::Key_Enter);
         QTest::keyClicks(&memo, QStringLiteral("ab"));
-        QCOMPARE(memo.Text(), gbkOf(u"金\r\n木\r\nab"));
+        QCOMPARE(memo.Text(), gbk::fromUtf16(u"金\r\n木\r\nab"));
     }
 
     void selTextTurnsLineBreaksIntoCrLf_data() { addModes(); }
@@ -59,16 +48,16 @@ private Q_SLOTS:
         QFETCH(bool, wrapAtBlanks);
         TRzMemo memo;
         prepare(memo, wrapAtBlanks);
-        memo.SetText(gbkOf(u"王子涵  王子轩\r\n王子宇"));
+        memo.SetText(gbk::fromUtf16(u"王子涵  王子轩\r\n王子宇"));
         QCOMPARE(memo.SelText(), GbkText());
         memo.moveCursor(QTextCursor::Start);
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(&memo, Qt::Key_Right);
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(&memo, Qt::Key_Right, Qt::ShiftModifier);
-        QCOMPARE(memo.SelText(), gbkOf(u"王子轩\r\n王"));
+        QCOMPARE(memo.SelText(), gbk::fromUtf16(u"王子轩\r\n王"));
         memo.selectAll();
-        QCOMPARE(memo.SelText(), gbkOf(u"王子涵  王子轩\r\n王子宇"));
+        QCOMPARE(memo.SelText(), gbk::fromUtf16(u"王子涵  王子轩\r\n王子宇"));
     }
 
     void setTextShowsTextAsItIs_data() { addModes(); }
@@ -77,10 +66,10 @@ private Q_SLOTS:
         QFETCH(bool, wrapAtBlanks);
         TRzMemo memo;
         prepare(memo, wrapAtBlanks);
-        const GbkText stored = gbkOf(u"金\r\n\r\n木 ") + "\x81";
+        const GbkText stored = gbk::fromUtf16(u"金\r\n\r\n木 ") + "\x81";
         memo.SetText(stored);
         QCOMPARE(memo.VisibleText(), QStringLiteral("金\n\n木 \uFFFD"));
-        QCOMPARE(memo.Text(), gbkOf(u"金\r\n\r\n木 ?"));
+        QCOMPARE(memo.Text(), gbk::fromUtf16(u"金\r\n\r\n木 ?"));
         memo.Clear();
         QCOMPARE(memo.Text(), GbkText());
     }
@@ -93,16 +82,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("offered");
         QTest::addColumn<QString>("refused");
-        const QString routes[] = { QStringLiteral("typed"), QStringLiteral("input method"),
-                                   QStringLiteral("pasted"), QStringLiteral("dropped") };
         for (const bool wrap : { false, true }) {
-            for (const QString &route : routes) {
-                const QByteArray tag =
-                    (route + (wrap ? QStringLiteral(", wraps") : QString())).toUtf8();
-                QTest::newRow((tag + ", 䶮").constData())
-                    << wrap << route << QStringLiteral("䶮") << QStringLiteral("䶮");
-                QTest::newRow((tag + ", mixed").constData())
-                    << wrap << route << QStringLiteral("王𠮷子😀涵𠮷") << QStringLiteral("𠮷😀");
+            for (const input::KeepOutCase &c : input::keepOutCases()) {
+                QTest::newRow((c.tag + (wrap ? ", wraps" : "")).constData())
+                    << wrap << c.route << c.offered << c.refused;
             }
         }
     }
@@ -114,27 +97,14 @@ private Q_SLOTS:
         QFETCH(QString, refused);
         TRzMemo memo;
         prepare(memo, wrapAtBlanks);
-        memo.SetText(gbkOf(u"金木"));
+        memo.SetText(gbk::fromUtf16(u"金木"));
         memo.moveCursor(QTextCursor::End);
         QSignalSpy notices(&memo, &TRzMemo::CharactersRefused);
-        if (route == QStringLiteral("typed"))
-            input::type(&memo, offered);
-        else if (route == QStringLiteral("input method"))
-            input::commit(&memo, offered);
-        else if (route == QStringLiteral("pasted"))
-            input::paste(&memo, offered);
-        else
-            input::drop(memo.viewport(), memo.cursorRect().center(), offered);
-        QString kept = offered;
-        for (const QChar c : refused)
-            kept.remove(c);
+        input::offer(route, &memo, memo.viewport(), memo.cursorRect().center(), offered);
+        const QString kept = input::KeepOutCase { {}, route, offered, refused }.kept();
         QCOMPARE(memo.VisibleText(), QStringLiteral("金木") + kept);
-        QCOMPARE(memo.Text(), gbkOf(u"金木") + gbk::fromUtf16(kept.toStdU16String()));
-        QCOMPARE(notices.count(), 1);
-        QCOMPARE(notices.at(0).at(0).toString(), refused);
-        QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), refusedNoticeText(refused));
-        QToolTip::hideText();
+        QCOMPARE(memo.Text(), gbk::fromUtf16(u"金木") + gbk::fromUtf16(kept.toStdU16String()));
+        input::verifyNotice(notices, refused);
     }
 
     void representableTextPassesWithoutNotice()
@@ -144,7 +114,7 @@ private Q_SLOTS:
         QSignalSpy notices(&memo, &TRzMemo::CharactersRefused);
         input::commit(&memo, QStringLiteral("（王）€"));
         input::paste(&memo, QStringLiteral("，子"));
-        QCOMPARE(memo.Text(), gbkOf(u"（王）€，子"));
+        QCOMPARE(memo.Text(), gbk::fromUtf16(u"（王）€，子"));
         QCOMPARE(notices.count(), 0);
     }
 
@@ -157,7 +127,7 @@ private Q_SLOTS:
         QString names;
         for (int i = 0; i < 60; ++i)
             names += QStringLiteral("王子涵  ");
-        memo.SetText(gbk::fromUtf16(names.toStdU16String()) + "\r\n" + gbkOf(u"完"));
+        memo.SetText(gbk::fromUtf16(names.toStdU16String()) + "\r\n" + gbk::fromUtf16(u"完"));
         memo.selectAll();
         memo.copy();
         QCOMPARE(QGuiApplication::clipboard()->text(), names + QStringLiteral("\n完"));

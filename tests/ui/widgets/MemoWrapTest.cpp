@@ -65,6 +65,14 @@ bool fitsOneLine(const TRzMemo &memo, const QString &text)
 class MemoWrapTest : public QObject {
     Q_OBJECT
 private:
+    // The result box holding text, shown; text comes back for the test to compare with.
+    static QString filled(TRzMemo &memo, const QString &text)
+    {
+        prepare(memo);
+        memo.SetText(gbkOf(text));
+        return text;
+    }
+
     // The result box: its size, its font and the vertical scroll bar.
     static void prepare(TRzMemo &memo)
     {
@@ -141,8 +149,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         TRzMemo memo;
-        prepare(memo);
-        memo.SetText(gbkOf(text));
+        filled(memo, text);
         QVERIFY(memo.document()->blockCount() > 5);
         verifyNamesStayWhole(memo);
         QCOMPARE(memo.VisibleText(), text);
@@ -172,9 +179,7 @@ private Q_SLOTS:
         QFETCH(QString, where);
         QFETCH(QString, edit);
         TRzMemo memo;
-        prepare(memo);
-        QString text = names(2000, QStringLiteral("王"), 2);
-        memo.SetText(gbkOf(text));
+        QString text = filled(memo, names(2000, QStringLiteral("王"), 2));
         const QTextBlock second = memo.document()->firstBlock().next();
         int position = 0;
         if (where == QStringLiteral("inside a line"))
@@ -221,8 +226,7 @@ private Q_SLOTS:
     void arrowsStepOneCharacterAcrossLineEnds()
     {
         TRzMemo memo;
-        prepare(memo);
-        memo.SetText(gbkOf(names(500, QStringLiteral("王"), 2)));
+        filled(memo, names(500, QStringLiteral("王"), 2));
         const int presses = memo.document()->firstBlock().next().next().position() + 3;
         memo.moveCursor(QTextCursor::Start);
         for (int i = 1; i <= presses; ++i) {
@@ -238,9 +242,7 @@ private Q_SLOTS:
     void selectionAcrossLinesHoldsOnlyTheText()
     {
         TRzMemo memo;
-        prepare(memo);
-        const QString text = names(500, QStringLiteral("王"), 2);
-        memo.SetText(gbkOf(text));
+        const QString text = filled(memo, names(500, QStringLiteral("王"), 2));
         memo.moveCursor(QTextCursor::Start);
         QTest::keyClick(&memo, Qt::Key_Right);
         QTest::keyClick(&memo, Qt::Key_Down, Qt::ShiftModifier);
@@ -253,9 +255,7 @@ private Q_SLOTS:
     void undoAndRedoKeepNamesWhole()
     {
         TRzMemo memo;
-        prepare(memo);
-        const QString text = names(2000, QStringLiteral("王"), 2);
-        memo.SetText(gbkOf(text));
+        const QString text = filled(memo, names(2000, QStringLiteral("王"), 2));
         memo.moveCursor(QTextCursor::Start);
         for (int i = 0; i < 4; ++i)
             input::commit(&memo, QStringLiteral("李"));
@@ -286,9 +286,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, newFont);
         TRzMemo memo;
-        prepare(memo);
-        const QString text = names(2000, QStringLiteral("王"), 2);
-        memo.SetText(gbkOf(text));
+        const QString text = filled(memo, names(2000, QStringLiteral("王"), 2));
         QTextCursor cursor = memo.textCursor();
         cursor.setPosition(memo.document()->findBlockByNumber(3).position() + 2);
         cursor.setPosition(memo.document()->findBlockByNumber(5).position() + 4,
@@ -313,9 +311,7 @@ private Q_SLOTS:
     void randomEditsKeepTextAndNames()
     {
         TRzMemo memo;
-        prepare(memo);
-        QString text = names(600, QStringLiteral("王"), 2);
-        memo.SetText(gbkOf(text));
+        QString text = filled(memo, names(600, QStringLiteral("王"), 2));
         QRandomGenerator random(20240607);
         const QString pieces[] = { QStringLiteral("李"),
                                    QStringLiteral("  "),
@@ -373,9 +369,8 @@ private Q_SLOTS:
     void turningWrappingOffKeepsTheText()
     {
         TRzMemo memo;
-        prepare(memo);
-        const QString text = names(300, QStringLiteral("王"), 2) + QStringLiteral("\n完");
-        memo.SetText(gbkOf(text));
+        const QString text =
+            filled(memo, names(300, QStringLiteral("王"), 2) + QStringLiteral("\n完"));
         memo.SetWrapAtBlanksOnly(false);
         QCOMPARE(memo.document()->blockCount(), 2);
         QCOMPARE(memo.VisibleText(), text);
