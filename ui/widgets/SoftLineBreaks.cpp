@@ -100,10 +100,10 @@ qsizetype countOf(const QList<qsizetype> &offsets, qsizetype offset)
 int reflow(QTextDocument &document, int from, int to, const BlankLineBreaker &breaker,
            int lineBudget)
 {
-    QTextBlock first = document.findBlock(from);
+    const int lastPosition = document.characterCount() - 1;
+    QTextBlock first = document.findBlock(std::clamp(from, 0, lastPosition));
     if (first.previous().isValid())
         first = first.previous();
-    const int lastPosition = document.characterCount() - 1;
     const qsizetype changeEnd = visibleOffset(document, std::clamp(to, 0, lastPosition))
         - visibleOffset(document, first.position());
 

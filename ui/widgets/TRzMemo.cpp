@@ -215,7 +215,7 @@ QString TRzMemo::prepareInput(const QString &offered)
     return m_wrapAtBlanks ? withLineSeparators(screened.kept) : screened.kept;
 }
 
-bool TRzMemo::stepOverSoftBreak(const QKeyEvent *event)
+void TRzMemo::stepOverSoftBreak(const QKeyEvent *event)
 {
     // A soft break is not a character: a key that moves or deletes across it acts on the
     // character beyond it, as it would where Qt wraps by itself.
@@ -234,7 +234,7 @@ bool TRzMemo::stepOverSoftBreak(const QKeyEvent *event)
         || event->matches(QKeySequence::DeleteEndOfWord) || event->key() == Qt::Key_Backspace
         || event->matches(QKeySequence::DeleteStartOfWord);
     if (deletes && cursor.hasSelection())
-        return false;
+        return;
     const bool selects = event->matches(QKeySequence::SelectNextChar)
         || event->matches(QKeySequence::SelectPreviousChar)
         || event->matches(QKeySequence::SelectNextWord)
@@ -245,9 +245,8 @@ bool TRzMemo::stepOverSoftBreak(const QKeyEvent *event)
     else if (backward && cursor.atBlockStart() && cursor.block().previous().isValid())
         cursor.setPosition(cursor.position() - 1, mode);
     else
-        return false;
+        return;
     setTextCursor(cursor);
-    return true;
 }
 
 void TRzMemo::showText(const QString &text)

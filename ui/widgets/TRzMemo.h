@@ -57,7 +57,7 @@ private:
     // Text the user offers, without what code page 936 cannot hold (with a notice); when
     // wrapping at blanks, its line breaks become U+2028, since blocks are display lines.
     QString prepareInput(const QString &offered);
-    bool stepOverSoftBreak(const QKeyEvent *event);
+    void stepOverSoftBreak(const QKeyEvent *event);
     void showText(const QString &text); // replaces the text, keeping cursor and scroll
     qreal lineRoom() const; // the width a line's text may take
     void noteChange(int position, int removed, int added);

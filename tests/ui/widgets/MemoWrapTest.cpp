@@ -366,6 +366,19 @@ private Q_SLOTS:
         QCOMPARE(memo.Text(), gbkOf(text));
     }
 
+    void clearingWhileLinesSettleLeavesAnEmptyBox()
+    {
+        TRzMemo memo;
+        filled(memo, names(3000, QStringLiteral("王"), 2));
+        memo.moveCursor(QTextCursor::Start);
+        input::commit(&memo, QStringLiteral("李子涵  ")); // pushes a name on in every line
+        QVERIFY(!memo.LinesSettled());
+        memo.Clear();
+        QTRY_VERIFY(memo.LinesSettled());
+        input::commit(&memo, QStringLiteral("王"));
+        QCOMPARE(memo.Text(), gbk::fromUtf16(u"王"));
+    }
+
     void turningWrappingOffKeepsTheText()
     {
         TRzMemo memo;
