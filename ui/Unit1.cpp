@@ -6,6 +6,7 @@
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "ui/FormTexts.h"
+#include "ui/namecard/NameTools.h"
 #include "ui/widgets/CjkFonts.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/TAAFadeText.h"
@@ -116,6 +117,13 @@ TForm1::TForm1(QString settingsPath, QWidget *parent)
     buildResultArea();
     buildPickList();
     connectHandlers();
+
+    // Hovering over a name, or the context menu's name table, tells about the names.
+    const namecard::ContextSource nameContext = [this] {
+        return NameContext::fromTexts(RzEdit1->text(), RzEdit2->text());
+    };
+    namecard::installNameTools(RzMemo1, nameContext);
+    namecard::installNameTools(RzMemo3, nameContext);
 }
 
 void TForm1::buildFooter()
