@@ -3,59 +3,68 @@
 
 #include "core/GbkText.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
 namespace gbk {
 namespace scan {
 
-static_assert(std::endian::native == std::endian::little, "byte lanes assume little endian");
+constexpr std::size_t blockSize = 16;
+// Sixteen bytes as lanes of one vector; the compiler maps the lane operations to SSE2 or
+// NEON where it can and to plain code elsewhere.
+using Block = unsigned char __attribute__((vector_size(blockSize)));
 
-constexpr std::uint64_t highBits = 0x8080808080808080ULL;
-constexpr std::uint64_t lowSeven = 0x7F7F7F7F7F7F7F7FULL;
-constexpr std::uint64_t evenBytes = 0x0080008000800080ULL; // bytes 0, 2, 4, 6 of the word
-constexpr std::uint64_t oddBytes = 0x8000800080008000ULL;
-
-// The high bit of every byte of word that equals byte, exactly (no carry between bytes).
-constexpr std::uint64_t bytesEqual(std::uint64_t word, unsigned char byte)
+inline Block load(const char *bytes)
 {
-    const std::uint64_t v = word ^ (0x0101010101010101ULL * byte);
-    return ~(((v & lowSeven) + lowSeven) | v) & highBits;
+    Block block;
+    std::memcpy(&block, bytes, sizeof block);
+    return block;
 }
 
-// True when the eight bytes are four whole characters: a lead byte 81-FE, then a trail
-// byte 40-FE other than 7F, four times.
-constexpr bool fourPairs(std::uint64_t word)
+inline bool allLanes(Block lanes)
 {
-    const std::uint64_t notLead = ~word | bytesEqual(word, 0x80) | bytesEqual(word, 0xFF);
-    const std::uint64_t notTrail =
-        ~(word | (word << 1)) | bytesEqual(word, 0x7F) | bytesEqual(word, 0xFF);
-    return ((notLead & evenBytes) | (notTrail & oddBytes)) == 0;
+    std::uint64_t halves[2];
+    std::memcpy(halves, &lanes, sizeof halves);
+    return (halves[0] & halves[1]) == ~std::uint64_t(0);
+}
+
+inline bool noHighBit(Block block)
+{
+    std::uint64_t halves[2];
+    std::memcpy(halves, &block, sizeof halves);
+    return ((halves[0] | halves[1]) & 0x8080808080808080ULL) == 0;
+}
+
+// True when the sixteen bytes are eight whole characters: a lead byte 81-FE, then a trail
+// byte 40-FE other than 7F, eight times.
+inline bool eightPairs(Block block)
+{
+    constexpr Block leadLanes = { 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0,
+                                  0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0 };
+    const Block lead = Block(block >= 0x81) & Block(block != 0xFF);
+    const Block trail = Block(block >= 0x40) & Block(block != 0x7F) & Block(block != 0xFF);
+    return allLanes((lead & leadLanes) | (trail & ~leadLanes));
 }
 
 } // namespace scan
 
 // Calls visit(offset) for each double-byte character of text, in order, with the same
 // characters as a scan by charLengthAt. Lists are runs of characters and results runs of
-// spaces, so eight bytes are taken at once while they are four characters or all ASCII.
+// spaces, so sixteen bytes are taken at once while they are eight characters or all ASCII.
 template<typename Visit> void forEachDoubleByteChar(std::string_view text, Visit &&visit)
 {
     const std::size_t size = text.size();
     std::size_t pos = 0;
     while (pos < size) {
-        while (pos + 8 <= size) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + pos, sizeof word);
-            if (word & scan::highBits) {
-                if (!scan::fourPairs(word))
+        while (pos + scan::blockSize <= size) {
+            const scan::Block block = scan::load(text.data() + pos);
+            if (!scan::noHighBit(block)) {
+                if (!scan::eightPairs(block))
                     break;
-                visit(pos);
-                visit(pos + 2);
-                visit(pos + 4);
-                visit(pos + 6);
+                for (std::size_t pair = 0; pair < scan::blockSize; pair += 2)
+                    visit(pos + pair);
             }
-            pos += 8;
+            pos += scan::blockSize;
         }
         if (pos >= size)
             break;

@@ -124,8 +124,11 @@ public:
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            secondsPerRun()[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        // With --benchmark_repetitions, the mean stands for the benchmark.
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
+                secondsPerRun()[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };

@@ -64,17 +64,17 @@ TEST(CountDoubleByteCharsTest, NeverMoreThanHalfTheBytes)
         EXPECT_LE(CountDoubleByteChars(std::string_view(bytes).substr(0, length)) * 2, int(length));
 }
 
-// Long texts are counted eight bytes at a time. A pair at the edge of the lead range
+// Long texts are counted sixteen bytes at a time. A pair at the edge of the lead range
 // (80, 81, FE, FF) or the trail range (3F, 40, 7E, 7F, 80, FE, FF) in a run of characters
-// must count as a character-by-character scan counts it, wherever it falls in the eight.
+// must count as a character-by-character scan counts it, wherever it falls in the sixteen.
 TEST(CountDoubleByteCharsTest, SameAsCharacterByCharacterAtEveryOffset)
 {
     std::string run;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 16; ++i)
         run += "\xB0\xA1";
     for (const unsigned char lead : { 0x80, 0x81, 0xB0, 0xFE, 0xFF }) {
         for (const unsigned char trail : { 0x3F, 0x40, 0x7E, 0x7F, 0x80, 0xFE, 0xFF }) {
-            for (std::size_t offset = 0; offset < 8; ++offset) {
+            for (std::size_t offset = 0; offset < 16; ++offset) {
                 const std::string text =
                     std::string(offset, 'x') + run + char(lead) + char(trail) + run;
                 int expected = 0;
