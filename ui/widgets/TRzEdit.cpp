@@ -10,20 +10,20 @@
 // one place keeps out what code page 936 cannot hold.
 class KeepOutValidator : public QValidator {
 public:
-    explicit KeepOutValidator(TRzEdit *edit, const QString &tolerated)
+    explicit KeepOutValidator(TRzEdit *edit)
         : QValidator(edit)
         , m_edit(edit)
-        , m_tolerated(tolerated)
     {
     }
 
     State validate(QString &input, int &pos) const override
     {
-        const ui::ScreenedText screened = ui::screenText(input, m_tolerated);
+        const QString &tolerated = m_edit->m_tolerated;
+        const ui::ScreenedText screened = ui::screenText(input, tolerated);
         if (screened.refused.isEmpty())
             return Acceptable;
-        pos -=
-            int(input.left(pos).size() - ui::screenText(input.left(pos), m_tolerated).kept.size());
+        // The cursor stays after the same kept characters.
+        pos = int(ui::screenText(input.left(pos), tolerated).kept.size());
         input = screened.kept;
         m_edit->refused(screened.refused);
         return Acceptable;
@@ -31,13 +31,12 @@ public:
 
 private:
     TRzEdit *m_edit;
-    const QString &m_tolerated;
 };
 
 TRzEdit::TRzEdit(QWidget *parent)
     : QLineEdit(parent)
 {
-    setValidator(new KeepOutValidator(this, m_tolerated));
+    setValidator(new KeepOutValidator(this));
 }
 
 GbkText TRzEdit::Text() const

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -112,13 +114,22 @@ private Q_SLOTS:
         QCOMPARE(shown.box.IntValue(), expected);
     }
 
-    void buttonsStepOne()
+    void arrowButtonsStepOne()
     {
         Shown shown(20);
-        shown.box.stepUp();
+        QStyleOptionSpinBox option;
+        option.initFrom(&shown.box);
+        option.subControls = QStyle::SC_All;
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        const auto centreOf = [&](QStyle::SubControl arrow) {
+            return shown.box.style()
+                ->subControlRect(QStyle::CC_SpinBox, &option, arrow, &shown.box)
+                .center();
+        };
+        QTest::mouseClick(&shown.box, Qt::LeftButton, {}, centreOf(QStyle::SC_SpinBoxUp));
         QCOMPARE(shown.box.IntValue(), 21);
-        shown.box.stepDown();
-        shown.box.stepDown();
+        QTest::mouseClick(&shown.box, Qt::LeftButton, {}, centreOf(QStyle::SC_SpinBoxDown));
+        QTest::mouseClick(&shown.box, Qt::LeftButton, {}, centreOf(QStyle::SC_SpinBoxDown));
         QCOMPARE(shown.box.IntValue(), 19);
     }
 
