@@ -3,8 +3,10 @@
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
+other_pids=() # further programs the caller started, ended on exit too
 cleanup() {
     [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+    for pid in "${other_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -44,14 +46,17 @@ window_x=0
 window_y=0
 window_width=0
 window_height=0
+# The window of the program started last (its process's, when another copy runs too).
 find_window() {
-    window=$(xdotool search --onlyvisible --name '^Velquor辅助起名软件V1.0$' 2>/dev/null | head -n1)
+    window=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Velquor辅助起名软件V1.0$' \
+        2>/dev/null | head -n1)
     [[ -n $window ]]
 }
 
-# start_program EXECUTABLE: starts it and waits for its window to show.
+# start_program EXECUTABLE [ARGS]: starts it (or a command that execs it, such as setpriv) and
+# waits for its window to show.
 start_program() {
-    "$1" >"$work/app.log" 2>&1 &
+    "$@" >"$work/app.log" 2>&1 &
     app_pid=$!
     wait_for 60 "the window" find_window
     local WIDTH HEIGHT X Y SCREEN WINDOW
