@@ -12,15 +12,13 @@ kills=${3:-100}
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/window_controls.sh"
 
-file=$work/app/myini.ini
-show_state() { iconv -f CP936 -t UTF-8 "$file" | sed 's/^/  myini.ini: /'; }
 
 # The file's lines other than those of the keys the rounds change, in code page 936.
 changing=$(printf '^(姓名|属金|空格)=|^;~' | iconv -f UTF-8 -t CP936)
 other_lines() { LC_ALL=C grep -avE "$changing" "$file" || true; }
 
-mkdir "$work/app"
-cp "$program" "$work/app/velquor"
+mkdir "$app"
+cp "$program" "$app/velquor"
 printf '%s\r\n' '; 家里的起名笔记' '[查询]' '姓氏=王' '指字=子' '空格=2' '[五行]' '属金=涵轩' \
     '属木=林' '属水=无' '属火=炎' '属土=坤' '[其他]' '不认识的行' '键=值' '[选中]' '姓名=王子涵' |
     iconv -f UTF-8 -t CP936 >"$file"
@@ -56,7 +54,7 @@ for ((round = 1; round <= kills; round++)); do
     ((round % 2)) || step=Down spaces=$((old_spaces - 1))
     names="王子涵$(printf "%${spaces}s" '')王子轩"
 
-    start_program "$work/app/velquor"
+    start_program "$app/velquor"
     delay=$(printf '0.%03d' $((RANDOM % 1000)))
     (sleep "$delay" && kill -KILL "$app_pid") &
     killer=$!
@@ -87,4 +85,4 @@ final_metal=${value['五行 属金']}
 saved=$((${#final_metal} - 2))
 echo "PASS: $kills kills at random moments, every key old or new, other lines kept;" \
     "$saved candidate saves and $complete whole rounds reached the file; $((SECONDS - start)) s;" \
-    "left in the folder: $(ls -A "$work/app" | grep -vxE 'velquor|myini\.ini' | tr '\n' ' ')"
+    "left in the folder: $(ls -A "$app" | grep -vxE 'velquor|myini\.ini' | tr '\n' ' ')"

@@ -12,9 +12,6 @@ program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/window_controls.sh"
 
-app=$work/app
-file=$app/myini.ini
-show_state() { iconv -f CP936 -t UTF-8 "$file" | sed 's/^/  myini.ini: /'; }
 chmod 755 "$work"
 
 # The windows of the program with its title: the main window, and the box while it shows.

@@ -11,24 +11,22 @@ rounds=${3:-10}
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/window_controls.sh"
 
-file=$work/app/myini.ini
-show_state() { iconv -f CP936 -t UTF-8 "$file" | sed 's/^/  myini.ini: /'; }
 holds_both() {
     local values
     values=$(store_values)
     grep -qxF "五行 属金=A$1" <<<"$values" && grep -qxF "选中 姓名=B$1" <<<"$values"
 }
 
-mkdir "$work/app"
-cp "$program" "$work/app/velquor"
+mkdir "$app"
+cp "$program" "$app/velquor"
 printf '%s\r\n' '[五行]' '属金=涵轩' '[选中]' '姓名=王子涵' | iconv -f UTF-8 -t CP936 >"$file"
 
 open_store "$driver" "$file"
 start_xvfb
-start_program "$work/app/velquor"
+start_program "$app/velquor"
 first=$window
 other_pids+=("$app_pid")
-start_program "$work/app/velquor"
+start_program "$app/velquor"
 second=$window
 [[ $second != "$first" ]] || fail "one window for two copies"
 # Both windows lie on the same spot: each step raises the one it works in.

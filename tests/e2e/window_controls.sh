@@ -1,6 +1,11 @@
-# Sourced after x_session.sh by the crash and refused-write tests: where the window's controls
-# are (client coordinates from the layout), and the settings file's values read by the
-# program's own store through the store driver's serve mode.
+# Sourced after x_session.sh by the crash, two-copy and refused-write tests: the program's
+# folder, where the window's controls are (client coordinates from the layout), and the
+# settings file's values read by the program's own store through the store driver.
+
+# The program's folder and its settings file, and what a failed step prints.
+app=$work/app
+file=$app/myini.ini
+show_state() { iconv -f CP936 -t UTF-8 "$file" | sed 's/^/  myini.ini: /'; }
 
 # Controls, as "x y" for click.
 pick_list='1183 400'
