@@ -57,6 +57,7 @@ try_commands() {
         cmp -s "$file" "$work/before" || fail "$fault, $command: the file changed"
         xdotool windowfocus --sync "$box" key Return
         wait_for 30 "$fault, $command: the box to go" no_box
+        xdotool mousemove 0 0 # click waits for the pointer to move to the button again
         $clear
         button "$command"
         wait_for 30 "$fault, $command: the save after the fault" file_differs
