@@ -2,15 +2,11 @@
 #include "core/CombineNames.h"
 
 #include "core/CodePage936.h"
+#include "support/GbkLiteral.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-GbkText g(std::u16string_view text)
-{
-    return gbk::fromUtf16(text);
-}
 
 struct CombineCase {
     const char *name;

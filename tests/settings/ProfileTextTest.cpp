@@ -2,15 +2,11 @@
 #include "settings/ProfileText.h"
 
 #include "core/CodePage936.h"
+#include "support/GbkLiteral.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string g(std::u16string_view text)
-{
-    return gbk::fromUtf16(text);
-}
 
 // As the Windows profile functions write it: CR LF, no blank lines, no quotes.
 const std::string windowsFile = g(u"[查询]\r\n姓氏=王\r\n指字=子\r\n空格=2\r\n"

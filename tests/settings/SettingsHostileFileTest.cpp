@@ -4,6 +4,7 @@
 #include "DriverProcess.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "support/GbkLiteral.h"
 #include "support/TempSettingsFile.h"
 
 #include <QDir>
@@ -15,11 +16,6 @@ namespace {
 
 constexpr std::size_t tenMiB = 10 << 20;
 const std::string fallback = "<default>";
-
-std::string g(std::u16string_view text)
-{
-    return gbk::fromUtf16(text);
-}
 
 // Bytes of every value, NUL included, in an order that repeats only after 64 KiB.
 std::string binary(std::size_t size)

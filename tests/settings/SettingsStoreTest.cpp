@@ -2,17 +2,13 @@
 #include "settings/SettingsStore.h"
 
 #include "settings/SettingsKeys.h"
+#include "support/GbkLiteral.h"
 #include "support/TempSettingsFile.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string g(std::u16string_view text)
-{
-    return gbk::fromUtf16(text);
-}
 
 TEST(SettingsStoreTest, MissingFileGivesDefaults)
 {
