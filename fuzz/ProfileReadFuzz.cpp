@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The settings reader on any file bytes: no crash, no read out of bounds, the same answer
-// every time, and the store gives what the text rules find, cut at 2047 bytes.
+// every time, and the store gives what the text rules find, whole.
 #include "ExactText.h"
 #include "FuzzCheck.h"
 #include "settings/IniInteger.h"
@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr std::size_t maxReadBytes = 2047;
 constexpr std::string_view fallback = "<default>";
 constexpr std::size_t maxKeysChecked = 8;
 
@@ -39,10 +38,10 @@ void checkStore(std::string_view file, std::string_view section, std::string_vie
 
     const SettingsStore store(storeFile());
     const auto found = profile::findValue(file, section, key);
-    const GbkText stored = found.value_or(GbkText(fallback)).substr(0, maxReadBytes);
+    const GbkText stored = found.value_or(GbkText(fallback));
     FUZZ_CHECK(store.ReadString(section, key, fallback) == stored);
 
-    const auto integer = parseIniInteger(found.value_or(GbkText()).substr(0, maxReadBytes));
+    const auto integer = parseIniInteger(found.value_or(GbkText()));
     FUZZ_CHECK(store.ReadInteger(section, key, 7) == integer.value_or(7));
     if (integer)
         FUZZ_CHECK(parseIniInteger(std::to_string(*integer)) == integer);

@@ -5,7 +5,7 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends \
     g++ clang libclang-rt-14-dev cmake ninja-build make pkg-config \
-    qt6-base-dev libgl-dev qt6-qpa-plugins \
+    qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n \
     libgtest-dev libgmock-dev libbenchmark-dev \
     fonts-noto-cjk fontconfig \
     xvfb xauth xdotool x11-utils imagemagick \

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::size_t maxValueBytes = 2047;
 constexpr int lockTimeoutMs = 10000;
 // A writer killed between making the lock file and writing its process id into it leaves
 // an empty lock that names no owner, which Qt judges by age alone (30 s by default, longer
@@ -54,11 +53,13 @@ GbkText SettingsStore::ReadString(std::string_view section, std::string_view key
     std::optional<GbkText> value;
     if (file)
         value = profile::findValue(*file, section, key);
-    if (!value)
-        value = GbkText(defaultValue);
-    if (value->size() > maxValueBytes)
-        value->resize(maxValueBytes);
-    return *value;
+    if (value)
+        return *value;
+    // As the Windows profile function reads it: the default without its trailing spaces.
+    // No trail byte of a double-byte character is a space, so no character is cut.
+    while (defaultValue.ends_with(' '))
+        defaultValue.remove_suffix(1);
+    return GbkText(defaultValue);
 }
 
 int SettingsStore::ReadInteger(std::string_view section, std::string_view key,

@@ -25,7 +25,8 @@ class SettingsStore {
 public:
     explicit SettingsStore(QString filePath = SettingsFilePath());
 
-    // At most 2047 bytes come back; a longer value is cut there.
+    // The stored value whole, however long; the default, without its trailing spaces,
+    // when the file, the section or the key is missing.
     GbkText ReadString(std::string_view section, std::string_view key,
                        std::string_view defaultValue) const;
     int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;

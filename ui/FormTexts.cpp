@@ -4,8 +4,9 @@
 namespace texts {
 namespace {
 
-// Contact under a reserved domain: it can never reach a real person.
-constexpr char16_t contact[] = u"author@velquor.invalid";
+// No personal contact: the README that comes with the program explains it and says where
+// to report a problem.
+constexpr char16_t readMore[] = u"说明与问题反馈：见软件附带的 README.md";
 
 } // namespace
 
@@ -27,14 +28,14 @@ QString usage()
 QString statement()
 {
     return QStringLiteral(u"声    明：本软件免费使用，所列用字与组合仅供参考，请家长自行斟酌。"
-                          u"     版本：V1.0  联系作者：")
-        + QString::fromUtf16(contact);
+                          u"     版本：V1.0  ")
+        + QString::fromUtf16(readMore);
 }
 
 QStringList bannerLines()
 {
     return { QStringLiteral(u"<Center>『Velquor』  助你称心！"), QString(),
-             QStringLiteral(u"<Center>Velquor 作者：") + QString::fromUtf16(contact) };
+             QStringLiteral(u"<Center>Velquor ") + QString::fromUtf16(readMore) };
 }
 
 QStringList elementItems()

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "ui/Application.h"
+#include "ui/FormTexts.h"
 #include "ui/Unit1.h"
+#include "ui/widgets/Application.h"
 
 int main(int argc, char *argv[])
 {
-    Application application(argc, argv); // titled with the program's title
+    Application application(argc, argv, texts::title());
     TForm1 Form1; // captioned with the same title
     Form1.show();
     return application.exec();

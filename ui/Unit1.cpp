@@ -9,6 +9,8 @@
 #include "ui/namecard/NameTools.h"
 #include "ui/widgets/CjkFonts.h"
 #include "ui/widgets/ControlText.h"
+#include "ui/widgets/Guarded.h"
+#include "ui/widgets/SaveQuestion.h"
 #include "ui/widgets/TAAFadeText.h"
 #include "ui/widgets/TRzBitBtn.h"
 #include "ui/widgets/TRzEdit.h"
@@ -17,9 +19,12 @@
 #include "ui/widgets/TRzRadioGroup.h"
 #include "ui/widgets/TRzSpinEdit.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
+#include <functional>
 #include <initializer_list>
 
 namespace {
@@ -82,6 +87,12 @@ bool isElement(int element)
     return element >= 0 && element < settings::elementCount;
 }
 
+// 属金, 属木, …: how the question boxes name an element's list.
+QString elementKeyName(int element)
+{
+    return ui::fromGbk(settings::elementKey(element).name);
+}
+
 // The platform's Trim: every byte of 0x20 or less goes from both ends. Trail bytes of
 // double-byte characters are 0x40 or more, so no character is cut; a full-width space stays.
 std::string_view trimControlBytes(std::string_view text)
@@ -117,6 +128,9 @@ TForm1::TForm1(QString settingsPath, QWidget *parent)
     buildResultArea();
     buildPickList();
     connectHandlers();
+    m_candidateStored = StoredText(RzMemo2);
+    m_referenceStored = StoredText(RzMemo4);
+    m_pickListStored = StoredText(RzMemo3);
 
     // Hovering over a name, or the context menu's name table, tells about the names.
     const namecard::ContextSource nameContext = [this] {
@@ -217,10 +231,13 @@ void TForm1::buildPickList()
     setTabChain({ RzMemo3, RzBitBtn9 });
 }
 
+// Every handler runs guarded: a refused write shows in the error box and ends the handler.
 void TForm1::connectHandlers()
 {
-    connect(RzRadioGroup2, &TRzRadioGroup::Changing, this, &TForm1::RzRadioGroup2Changing);
-    connect(RzRadioGroup3, &TRzRadioGroup::Changing, this, &TForm1::RzRadioGroup3Changing);
+    connect(RzRadioGroup2, &TRzRadioGroup::Changing, this,
+            guarded(this, &TForm1::RzRadioGroup2Changing));
+    connect(RzRadioGroup3, &TRzRadioGroup::Changing, this,
+            guarded(this, &TForm1::RzRadioGroup3Changing));
     const std::pair<TRzBitBtn *, void (TForm1::*)()> clicks[] = {
         { RzBitBtn1, &TForm1::RzBitBtn1Click }, { RzBitBtn2, &TForm1::RzBitBtn2Click },
         { RzBitBtn3, &TForm1::RzBitBtn3Click }, { RzBitBtn4, &TForm1::RzBitBtn4Click },
@@ -229,7 +246,7 @@ void TForm1::connectHandlers()
         { RzBitBtn9, &TForm1::RzBitBtn9Click },
     };
     for (const auto &[button, handler] : clicks)
-        connect(button, &QPushButton::clicked, this, handler);
+        connect(button, &QPushButton::clicked, this, guarded(this, handler));
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -240,6 +257,71 @@ void TForm1::showEvent(QShowEvent *event)
     m_shownBefore = true;
     centreOnScreen();
     FormShow();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    bool mayClose = false;
+    runGuarded([&] { mayClose = settleEditsBeforeExit(); });
+    event->setAccepted(mayClose);
+}
+
+// Edits of a panel about to show another element: saved, dropped or kept, as the user
+// answers. False keeps the panel as it is (取消, or a refused save, which throws).
+bool TForm1::settlePanelEdits(int panel)
+{
+    const int element = panelChoice(panel)->ItemIndex();
+    if (!isElement(element) || !panelStored(panel).edited())
+        return true;
+    const QString question = elementKeyName(element) + QStringLiteral("用字已修改，是否保存？");
+    switch (askToSave(this, question)) {
+    case SaveAnswer::Save:
+        save_wuxing_fonts(panel, element);
+        return true;
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+// Edits of all three boxes before the program ends, in one question. False keeps it open.
+bool TForm1::settleEditsBeforeExit()
+{
+    struct Edited {
+        QString name;
+        std::function<void()> save;
+    };
+    QList<Edited> edited;
+    for (const int panel : { candidatePanel, referencePanel }) {
+        const int element = panelChoice(panel)->ItemIndex();
+        if (!isElement(element) || !panelStored(panel).edited())
+            continue;
+        const QString prefix = panel == candidatePanel ? QStringLiteral("指定用字")
+                                                       : QStringLiteral("参考用字");
+        edited.append({ prefix + QStringLiteral("（") + elementKeyName(element) + QStringLiteral("）"),
+                        [this, panel, element] { save_wuxing_fonts(panel, element); } });
+    }
+    if (m_pickListStored.edited())
+        edited.append({ QStringLiteral("挑选列表"), [this] { RzBitBtn9Click(); } });
+    if (edited.isEmpty())
+        return true;
+
+    QString question = QStringLiteral("以下内容已修改，是否保存？");
+    for (const Edited &box : edited)
+        question += QLatin1Char('\n') + box.name;
+    switch (askToSave(this, question)) {
+    case SaveAnswer::Save:
+        for (const Edited &box : edited)
+            box.save();
+        return true;
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void TForm1::centreOnScreen()
@@ -270,6 +352,7 @@ void TForm1::FormShow()
         RzSpinEdit1->SetIntValue(
             store.ReadInteger(spaces.section, spaces.name, settings::defaultSpaces));
         RzMemo3->SetText(read(settings::pickListKey(), {}));
+        m_pickListStored.markStored();
     }
 
     RzLabel5->setText(texts::usage());
@@ -281,6 +364,16 @@ TRzMemo *TForm1::panelMemo(int panel) const
     return panel == candidatePanel ? RzMemo2 : RzMemo4;
 }
 
+TRzRadioGroup *TForm1::panelChoice(int panel) const
+{
+    return panel == candidatePanel ? RzRadioGroup2 : RzRadioGroup3;
+}
+
+StoredText &TForm1::panelStored(int panel)
+{
+    return panel == candidatePanel ? m_candidateStored : m_referenceStored;
+}
+
 void TForm1::get_wuxing_fonts(int panel, int element)
 {
     const SettingsStore store(m_settingsPath);
@@ -290,6 +383,7 @@ void TForm1::get_wuxing_fonts(int panel, int element)
         const settings::Key &key = settings::elementKey(element);
         memo->SetText(store.ReadString(key.section, key.name, settings::defaultElementList()));
     }
+    panelStored(panel).markStored();
     const int count = HowManyChineseChar(memo->Text());
     (panel == candidatePanel ? GroupBox2 : GroupBox1)->setTitle(elementCountCaption(panel, count));
 }
@@ -301,6 +395,7 @@ void TForm1::save_wuxing_fonts(int panel, int element)
         return;
     const settings::Key &key = settings::elementKey(element);
     store.WriteString(key.section, key.name, panelMemo(panel)->Text());
+    panelStored(panel).markStored();
 }
 
 int TForm1::HowManyChineseChar(const GbkText &text) const
@@ -308,14 +403,24 @@ int TForm1::HowManyChineseChar(const GbkText &text) const
     return CountDoubleByteChars(text);
 }
 
-void TForm1::RzRadioGroup2Changing(int newIndex, bool &)
+void TForm1::RzRadioGroup2Changing(int newIndex, bool &allowChange)
 {
-    get_wuxing_fonts(candidatePanel, newIndex);
+    switchPanel(candidatePanel, newIndex, allowChange);
 }
 
-void TForm1::RzRadioGroup3Changing(int newIndex, bool &)
+void TForm1::RzRadioGroup3Changing(int newIndex, bool &allowChange)
 {
-    get_wuxing_fonts(referencePanel, newIndex);
+    switchPanel(referencePanel, newIndex, allowChange);
+}
+
+// The old element stays chosen until its edits are settled, so a refused save keeps it.
+void TForm1::switchPanel(int panel, int newIndex, bool &allowChange)
+{
+    allowChange = false;
+    if (!settlePanelEdits(panel))
+        return;
+    allowChange = true;
+    get_wuxing_fonts(panel, newIndex);
 }
 
 void TForm1::RzBitBtn3Click()
@@ -383,6 +488,9 @@ void TForm1::RzBitBtn8Click()
         pickList += ' ';
     pickList += trimControlBytes(RzMemo1->SelText());
     RzMemo3->SetText(pickList);
+    // The list's end is shown, where the names just added are.
+    RzMemo3->moveCursor(QTextCursor::End);
+    RzMemo3->verticalScrollBar()->setValue(RzMemo3->verticalScrollBar()->maximum());
     RzBitBtn9Click();
 }
 
@@ -391,4 +499,5 @@ void TForm1::RzBitBtn9Click()
     SettingsStore store(m_settingsPath);
     const settings::Key &key = settings::pickListKey();
     store.WriteString(key.section, key.name, RzMemo3->Text());
+    m_pickListStored.markStored();
 }

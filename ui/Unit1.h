@@ -3,6 +3,7 @@
 
 #include "core/GbkText.h"
 #include "settings/SettingsFilePath.h"
+#include "ui/StoredText.h"
 
 #include <QString>
 #include <QWidget>
@@ -84,6 +85,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Asks about unsaved edits of the list boxes before the window closes.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildReferencePanel();
@@ -95,7 +98,16 @@ private:
     void centreOnScreen();
 
     TRzMemo *panelMemo(int panel) const;
+    TRzRadioGroup *panelChoice(int panel) const;
+    StoredText &panelStored(int panel);
+    void switchPanel(int panel, int newIndex, bool &allowChange);
+    bool settlePanelEdits(int panel);
+    bool settleEditsBeforeExit();
 
     const QString m_settingsPath;
     bool m_shownBefore = false;
+    // Whether each box was edited since it was last read or saved.
+    StoredText m_candidateStored;
+    StoredText m_referenceStored;
+    StoredText m_pickListStored;
 };

@@ -1,9 +1,9 @@
 # The main window and the application object: target ui. The program: target velquor.
 add_library(ui STATIC
-    ${CMAKE_CURRENT_LIST_DIR}/Application.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Application.h
     ${CMAKE_CURRENT_LIST_DIR}/FormTexts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FormTexts.h
+    ${CMAKE_CURRENT_LIST_DIR}/StoredText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StoredText.h
     ${CMAKE_CURRENT_LIST_DIR}/Unit1.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Unit1.h
 )

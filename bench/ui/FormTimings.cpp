@@ -4,8 +4,9 @@
 //   FormTimings <case>   runs one case and prints its milliseconds
 #include "core/CodePage936.h"
 #include "core/CombineNames.h"
-#include "ui/Application.h"
+#include "ui/FormTexts.h"
 #include "ui/Unit1.h"
+#include "ui/widgets/Application.h"
 #include "ui/widgets/CjkFonts.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/TRzBitBtn.h"
@@ -73,7 +74,7 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        const bool result = Application::notify(receiver, event);
+        const bool result = QApplication::notify(receiver, event);
         if (!m_window)
             return result;
         const auto *widget = qobject_cast<const QWidget *>(receiver);
@@ -400,7 +401,7 @@ int runAll()
 int main(int argc, char *argv[])
 {
     sinceMain.emplace();
-    TimingApplication application(argc, argv);
+    TimingApplication application(argc, argv, texts::title());
     if (argc < 2)
         return runAll();
     const auto found = cases().find(QString::fromLocal8Bit(argv[1]));

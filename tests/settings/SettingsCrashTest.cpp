@@ -86,7 +86,7 @@ TEST(SettingsCrashTest, KilledWriterLeavesTheOldOrTheNewFile)
         const SettingsStore store(file.path());
         const settings::Key &pickList = settings::pickListKey();
         ASSERT_EQ(store.ReadString(pickList.section, pickList.name, "-"),
-                  values[2].value_or("-").substr(0, 2047));
+                  values[2].value_or("-"));
         changed += bytes != previous;
         previous = bytes;
     }

@@ -70,7 +70,7 @@ const HostileFile hostileFiles[] = {
     { "TenMiBOfSectionsThenTheKey",
       [] { return manySections(tenMiB) + g(u"[五行]\r\n属金=金\r\n"); }, g(u"金") },
     { "TenMiBValue", [] { return g(u"[五行]\r\n属金=") + elementCycle(tenMiB); },
-      elementCycle(2047).substr(0, 2047) },
+      elementCycle(tenMiB) },
     { "TenMiBWithoutLineBreaks", [] { return withoutLineBreaks(binary(tenMiB)); }, fallback },
 };
 

@@ -31,16 +31,35 @@ TEST(SettingsStoreTest, EmptyValueIsNotTheDefault)
     EXPECT_EQ(store.ReadString(metal.section, metal.name, settings::defaultElementList()), "");
 }
 
-TEST(SettingsStoreTest, LongValueIsCutAt2047Bytes)
+// The older Windows program read at most 2047 bytes; a longer list comes back whole here.
+TEST(SettingsStoreTest, LongValueReadsWhole)
 {
     TempSettingsFile file;
     SettingsStore store(file.path());
     std::string value;
     while (value.size() < 3000)
         value += g(u"金木水火土");
-    value.resize(3000);
     store.WriteString("s", "k", value);
-    EXPECT_EQ(store.ReadString("s", "k", ""), value.substr(0, 2047));
+    EXPECT_EQ(store.ReadString("s", "k", ""), value);
+}
+
+TEST(SettingsStoreTest, DefaultLosesItsTrailingSpaces)
+{
+    const struct {
+        std::string given;
+        std::string read;
+    } cases[] = {
+        { "default  ", "default" },  { "  lead", "  lead" },  { "a b ", "a b" },
+        { "   ", "" },               { "tab\t", "tab\t" }, { g(u"无 "), g(u"无") },
+        { g(u"金木 \t "), g(u"金木 \t") }, { "", "" },
+    };
+    TempSettingsFile file;
+    file.writeLines({ u"[s]", u"k=\"stored \"" });
+    const SettingsStore store(file.path());
+    for (const auto &c : cases) {
+        EXPECT_EQ(store.ReadString("s", "missing", c.given), c.read) << c.given;
+        EXPECT_EQ(store.ReadString("s", "k", c.given), "stored ") << "a stored value keeps them";
+    }
 }
 
 TEST(SettingsStoreTest, IntegersAsStored)

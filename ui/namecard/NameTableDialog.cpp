@@ -4,6 +4,7 @@
 #include "ui/namecard/NameTableCsv.h"
 #include "ui/namecard/NameTableFilter.h"
 #include "ui/namecard/NameTableModel.h"
+#include "ui/widgets/Guarded.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -57,7 +58,7 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, QWid
         m_filter->setCommonOnly(on);
         updateTitle();
     });
-    connect(m_export, &QPushButton::clicked, this, &NameTableDialog::exportTable);
+    connect(m_export, &QPushButton::clicked, this, guarded(this, &NameTableDialog::exportTable));
 
     auto *controls = new QHBoxLayout;
     controls->addWidget(m_commonOnly);

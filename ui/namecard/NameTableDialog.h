@@ -24,7 +24,8 @@ public:
     QPushButton *exportButton() const { return m_export; }
     const NameTableFilter &shownRows() const { return *m_filter; }
 
-    // Asks for a file and writes the rows as shown; throws namecard::ExportError.
+    // Asks for a file and writes the rows as shown; throws namecard::ExportError (the
+    // export button shows it in the error box).
     void exportTable();
 
 private:

@@ -15,7 +15,7 @@ class ElementPanelsTest : public QObject {
 private Q_SLOTS:
     void switchLoadsTheStoredListWithItsCount_data();
     void switchLoadsTheStoredListWithItsCount();
-    void switchDropsUnsavedEdits();
+    void switchAnsweredDontSaveDropsEdits();
     void choosingTheChosenItemReloadsNothing();
     void saveStoresTheShownTextAndKeepsTheCaption_data();
     void saveStoresTheShownTextAndKeepsTheCaption();
@@ -66,7 +66,7 @@ void ElementPanelsTest::switchLoadsTheStoredListWithItsCount()
     QCOMPARE(other->Text(), candidatePanel ? GbkText() : gbkOf(u"鑫"));
 }
 
-void ElementPanelsTest::switchDropsUnsavedEdits()
+void ElementPanelsTest::switchAnsweredDontSaveDropsEdits()
 {
     const TempSettingsFile file;
     file.writeLines({ u"[五行]", u"属金=鑫", u"属木=林" });
@@ -74,6 +74,7 @@ void ElementPanelsTest::switchDropsUnsavedEdits()
     commit(form->RzMemo2, QStringLiteral("锦铭"));
     QCOMPARE(form->RzMemo2->Text(), gbkOf(u"锦铭鑫"));
 
+    const SaveQuestionAnswerer answerer({ SaveAnswer::Discard });
     choose(form->RzRadioGroup2, wood);
     QCOMPARE(form->RzMemo2->Text(), gbkOf(u"林"));
     choose(form->RzRadioGroup2, metal);

@@ -5,8 +5,10 @@
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "support/TempSettingsFile.h"
-#include "ui/Application.h"
+#include "ui/widgets/Application.h"
+#include "ui/FormTexts.h"
 #include "ui/Unit1.h"
+#include "ui/widgets/SaveQuestion.h"
 #include "ui/widgets/TRzBitBtn.h"
 #include "ui/widgets/TRzEdit.h"
 #include "ui/widgets/TRzMemo.h"
@@ -96,14 +98,51 @@ private:
     QList<Box> m_boxes;
 };
 
+// Outside a test that answers it, a save question is a failure, never a wait for a click.
+inline void failOnSaveQuestion()
+{
+    setSaveQuestionHook([](const QString &, const QString &text) -> SaveAnswer {
+        qFatal("unexpected save question: %s", qPrintable(text));
+    });
+}
+
+// Answers every save question with the given answers in turn, recording the questions.
+class SaveQuestionAnswerer {
+public:
+    explicit SaveQuestionAnswerer(QList<SaveAnswer> answers)
+        : m_answers(std::move(answers))
+    {
+        setSaveQuestionHook([this](const QString &title, const QString &text) {
+            m_questions.append({ title, text });
+            if (m_answers.isEmpty())
+                qFatal("one save question too many: %s", qPrintable(text));
+            return m_answers.takeFirst();
+        });
+    }
+    ~SaveQuestionAnswerer() { failOnSaveQuestion(); }
+    SaveQuestionAnswerer(const SaveQuestionAnswerer &) = delete;
+    SaveQuestionAnswerer &operator=(const SaveQuestionAnswerer &) = delete;
+
+    struct Question {
+        QString title;
+        QString text;
+    };
+    const QList<Question> &questions() const { return m_questions; }
+
+private:
+    QList<SaveAnswer> m_answers;
+    QList<Question> m_questions;
+};
+
 } // namespace form_test
 
 // A Qt Test main on the program's own application object, so errors reach its display.
 #define VELQUOR_FORM_TEST_MAIN(TestObject)                                                         \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
-        Application application(argc, argv);                                                       \
+        Application application(argc, argv, texts::title());                                       \
         form_test::ErrorBoxRecorder::failOnErrorBox();                                             \
+        form_test::failOnSaveQuestion();                                                           \
         TestObject test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -81,6 +81,8 @@ private Q_SLOTS:
     void refusedWriteShowsTheErrorAndTheWindowGoesOn_data();
     void refusedWriteShowsTheErrorAndTheWindowGoesOn();
     void errorBoxIsACriticalBoxWithOk();
+    void refusedSaveOnSwitchKeepsTheElement();
+    void refusedSaveOnExitKeepsTheWindowOpen();
 
 private:
     void writeStartingFile(const TempSettingsFile &file) const;
@@ -174,6 +176,60 @@ void RefusedWriteTest::errorBoxIsACriticalBoxWithOk()
     QVERIFY(form->isVisible());
 }
 
+void RefusedWriteTest::refusedSaveOnSwitchKeepsTheElement()
+{
+    const TempSettingsFile file;
+    writeStartingFile(file);
+    const auto form = openForm(file.path());
+    commit(form->RzMemo2, QStringLiteral("鑫"));
+    const std::string before = file.read();
+
+    ErrorBoxRecorder recorder;
+    {
+        const RefusedWrites refused(file, false);
+        const SaveQuestionAnswerer answerer({ SaveAnswer::Save });
+        choose(form->RzRadioGroup2, 1);
+        QCOMPARE(answerer.questions().size(), 1);
+    }
+
+    QCOMPARE(recorder.boxes().size(), 1);
+    QCOMPARE(recorder.boxes().front().text,
+             QStringLiteral("Unable to write to ") + file.path() + u'.');
+    QCOMPARE(file.read(), before);
+    QCOMPARE(form->RzRadioGroup2->ItemIndex(), 0);
+    QCOMPARE(form->RzMemo2->Text(), gbkOf(u"鑫涵轩"));
+
+    // Once the file can be written, the same answer saves and switches.
+    const SaveQuestionAnswerer answerer({ SaveAnswer::Save });
+    choose(form->RzRadioGroup2, 1);
+    QCOMPARE(form->RzRadioGroup2->ItemIndex(), 1);
+    QCOMPARE(stored(file.path(), settings::elementKey(0)), gbkOf(u"鑫涵轩"));
+}
+
+void RefusedWriteTest::refusedSaveOnExitKeepsTheWindowOpen()
+{
+    const TempSettingsFile file;
+    writeStartingFile(file);
+    const auto form = openForm(file.path());
+    commit(form->RzMemo2, QStringLiteral("鑫"));
+    commit(form->RzMemo3, QStringLiteral("李"));
+    const std::string before = file.read();
+
+    ErrorBoxRecorder recorder;
+    {
+        const RefusedWrites refused(file, true);
+        const SaveQuestionAnswerer answerer({ SaveAnswer::Save });
+        QVERIFY(!form->close());
+    }
+
+    QCOMPARE(recorder.boxes().size(), 1);
+    QCOMPARE(recorder.boxes().front().text,
+             QStringLiteral("Unable to write to ") + file.path() + u'.');
+    QCOMPARE(file.read(), before);
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->RzMemo3->Text(), gbkOf(u"李王子涵"));
+}
+
 namespace {
 
 // Root ignores permission bits, and CI runs as root: there the tests run as nobody, from a
@@ -212,8 +268,9 @@ int main(int argc, char *argv[])
 {
     if (geteuid() == 0)
         return runAsNobody(argv);
-    Application application(argc, argv);
+    Application application(argc, argv, texts::title());
     ErrorBoxRecorder::failOnErrorBox();
+    failOnSaveQuestion();
     RefusedWriteTest test;
     return QTest::qExec(&test, argc, argv);
 }

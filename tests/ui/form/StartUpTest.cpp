@@ -21,7 +21,8 @@ private Q_SLOTS:
     void controlsSitWhereTheLayoutPutsThem();
     void tabVisitsTheControlsInLayoutOrder();
     void textsFontsAndColours();
-    void exitButtonClosesWithoutWriting();
+    void exitButtonAnsweredDontSaveClosesWithoutWriting();
+    void qtOwnTextsAreChinese();
 };
 
 void StartUpTest::firstStartWithoutFile()
@@ -244,7 +245,7 @@ void StartUpTest::textsFontsAndColours()
     const QString statement = form->RzLabel1->text();
     QVERIFY(statement.startsWith(QStringLiteral("声    明：")));
     QVERIFY(statement.contains(QStringLiteral("。     版本：V1.0")));
-    QVERIFY(statement.contains(QStringLiteral("@velquor.invalid")));
+    QVERIFY(statement.endsWith(QStringLiteral("V1.0  说明与问题反馈：见软件附带的 README.md")));
     for (const TRzLabel *label : { form->RzLabel5, form->RzLabel1 })
         QVERIFY(label->width() >= label->sizeHint().width());
 
@@ -253,7 +254,8 @@ void StartUpTest::textsFontsAndColours()
     QCOMPARE(banner.at(0), QStringLiteral("<Center>『Velquor』  助你称心！"));
     QCOMPARE(banner.at(1), QString());
     QVERIFY(banner.at(2).contains(QStringLiteral("Velquor")));
-    QVERIFY(banner.at(2).contains(QStringLiteral("@velquor.invalid")));
+    QVERIFY(banner.at(2).endsWith(QStringLiteral("说明与问题反馈：见软件附带的 README.md")));
+    QVERIFY(!statement.contains(u'@') && !banner.at(2).contains(u'@')); // no invented contact
     QCOMPARE(form->AAFadeText1->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     QCOMPARE(form->AAFadeText1->font().pixelSize(), 14);
     QCOMPARE(QFontInfo(form->AAFadeText1->font()).family(), QStringLiteral("Noto Sans CJK SC"));
@@ -285,7 +287,7 @@ void StartUpTest::textsFontsAndColours()
     QCOMPARE(form->RzRadioGroup3->Button(4)->text(), QStringLiteral("土"));
 }
 
-void StartUpTest::exitButtonClosesWithoutWriting()
+void StartUpTest::exitButtonAnsweredDontSaveClosesWithoutWriting()
 {
     const TempSettingsFile file;
     file.writeLines({ u"[五行]", u"属金=金" });
@@ -294,10 +296,21 @@ void StartUpTest::exitButtonClosesWithoutWriting()
     commit(form->RzMemo2, QStringLiteral("鑫"));
     commit(form->RzEdit1, QStringLiteral("王"));
 
+    const SaveQuestionAnswerer answerer({ SaveAnswer::Discard });
     click(form->RzBitBtn7);
 
+    QCOMPARE(answerer.questions().size(), 1);
     QVERIFY(!form->isVisible());
     QCOMPARE(file.read(), before);
+}
+
+void StartUpTest::qtOwnTextsAreChinese()
+{
+    // Context menus, file dialogs and standard buttons, from Debian's translations.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "Select All"),
+             QStringLiteral("全选"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("另存为"));
 }
 
 VELQUOR_FORM_TEST_MAIN(StartUpTest)

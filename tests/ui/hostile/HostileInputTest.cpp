@@ -259,8 +259,7 @@ void HostileInputTest::hostileListTextSavesAsItsKeyOnly()
     click(target.save);
     const QByteArray after = fileBytes(file);
     checkOnlyKeysChanged(before, after, { target.key });
-    // Values longer than 2047 bytes read back cut there, as the Windows functions read them.
-    QCOMPARE(stored(file.path(), target.key), shown.substr(0, 2047));
+    QCOMPARE(stored(file.path(), target.key), shown);
 
     click(form->RzBitBtn1);
     QCOMPARE(form->GroupBox3->title(), combineCaption(form->RzMemo2->Text()));

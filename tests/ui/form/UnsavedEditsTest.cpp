@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: MIT
+#include "FormFixture.h"
+
+#include <QScrollBar>
+
+using namespace form_test;
+
+namespace {
+
+enum Element { metal, wood, water, fire, earth };
+
+const QString programTitle = QStringLiteral("Velquor辅助起名软件V1.0");
+
+void writeStartingFile(const TempSettingsFile &file)
+{
+    file.writeLines({ u"[五行]", u"属金=鑫", u"属木=林", u"属火=炎", u"属土=坤", u"[选中]",
+                      u"姓名=王子涵" });
+}
+
+// One element panel of the window: its choice, its box and its save button.
+struct Panel {
+    TRzRadioGroup *choice;
+    TRzMemo *memo;
+};
+
+Panel panelOf(const TForm1 &form, bool candidate)
+{
+    return candidate ? Panel { form.RzRadioGroup2, form.RzMemo2 }
+                     : Panel { form.RzRadioGroup3, form.RzMemo4 };
+}
+
+} // namespace
+
+class UnsavedEditsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void switchAsksAboutEdits_data();
+    void switchAsksAboutEdits();
+    void nothingEditedNothingAsked();
+    void exitAsksOnceForEveryEditedBox_data();
+    void exitAsksOnceForEveryEditedBox();
+    void exitButtonAsksToo();
+    void pickListShowsTheNamesJustAdded();
+};
+
+void UnsavedEditsTest::switchAsksAboutEdits_data()
+{
+    QTest::addColumn<bool>("candidate");
+    QTest::addColumn<SaveAnswer>("answer");
+    for (const bool candidate : { true, false }) {
+        const char *panel = candidate ? "candidate" : "reference";
+        QTest::addRow("%s, save", panel) << candidate << SaveAnswer::Save;
+        QTest::addRow("%s, don't save", panel) << candidate << SaveAnswer::Discard;
+        QTest::addRow("%s, cancel", panel) << candidate << SaveAnswer::Cancel;
+    }
+}
+
+void UnsavedEditsTest::switchAsksAboutEdits()
+{
+    QFETCH(bool, candidate);
+    QFETCH(SaveAnswer, answer);
+    const TempSettingsFile file;
+    writeStartingFile(file);
+    const auto form = openForm(file.path());
+    const Panel panel = panelOf(*form, candidate);
+    choose(panel.choice, fire); // the candidate panel asks nothing: metal is unedited
+    commit(panel.memo, QStringLiteral("烨"));
+    const std::string before = file.read();
+
+    SaveQuestionAnswerer answerer({ answer });
+    choose(panel.choice, earth);
+
+    QCOMPARE(answerer.questions().size(), 1);
+    QCOMPARE(answerer.questions().front().title, programTitle);
+    QCOMPARE(answerer.questions().front().text, QStringLiteral("属火用字已修改，是否保存？"));
+    switch (answer) {
+    case SaveAnswer::Save:
+        QCOMPARE(stored(file.path(), settings::elementKey(fire)), gbkOf(u"烨炎"));
+        QCOMPARE(panel.choice->ItemIndex(), int(earth));
+        QCOMPARE(panel.memo->Text(), gbkOf(u"坤"));
+        break;
+    case SaveAnswer::Discard:
+        QCOMPARE(file.read(), before);
+        QCOMPARE(panel.choice->ItemIndex(), int(earth));
+        QCOMPARE(panel.memo->Text(), gbkOf(u"坤"));
+        break;
+    case SaveAnswer::Cancel:
+        QCOMPARE(file.read(), before);
+        QCOMPARE(panel.choice->ItemIndex(), int(fire));
+        QCOMPARE(panel.memo->Text(), gbkOf(u"烨炎"));
+        QVERIFY(panel.choice->findChildren<QRadioButton *>().at(fire)->isChecked());
+        break;
+    }
+}
+
+void UnsavedEditsTest::nothingEditedNothingAsked()
+{
+    const TempSettingsFile file;
+    writeStartingFile(file);
+    const auto form = openForm(file.path());
+
+    // Typed, then saved; typed into a panel with no element; typed and taken back.
+    choose(form->RzRadioGroup3, wood);
+    commit(form->RzMemo4, QStringLiteral("森"));
+    click(form->RzBitBtn3);
+    choose(form->RzRadioGroup3, water);
+    commit(form->RzMemo3, QStringLiteral("李"));
+    click(form->RzBitBtn9);
+    commit(form->RzMemo2, QStringLiteral("锦"));
+    QTest::keyClick(form->RzMemo2, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(form->RzMemo2->Text(), gbkOf(u"鑫"));
+    choose(form->RzRadioGroup2, wood);
+    form->RzRadioGroup3->SetItemIndex(-1);
+    commit(form->RzMemo4, QStringLiteral("水"));
+
+    QVERIFY(form->close()); // any question here fails the test
+    QCOMPARE(stored(file.path(), settings::elementKey(wood)), gbkOf(u"森林"));
+}
+
+void UnsavedEditsTest::exitAsksOnceForEveryEditedBox_data()
+{
+    QTest::addColumn<SaveAnswer>("answer");
+    QTest::addColumn<bool>("editPanels");
+    QTest::addColumn<QString>("question");
+
+    const QString all = QStringLiteral("以下内容已修改，是否保存？\n指定用字（属金）\n参考用字（属木）\n挑选列表");
+    const QString pickOnly = QStringLiteral("以下内容已修改，是否保存？\n挑选列表");
+    QTest::newRow("all three, save") << SaveAnswer::Save << true << all;
+    QTest::newRow("all three, don't save") << SaveAnswer::Discard << true << all;
+    QTest::newRow("all three, cancel") << SaveAnswer::Cancel << true << all;
+    QTest::newRow("pick list only, save") << SaveAnswer::Save << false << pickOnly;
+}
+
+void UnsavedEditsTest::exitAsksOnceForEveryEditedBox()
+{
+    QFETCH(SaveAnswer, answer);
+    QFETCH(bool, editPanels);
+    QFETCH(QString, question);
+    const TempSettingsFile file;
+    writeStartingFile(file);
+    const auto form = openForm(file.path());
+    choose(form->RzRadioGroup3, wood);
+    if (editPanels) {
+        commit(form->RzMemo2, QStringLiteral("锦"));
+        commit(form->RzMemo4, QStringLiteral("森"));
+    }
+    commit(form->RzMemo3, QStringLiteral("李子衿 "));
+    const std::string before = file.read();
+
+    SaveQuestionAnswerer answerer({ answer });
+    const bool closed = form->close();
+
+    QCOMPARE(answerer.questions().size(), 1);
+    QCOMPARE(answerer.questions().front().title, programTitle);
+    QCOMPARE(answerer.questions().front().text, question);
+    QCOMPARE(closed, answer != SaveAnswer::Cancel);
+    QCOMPARE(form->isVisible(), !closed);
+    if (answer != SaveAnswer::Save) {
+        QCOMPARE(file.read(), before);
+        return;
+    }
+    QCOMPARE(stored(file.path(), settings::pickListKey()), gbkOf(u"李子衿 王子涵"));
+    QCOMPARE(stored(file.path(), settings::elementKey(metal)), gbkOf(editPanels ? u"锦鑫" : u"鑫"));
+    QCOMPARE(stored(file.path(), settings::elementKey(wood)), gbkOf(editPanels ? u"森林" : u"林"));
+}
+
+void UnsavedEditsTest::exitButtonAsksToo()
+{
+    const TempSettingsFile file;
+    writeStartingFile(file);
+    const auto form = openForm(file.path());
+    commit(form->RzMemo2, QStringLiteral("锦"));
+
+    {
+        SaveQuestionAnswerer answerer({ SaveAnswer::Cancel });
+        click(form->RzBitBtn7);
+        QCOMPARE(answerer.questions().size(), 1);
+        QCOMPARE(answerer.questions().front().text,
+                 QStringLiteral("以下内容已修改，是否保存？\n指定用字（属金）"));
+        QVERIFY(form->isVisible());
+    }
+    SaveQuestionAnswerer answerer({ SaveAnswer::Save });
+    click(form->RzBitBtn7);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(stored(file.path(), settings::elementKey(metal)), gbkOf(u"锦鑫"));
+}
+
+void UnsavedEditsTest::pickListShowsTheNamesJustAdded()
+{
+    const TempSettingsFile file;
+    QString names;
+    for (int i = 0; i < 200; ++i)
+        names += QStringLiteral("王子涵 ");
+    file.writeLines({ u"[查询]", u"姓氏=李", u"指字=子", u"[五行]", u"属金=衿", u"[选中]",
+                      u"姓名=" + names.trimmed().toStdU16String() });
+    const auto form = openForm(file.path());
+    const QScrollBar *scroll = form->RzMemo3->verticalScrollBar();
+    QCOMPARE(scroll->value(), 0);
+
+    click(form->RzBitBtn1);
+    form->RzMemo1->selectAll();
+    click(form->RzBitBtn8);
+
+    QVERIFY(scroll->maximum() > 0);
+    QCOMPARE(scroll->value(), scroll->maximum());
+    QVERIFY(form->RzMemo3->Text().ends_with(gbkOf(u"王子涵 李子衿")));
+    const QRect shown = form->RzMemo3->viewport()->rect();
+    QVERIFY(shown.contains(form->RzMemo3->cursorRect()));
+}
+
+VELQUOR_FORM_TEST_MAIN(UnsavedEditsTest)
+#include "UnsavedEditsTest.moc"

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui/widgets/Application.h"
+
+#include <stdexcept>
+
+// Runs a handler that may meet a write the system refuses (a settings write, an export).
+// The refusal ends the handler there and shows in the application's error box, inside the
+// handler's own frame, so no exception ever passes through Qt's code. False when refused.
+template<typename Handler> bool runGuarded(Handler &&handler)
+{
+    QString message;
+    try {
+        handler();
+        return true;
+    } catch (const std::runtime_error &refused) {
+        message = QString::fromUtf8(refused.what()) + QLatin1Char('.');
+    }
+    // Outside the catch block: the box runs its own event loop.
+    Application::ShowError(message);
+    return false;
+}
+
+// A member handler wrapped for connect(): guarded(this, &TForm1::RzBitBtn1Click).
+template<typename Object, typename... Args>
+auto guarded(Object *object, void (Object::*handler)(Args...))
+{
+    return [object, handler](Args... args) {
+        runGuarded([&] { (object->*handler)(std::forward<Args>(args)...); });
+    };
+}
