@@ -298,13 +298,18 @@ bool TForm1::settleEditsBeforeExit()
         const int element = panelChoice(panel)->ItemIndex();
         if (!isElement(element) || !panelStored(panel).edited())
             continue;
-        const QString prefix = panel == candidatePanel ? QStringLiteral("指定用字")
-                                                       : QStringLiteral("参考用字");
-        edited.append({ prefix + QStringLiteral("（") + elementKeyName(element) + QStringLiteral("）"),
-                        [this, panel, element] { save_wuxing_fonts(panel, element); } });
+        const QString prefix =
+            panel == candidatePanel ? QStringLiteral("指定用字") : QStringLiteral("参考用字");
+        edited.append(
+            { prefix + QStringLiteral("（") + elementKeyName(element) + QStringLiteral("）"),
+              [this, panel, element] {
+                  save_wuxing_fonts(panel, element);
+              } });
     }
     if (m_pickListStored.edited())
-        edited.append({ QStringLiteral("挑选列表"), [this] { RzBitBtn9Click(); } });
+        edited.append({ QStringLiteral("挑选列表"), [this] {
+                           RzBitBtn9Click();
+                       } });
     if (edited.isEmpty())
         return true;
 

@@ -85,8 +85,7 @@ TEST(SettingsCrashTest, KilledWriterLeavesTheOldOrTheNewFile)
         // The store itself reads the file, whatever state the kill left the lock in.
         const SettingsStore store(file.path());
         const settings::Key &pickList = settings::pickListKey();
-        ASSERT_EQ(store.ReadString(pickList.section, pickList.name, "-"),
-                  values[2].value_or("-"));
+        ASSERT_EQ(store.ReadString(pickList.section, pickList.name, "-"), values[2].value_or("-"));
         changed += bytes != previous;
         previous = bytes;
     }

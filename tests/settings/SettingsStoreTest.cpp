@@ -49,9 +49,14 @@ TEST(SettingsStoreTest, DefaultLosesItsTrailingSpaces)
         std::string given;
         std::string read;
     } cases[] = {
-        { "default  ", "default" },  { "  lead", "  lead" },  { "a b ", "a b" },
-        { "   ", "" },               { "tab\t", "tab\t" }, { g(u"无 "), g(u"无") },
-        { g(u"金木 \t "), g(u"金木 \t") }, { "", "" },
+        { "default  ", "default" },
+        { "  lead", "  lead" },
+        { "a b ", "a b" },
+        { "   ", "" },
+        { "tab\t", "tab\t" },
+        { g(u"无 "), g(u"无") },
+        { g(u"金木 \t "), g(u"金木 \t") },
+        { "", "" },
     };
     TempSettingsFile file;
     file.writeLines({ u"[s]", u"k=\"stored \"" });

@@ -63,7 +63,8 @@ void LongListsTest::longPickListSurvivesRestartAddAndSave()
     GbkText pickList;
     for (int i = 0; i < longCount; ++i)
         pickList += (i ? " " : "") + gbkOf(u"王子") + characterAt(characters, i);
-    const GbkText head = gbkOf(u"[查询]\r\n姓氏=李\r\n指字=子\r\n[五行]\r\n属金=衿\r\n[选中]\r\n姓名=");
+    const GbkText head =
+        gbkOf(u"[查询]\r\n姓氏=李\r\n指字=子\r\n[五行]\r\n属金=衿\r\n[选中]\r\n姓名=");
     file.write(head + pickList + "\r\n");
 
     openForm(file.path()); // a first run that changes nothing
@@ -76,8 +77,9 @@ void LongListsTest::longPickListSurvivesRestartAddAndSave()
     click(form->RzBitBtn8);
     const GbkText added = pickList + " " + gbkOf(u"李子衿");
     QCOMPARE(form->RzMemo3->Text(), added);
-    const std::string expected = gbkOf(u"[查询]\r\n姓氏=李\r\n指字=子\r\n空格=2\r\n[五行]\r\n属金=衿\r\n"
-                                       u"[选中]\r\n姓名=")
+    const std::string expected =
+        gbkOf(u"[查询]\r\n姓氏=李\r\n指字=子\r\n空格=2\r\n[五行]\r\n属金=衿\r\n"
+              u"[选中]\r\n姓名=")
         + added + "\r\n";
     QCOMPARE(file.read(), expected);
 

@@ -13,8 +13,8 @@ const QString programTitle = QStringLiteral("Velquor辅助起名软件V1.0");
 
 void writeStartingFile(const TempSettingsFile &file)
 {
-    file.writeLines({ u"[五行]", u"属金=鑫", u"属木=林", u"属火=炎", u"属土=坤", u"[选中]",
-                      u"姓名=王子涵" });
+    file.writeLines(
+        { u"[五行]", u"属金=鑫", u"属木=林", u"属火=炎", u"属土=坤", u"[选中]", u"姓名=王子涵" });
 }
 
 // One element panel of the window: its choice, its box and its save button.
@@ -124,7 +124,8 @@ void UnsavedEditsTest::exitAsksOnceForEveryEditedBox_data()
     QTest::addColumn<bool>("editPanels");
     QTest::addColumn<QString>("question");
 
-    const QString all = QStringLiteral("以下内容已修改，是否保存？\n指定用字（属金）\n参考用字（属木）\n挑选列表");
+    const QString all =
+        QStringLiteral("以下内容已修改，是否保存？\n指定用字（属金）\n参考用字（属木）\n挑选列表");
     const QString pickOnly = QStringLiteral("以下内容已修改，是否保存？\n挑选列表");
     QTest::newRow("all three, save") << SaveAnswer::Save << true << all;
     QTest::newRow("all three, don't save") << SaveAnswer::Discard << true << all;
