@@ -7,6 +7,7 @@
 #include "core/CombineNames.h"
 #include "core/DoubleByteChars.h"
 
+#include <charconv>
 #include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
@@ -40,6 +41,23 @@ void checkNames(const CombineRequest &request, const CombineResult &result)
     }
 }
 
+// The number in a caption of the form 组合结果(n), n in decimal without leading zeros, read
+// back from its bytes; -1 when the caption has another form.
+int captionCount(std::string_view caption)
+{
+    constexpr std::string_view prefix = "\xD7\xE9\xBA\xCF\xBD\xE1\xB9\xFB("; // 组合结果(
+    if (!caption.starts_with(prefix) || !caption.ends_with(')'))
+        return -1;
+    const std::string_view digits =
+        caption.substr(prefix.size(), caption.size() - prefix.size() - 1);
+    if (digits.size() > 1 && digits.front() == '0')
+        return -1;
+    int number = -1;
+    const char *end = digits.data() + digits.size();
+    const auto parsed = std::from_chars(digits.data(), end, number);
+    return parsed.ec == std::errc() && parsed.ptr == end ? number : -1;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -59,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const CombineResult result = CombineNames(request);
     FUZZ_CHECK(result.count == count);
-    FUZZ_CHECK(result.caption == gbk::fromUtf16(u"组合结果(") + std::to_string(count) + ')');
+    FUZZ_CHECK(captionCount(result.caption) == count);
     if (count == 0)
         FUZZ_CHECK(result.text.empty());
     else

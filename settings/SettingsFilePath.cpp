@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "settings/SettingsFilePath.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 QString SettingsFilePath()
 {
-    // /proc/self/exe answers even before (or without) an application object exists.
-    const QFileInfo executable(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
-    return QDir(executable.absolutePath()).absoluteFilePath(QStringLiteral("myini.ini"));
+    // Asks the application object, which the program makes before anything reads settings.
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("myini.ini"));
 }

@@ -4,5 +4,5 @@
 #include <QString>
 
 // The full path of myini.ini in the directory of the running executable. The working
-// directory plays no part.
+// directory plays no part. Needs the application object.
 QString SettingsFilePath();

@@ -97,3 +97,27 @@ void SettingsStore::WriteInteger(std::string_view section, std::string_view key,
 {
     WriteString(section, key, std::to_string(value));
 }
+
+GbkText SettingsStore::ReadString(settings::Setting setting) const
+{
+    const settings::Entry &entry = settings::entry(setting);
+    return ReadString(entry.section, entry.name, entry.defaultText);
+}
+
+int SettingsStore::ReadInteger(settings::Setting setting) const
+{
+    const settings::Entry &entry = settings::entry(setting);
+    return ReadInteger(entry.section, entry.name, entry.defaultInteger);
+}
+
+void SettingsStore::WriteString(settings::Setting setting, std::string_view value)
+{
+    const settings::Entry &entry = settings::entry(setting);
+    WriteString(entry.section, entry.name, value);
+}
+
+void SettingsStore::WriteInteger(settings::Setting setting, int value)
+{
+    const settings::Entry &entry = settings::entry(setting);
+    WriteInteger(entry.section, entry.name, value);
+}

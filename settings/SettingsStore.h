@@ -3,6 +3,7 @@
 
 #include "core/GbkText.h"
 #include "settings/SettingsFilePath.h"
+#include "settings/SettingsTable.h"
 
 #include <QString>
 #include <stdexcept>
@@ -36,6 +37,12 @@ public:
     // SettingsWriteError, with the file as it was, when the write cannot be made.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int value);
+
+    // The same, for a setting of the program's table, with the table's default.
+    GbkText ReadString(settings::Setting setting) const;
+    int ReadInteger(settings::Setting setting) const;
+    void WriteString(settings::Setting setting, std::string_view value);
+    void WriteInteger(settings::Setting setting, int value);
 
     const QString &filePath() const { return m_filePath; }
 

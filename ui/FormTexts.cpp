@@ -17,7 +17,8 @@ QString title()
 
 QString usage()
 {
-    // The line feed, carriage return and ten spaces are the original text's own.
+    // The line feed, carriage return and ten spaces indent the second line under the first
+    // line's text, past "使用说明：".
     return QStringLiteral(
         u"使用说明：在使用前，你要先清楚孩子生辰八字五行的情况，确定了要用那些五行属性的字来"
         u"起名，再通过本程序帮助你进行任意组合来选择满意的名字。列表默认五行用字不保证完全准"

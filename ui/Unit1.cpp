@@ -3,7 +3,6 @@
 
 #include "core/CombineNames.h"
 #include "core/DoubleByteChars.h"
-#include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "ui/FormTexts.h"
 #include "ui/namecard/NameTools.h"
@@ -90,7 +89,7 @@ bool isElement(int element)
 // 属金, 属木, …: how the question boxes name an element's list.
 QString elementKeyName(int element)
 {
-    return ui::fromGbk(settings::elementKey(element).name);
+    return ui::fromGbk(settings::entry(settings::elementList(element)).name);
 }
 
 // The platform's Trim: every byte of 0x20 or less goes from both ends. Trail bytes of
@@ -347,16 +346,12 @@ void TForm1::FormShow()
         memo->SetFontSize(startFontPoints);
 
     {
+        using settings::Setting;
         const SettingsStore store(m_settingsPath);
-        const auto read = [&store](const settings::Key &key, std::string_view defaultValue) {
-            return store.ReadString(key.section, key.name, defaultValue);
-        };
-        RzEdit1->SetText(read(settings::surnameKey(), {}));
-        RzEdit2->SetText(read(settings::fixedKey(), {}));
-        const settings::Key &spaces = settings::spacesKey();
-        RzSpinEdit1->SetIntValue(
-            store.ReadInteger(spaces.section, spaces.name, settings::defaultSpaces));
-        RzMemo3->SetText(read(settings::pickListKey(), {}));
+        RzEdit1->SetText(store.ReadString(Setting::Surname));
+        RzEdit2->SetText(store.ReadString(Setting::FixedCharacter));
+        RzSpinEdit1->SetIntValue(store.ReadInteger(Setting::Spaces));
+        RzMemo3->SetText(store.ReadString(Setting::PickList));
         m_pickListStored.markStored();
     }
 
@@ -384,10 +379,8 @@ void TForm1::get_wuxing_fonts(int panel, int element)
     const SettingsStore store(m_settingsPath);
     TRzMemo *memo = panelMemo(panel);
     memo->Clear();
-    if (isElement(element)) {
-        const settings::Key &key = settings::elementKey(element);
-        memo->SetText(store.ReadString(key.section, key.name, settings::defaultElementList()));
-    }
+    if (isElement(element))
+        memo->SetText(store.ReadString(settings::elementList(element)));
     panelStored(panel).markStored();
     const int count = HowManyChineseChar(memo->Text());
     (panel == candidatePanel ? GroupBox2 : GroupBox1)->setTitle(elementCountCaption(panel, count));
@@ -398,8 +391,7 @@ void TForm1::save_wuxing_fonts(int panel, int element)
     SettingsStore store(m_settingsPath);
     if (!isElement(element))
         return;
-    const settings::Key &key = settings::elementKey(element);
-    store.WriteString(key.section, key.name, panelMemo(panel)->Text());
+    store.WriteString(settings::elementList(element), panelMemo(panel)->Text());
     panelStored(panel).markStored();
 }
 
@@ -452,14 +444,11 @@ void TForm1::RzBitBtn1Click()
         RzMemo1->SetText(result.text);
     GroupBox3->setTitle(ui::fromGbk(result.caption));
 
+    using settings::Setting;
     SettingsStore store(m_settingsPath);
-    const auto write = [&store](const settings::Key &key, const GbkText &value) {
-        store.WriteString(key.section, key.name, value);
-    };
-    write(settings::surnameKey(), RzEdit1->Text());
-    write(settings::fixedKey(), RzEdit2->Text());
-    const settings::Key &spaces = settings::spacesKey();
-    store.WriteInteger(spaces.section, spaces.name, RzSpinEdit1->IntValue());
+    store.WriteString(Setting::Surname, RzEdit1->Text());
+    store.WriteString(Setting::FixedCharacter, RzEdit2->Text());
+    store.WriteInteger(Setting::Spaces, RzSpinEdit1->IntValue());
 }
 
 void TForm1::RzBitBtn2Click()
@@ -502,7 +491,6 @@ void TForm1::RzBitBtn8Click()
 void TForm1::RzBitBtn9Click()
 {
     SettingsStore store(m_settingsPath);
-    const settings::Key &key = settings::pickListKey();
-    store.WriteString(key.section, key.name, RzMemo3->Text());
+    store.WriteString(settings::Setting::PickList, RzMemo3->Text());
     m_pickListStored.markStored();
 }

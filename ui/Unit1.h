@@ -24,7 +24,8 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QString settingsPath = SettingsFilePath(), QWidget *parent = nullptr);
 
-    // Controls, named as in the layout; each has its field name as object name too.
+    // Controls, named after their kind and a running number, as the window's earlier Windows
+    // version named them; each has its field name as object name too, for tests to find.
     QGroupBox *GroupBox1 = nullptr; // reference panel
     TRzMemo *RzMemo4 = nullptr;
     TRzBitBtn *RzBitBtn3 = nullptr;

@@ -52,16 +52,17 @@ Timing measure(int count)
     NameTableDialog *dialog = namecard::openNameTable(&box, { 2, 1 });
     QApplication::processEvents(); // the first paint
     const double open = double(timer.nsecsElapsed()) / 1e6;
-    if (dialog->shownRows().rowCount() != count)
-        std::printf("wrong row count %d\n", dialog->shownRows().rowCount());
+    auto *table = dialog->findChild<QTableView *>(QStringLiteral("NameTable"));
+    if (table->model()->rowCount() != count)
+        std::printf("wrong row count %d\n", table->model()->rowCount());
 
     timer.restart();
-    dialog->table()->sortByColumn(NameTableModel::KangxiStrokes, Qt::DescendingOrder);
+    table->sortByColumn(NameTableModel::KangxiStrokes, Qt::DescendingOrder);
     QApplication::processEvents();
     const double sort = double(timer.nsecsElapsed()) / 1e6;
 
     timer.restart();
-    dialog->commonOnlySwitch()->click();
+    dialog->findChild<QCheckBox *>(QStringLiteral("CommonOnly"))->click();
     QApplication::processEvents();
     const double filter = double(timer.nsecsElapsed()) / 1e6;
     dialog->close();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/CodePage936.h"
-#include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTable.h"
 
 #include <QFile>
 #include <fstream>
@@ -52,10 +52,9 @@ TEST(StartingSettings, EveryListReadsThroughTheStoreWithoutBlanksOrLeftOutCharac
     const std::u16string leftOut = leftOutCharacters();
     ASSERT_GT(leftOut.size(), 100u);
     for (int element = 0; element < settings::elementCount; ++element) {
-        const auto &key = settings::elementKey(element);
-        const GbkText list =
-            store.ReadString(key.section, key.name, settings::defaultElementList());
-        EXPECT_NE(list, settings::defaultElementList()) << "element " << element;
+        const settings::Setting setting = settings::elementList(element);
+        const GbkText list = store.ReadString(setting);
+        EXPECT_NE(list, settings::entry(setting).defaultText) << "element " << element;
         const std::u16string text = gbk::decode(list);
         EXPECT_GE(text.size(), 150u) << "element " << element;
         EXPECT_LE(text.size(), 400u) << "element " << element;

@@ -50,6 +50,17 @@ const CountCase countCases[] = {
       "\xB0\xA1",
       1 },
     { "EuroSignIsOneByte", "\x80\x80", 0 },
+    // The byte ranges, each edge alone: lead 81 to FE, trail 40 to 7E and 80 to FE.
+    { "TrailBelowRange", "\x81\x3F", 0 },
+    { "TrailLowest", "\x81\x40", 1 },
+    { "TrailBelow7F", "\x81\x7E", 1 },
+    { "Trail7FNever", "\x81\x7F", 0 },
+    { "TrailAbove7F", "\x81\x80", 1 },
+    { "TrailHighest", "\xFE\xFE", 1 },
+    { "TrailFFNever", "\x81\xFF", 0 },
+    { "LeadLowest", "\x81\xA1", 1 },
+    { "LeadHighest", "\xFE\x40", 1 },
+    { "LeadFFNever", "\xFF\xA1", 0 },
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, CountDoubleByteCharsTest, testing::ValuesIn(countCases),

@@ -9,32 +9,33 @@
 namespace {
 
 // As the Windows profile functions write it: CR LF, no blank lines, no quotes.
-const std::string windowsFile = g(u"[查询]\r\n姓氏=王\r\n指字=子\r\n空格=2\r\n"
-                                  u"[五行]\r\n属金=鑫铭锦\r\n属木=林森\r\n"
-                                  u"[选中]\r\n姓名=王子涵 王子轩\r\n");
+const std::string windowsFile = gbkOf(u"[查询]\r\n姓氏=王\r\n指字=子\r\n空格=2\r\n"
+                                      u"[五行]\r\n属金=鑫铭锦\r\n属木=林森\r\n"
+                                      u"[选中]\r\n姓名=王子涵 王子轩\r\n");
 
 std::optional<std::string> find(std::string_view file, std::u16string_view section,
                                 std::u16string_view key)
 {
-    return profile::findValue(file, g(section), g(key));
+    return profile::findValue(file, gbkOf(section), gbkOf(key));
 }
 
 TEST(ProfileTextTest, ReadsWindowsFile)
 {
-    EXPECT_EQ(find(windowsFile, u"查询", u"姓氏"), g(u"王"));
+    EXPECT_EQ(find(windowsFile, u"查询", u"姓氏"), gbkOf(u"王"));
     EXPECT_EQ(find(windowsFile, u"查询", u"空格"), "2");
-    EXPECT_EQ(find(windowsFile, u"五行", u"属木"), g(u"林森"));
-    EXPECT_EQ(find(windowsFile, u"选中", u"姓名"), g(u"王子涵 王子轩"));
+    EXPECT_EQ(find(windowsFile, u"五行", u"属木"), gbkOf(u"林森"));
+    EXPECT_EQ(find(windowsFile, u"选中", u"姓名"), gbkOf(u"王子涵 王子轩"));
     EXPECT_EQ(find(windowsFile, u"五行", u"属水"), std::nullopt);
     EXPECT_EQ(find(windowsFile, u"无此", u"姓氏"), std::nullopt);
 }
 
 TEST(ProfileTextTest, RewritesOnlyTheChangedLine)
 {
-    const std::string updated = profile::withValue(windowsFile, g(u"五行"), g(u"属金"), g(u"钧"));
+    const std::string updated =
+        profile::withValue(windowsFile, gbkOf(u"五行"), gbkOf(u"属金"), gbkOf(u"钧"));
     std::string expected = windowsFile;
-    const std::string oldLine = g(u"属金=鑫铭锦");
-    expected.replace(expected.find(oldLine), oldLine.size(), g(u"属金=钧"));
+    const std::string oldLine = gbkOf(u"属金=鑫铭锦");
+    expected.replace(expected.find(oldLine), oldLine.size(), gbkOf(u"属金=钧"));
     EXPECT_EQ(updated, expected);
 }
 
@@ -105,38 +106,39 @@ TEST_P(ProfileRoundTripTest, ReadsBackAndLeavesOthers)
 {
     const std::string &value = GetParam().value;
     for (const std::u16string_view key : { u"属金", u"属水" }) {
-        const std::string updated = profile::withValue(windowsFile, g(u"五行"), g(key), value);
-        EXPECT_EQ(profile::findValue(updated, g(u"五行"), g(key)), value);
-        EXPECT_EQ(find(updated, u"查询", u"姓氏"), g(u"王"));
+        const std::string updated =
+            profile::withValue(windowsFile, gbkOf(u"五行"), gbkOf(key), value);
+        EXPECT_EQ(profile::findValue(updated, gbkOf(u"五行"), gbkOf(key)), value);
+        EXPECT_EQ(find(updated, u"查询", u"姓氏"), gbkOf(u"王"));
         EXPECT_EQ(find(updated, u"查询", u"空格"), "2");
-        EXPECT_EQ(find(updated, u"五行", u"属木"), g(u"林森"));
-        EXPECT_EQ(find(updated, u"选中", u"姓名"), g(u"王子涵 王子轩"));
+        EXPECT_EQ(find(updated, u"五行", u"属木"), gbkOf(u"林森"));
+        EXPECT_EQ(find(updated, u"选中", u"姓名"), gbkOf(u"王子涵 王子轩"));
         EXPECT_EQ(find(updated, u"五行", u"属火"), std::nullopt);
         // Written twice, the second write replaces the first whole.
-        const std::string again = profile::withValue(updated, g(u"五行"), g(key), "x");
-        EXPECT_EQ(profile::findValue(again, g(u"五行"), g(key)), "x");
-        EXPECT_EQ(find(again, u"选中", u"姓名"), g(u"王子涵 王子轩"));
+        const std::string again = profile::withValue(updated, gbkOf(u"五行"), gbkOf(key), "x");
+        EXPECT_EQ(profile::findValue(again, gbkOf(u"五行"), gbkOf(key)), "x");
+        EXPECT_EQ(find(again, u"选中", u"姓名"), gbkOf(u"王子涵 王子轩"));
     }
 }
 
 const RoundTripCase roundTripCases[] = {
     { "Empty", "" },
-    { "Plain", g(u"鑫铭锦") },
-    { "TrailBytes", g(u"琝瀅嶽珅") },
-    { "Ends5C", g(u"王琝") },
-    { "Ends5D", g(u"瀅") },
+    { "Plain", gbkOf(u"鑫铭锦") },
+    { "TrailBytes", gbkOf(u"琝瀅嶽珅") },
+    { "Ends5C", gbkOf(u"王琝") },
+    { "Ends5D", gbkOf(u"瀅") },
     { "SpacesAtBothEnds", "  a b  " },
-    { "TrailingSpace", g(u"王子涵 ") },
+    { "TrailingSpace", gbkOf(u"王子涵 ") },
     { "Tabs", "\ta\t" },
     { "DoubleQuoted", "\"q\"" },
     { "SingleQuoted", "'q'" },
     { "LoneQuote", "\"" },
     { "QuoteInside", "a\"b" },
-    { "CrLf", g(u"金\r\n木") },
+    { "CrLf", gbkOf(u"金\r\n木") },
     { "OnlyCrLf", "\r\n" },
     { "LeadingAndTrailingBreaks", "\r\n a \r\n" },
     { "LoneLfAndCr", "a\nb\rc\r\r\n" },
-    { "SectionLikeLine", g(u"x\r\n[五行]\r\n属金=X") },
+    { "SectionLikeLine", gbkOf(u"x\r\n[五行]\r\n属金=X") },
     { "SectionLikeValue", "[x]" },
     { "KeyLikeValue", "a=b" },
     { "CommentLikeValue", ";c" },
@@ -148,32 +150,45 @@ const RoundTripCase roundTripCases[] = {
 INSTANTIATE_TEST_SUITE_P(Values, ProfileRoundTripTest, testing::ValuesIn(roundTripCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(ProfileTextTest, NewKeyGoesToTheEndOfItsSection)
+// Where a write puts its key and how it writes the value, byte for byte.
+struct WriteCase {
+    const char *name;
+    std::string file;
+    std::string section;
+    std::string key;
+    std::string value;
+    std::string written;
+};
+
+void PrintTo(const WriteCase &c, std::ostream *os)
 {
-    const std::string file = "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n";
-    EXPECT_EQ(profile::withValue(file, "a", "z", "3"), "[a]\r\nx=1\r\nz=3\r\n\r\n[b]\r\ny=2\r\n");
+    *os << c.name;
 }
 
-TEST(ProfileTextTest, NewSectionGoesToTheEndOfTheFile)
+class ProfileWriteTest : public testing::TestWithParam<WriteCase> { };
+
+TEST_P(ProfileWriteTest, WritesAsExpected)
 {
-    EXPECT_EQ(profile::withValue("", "a", "k", "v"), "[a]\r\nk=v\r\n");
-    EXPECT_EQ(profile::withValue("[b]\ny=2", "a", "k", "v"), "[b]\ny=2\r\n[a]\r\nk=v\r\n");
+    const WriteCase &c = GetParam();
+    EXPECT_EQ(profile::withValue(c.file, c.section, c.key, c.value), c.written);
 }
 
-TEST(ProfileTextTest, KeepsCommentsUnknownLinesAndKeyCase)
-{
-    const std::string file = "; note\r\n[A]\r\nKey = old\r\nnot a key\r\n";
-    EXPECT_EQ(profile::withValue(file, "a", "key", "new"),
-              "; note\r\n[A]\r\nKey =new\r\nnot a key\r\n");
-}
+const WriteCase writeCases[] = {
+    { "NewKeyGoesToTheEndOfItsSection", "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n", "a", "z", "3",
+      "[a]\r\nx=1\r\nz=3\r\n\r\n[b]\r\ny=2\r\n" },
+    { "NewSectionInAnEmptyFile", "", "a", "k", "v", "[a]\r\nk=v\r\n" },
+    { "NewSectionGoesToTheEndOfTheFile", "[b]\ny=2", "a", "k", "v", "[b]\ny=2\r\n[a]\r\nk=v\r\n" },
+    { "KeepsCommentsUnknownLinesAndKeyCase", "; note\r\n[A]\r\nKey = old\r\nnot a key\r\n", "a",
+      "key", "new", "; note\r\n[A]\r\nKey =new\r\nnot a key\r\n" },
+    // Quotes only where the read would otherwise change the value.
+    { "LeadingBlankIsQuoted", "", "s", "k", " a", "[s]\r\nk=\" a\"\r\n" },
+    { "OuterQuotesAreQuoted", "", "s", "k", "'q'", "[s]\r\nk=\"'q'\"\r\n" },
+    { "InnerQuoteIsNot", "", "s", "k", "a\"b", "[s]\r\nk=a\"b\r\n" },
+    { "LineBreakGoesToAContinuation", "", "s", "k", "a\r\nb", "[s]\r\nk=a\r\n;~wb\r\n" },
+};
 
-TEST(ProfileTextTest, WritesOnlyQuotesThatTheReadRemoves)
-{
-    EXPECT_EQ(profile::withValue("", "s", "k", " a"), "[s]\r\nk=\" a\"\r\n");
-    EXPECT_EQ(profile::withValue("", "s", "k", "'q'"), "[s]\r\nk=\"'q'\"\r\n");
-    EXPECT_EQ(profile::withValue("", "s", "k", "a\"b"), "[s]\r\nk=a\"b\r\n");
-    EXPECT_EQ(profile::withValue("", "s", "k", "a\r\nb"), "[s]\r\nk=a\r\n;~wb\r\n");
-}
+INSTANTIATE_TEST_SUITE_P(Writes, ProfileWriteTest, testing::ValuesIn(writeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ProfileTextTest, ListsKeysAsTheReaderNamesThem)
 {

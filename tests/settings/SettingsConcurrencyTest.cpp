@@ -27,7 +27,7 @@ TEST(SettingsConcurrencyTest, TwoCopiesKeepEveryWrite)
     ASSERT_TRUE(second.succeeds());
 
     const std::string bytes = file.read();
-    const settings::Key &metal = settings::elementKey(0);
+    const settings::Entry &metal = settings::entry(settings::elementList(0));
     int kept = 0;
     for (const std::string tag : { "a", "b" }) {
         for (int i = writes - driver::countKeys; i < writes; ++i) {
@@ -37,7 +37,7 @@ TEST(SettingsConcurrencyTest, TwoCopiesKeepEveryWrite)
         }
     }
     EXPECT_EQ(profile::findValue(bytes, metal.section, metal.name), gbk::fromUtf16(u"鑫铭锦"));
-    const settings::Key &pickList = settings::pickListKey();
+    const settings::Entry &pickList = settings::entry(settings::Setting::PickList);
     EXPECT_EQ(profile::findValue(bytes, pickList.section, pickList.name),
               gbk::fromUtf16(u"王子涵 王子轩"));
     EXPECT_EQ(profile::listKeys(bytes).size(), std::size_t(2 + 2 * driver::countKeys));
@@ -45,15 +45,39 @@ TEST(SettingsConcurrencyTest, TwoCopiesKeepEveryWrite)
               << 2 * driver::countKeys << " keys hold their last value" << std::endl;
 }
 
-TEST(SettingsConcurrencyTest, LockOfAKilledWriterDoesNotBlock)
+// The locks a killed writer can leave: one naming it, and an empty one (killed after it made
+// the lock file and before it wrote its process id into it), which names no owner.
+struct StaleLock {
+    const char *name;
+    void (*leave)(const TempSettingsFile &file);
+};
+
+void PrintTo(const StaleLock &lock, std::ostream *os)
+{
+    *os << lock.name;
+}
+
+const StaleLock staleLocks[] = {
+    { "KilledWritersLock",
+      [](const TempSettingsFile &file) {
+          DriverProcess writer(file.path(), { QStringLiteral("hold-lock") });
+          ASSERT_EQ(writer.readLine(), "ready");
+          writer.kill();
+      } },
+    { "EmptyLock",
+      [](const TempSettingsFile &file) {
+          QFile lock(file.path() + QStringLiteral(".lock"));
+          ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+      } },
+};
+
+class StaleLockTest : public testing::TestWithParam<StaleLock> { };
+
+TEST_P(StaleLockTest, DoesNotBlockTheNextWrite)
 {
     TempSettingsFile file;
     const QString lockPath = file.path() + QStringLiteral(".lock");
-    {
-        DriverProcess writer(file.path(), { QStringLiteral("hold-lock") });
-        ASSERT_EQ(writer.readLine(), "ready");
-        writer.kill();
-    }
+    GetParam().leave(file);
     ASSERT_TRUE(QFile::exists(lockPath));
 
     // A lock that still counted would make the write give up and throw.
@@ -63,20 +87,8 @@ TEST(SettingsConcurrencyTest, LockOfAKilledWriterDoesNotBlock)
     EXPECT_FALSE(QFile::exists(lockPath));
 }
 
-// A writer killed after it made the lock file and before it wrote its process id into it
-// leaves an empty lock that names no owner. The next write, moments later, must not fail.
-TEST(SettingsConcurrencyTest, EmptyLockOfAKilledWriterDoesNotBlock)
-{
-    TempSettingsFile file;
-    QFile lock(file.path() + QStringLiteral(".lock"));
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.close();
-
-    SettingsStore store(file.path());
-    store.WriteString("s", "k", "v");
-    EXPECT_EQ(store.ReadString("s", "k", ""), "v");
-    EXPECT_FALSE(lock.exists());
-}
+INSTANTIATE_TEST_SUITE_P(Locks, StaleLockTest, testing::ValuesIn(staleLocks),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Stale locks are taken away after a short while; one whose writer still runs never is,
 // however long that writer takes: the write gives up with the file as it was.

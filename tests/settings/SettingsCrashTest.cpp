@@ -33,7 +33,7 @@ using Values = std::vector<std::optional<GbkText>>;
 Values churnedValues(std::string_view file)
 {
     Values values;
-    for (const settings::Key &key : driver::churnKeys())
+    for (const settings::Entry &key : driver::churnKeys())
         values.push_back(profile::findValue(file, key.section, key.name));
     return values;
 }
@@ -44,7 +44,7 @@ std::string fileWith(const Values &values)
 {
     std::string file = startingFile;
     for (std::size_t k = 0; k < values.size(); ++k) {
-        const settings::Key &key = driver::churnKeys()[k];
+        const settings::Entry &key = driver::churnKeys()[k];
         if (values[k])
             file = profile::withValue(file, key.section, key.name, *values[k]);
     }
@@ -84,7 +84,7 @@ TEST(SettingsCrashTest, KilledWriterLeavesTheOldOrTheNewFile)
         ASSERT_EQ(bytes, fileWith(values)) << "kill " << kill;
         // The store itself reads the file, whatever state the kill left the lock in.
         const SettingsStore store(file.path());
-        const settings::Key &pickList = settings::pickListKey();
+        const settings::Entry &pickList = settings::entry(settings::Setting::PickList);
         ASSERT_EQ(store.ReadString(pickList.section, pickList.name, "-"), values[2].value_or("-"));
         changed += bytes != previous;
         previous = bytes;

@@ -2,8 +2,8 @@
 // Reading never fails: whatever lies where the settings file should be, a read gives the
 // default or what the file holds, without a crash.
 #include "DriverProcess.h"
-#include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTable.h"
 #include "support/GbkLiteral.h"
 #include "support/TempSettingsFile.h"
 
@@ -38,7 +38,7 @@ std::string elementCycle(std::size_t size)
 {
     std::string bytes;
     while (bytes.size() < size)
-        bytes += g(u"金木水火土");
+        bytes += gbkOf(u"金木水火土");
     return bytes;
 }
 
@@ -65,11 +65,11 @@ const HostileFile hostileFiles[] = {
     { "Empty", [] { return std::string(); }, fallback },
     { "ByteOrderMarkOnly", [] { return std::string("\xEF\xBB\xBF"); }, fallback },
     { "BinaryAroundTheKey",
-      [] { return binary(1 << 16) + g(u"\r\n[五行]\r\n属金=金\r\n") + binary(1 << 16); },
-      g(u"金") },
+      [] { return binary(1 << 16) + gbkOf(u"\r\n[五行]\r\n属金=金\r\n") + binary(1 << 16); },
+      gbkOf(u"金") },
     { "TenMiBOfSectionsThenTheKey",
-      [] { return manySections(tenMiB) + g(u"[五行]\r\n属金=金\r\n"); }, g(u"金") },
-    { "TenMiBValue", [] { return g(u"[五行]\r\n属金=") + elementCycle(tenMiB); },
+      [] { return manySections(tenMiB) + gbkOf(u"[五行]\r\n属金=金\r\n"); }, gbkOf(u"金") },
+    { "TenMiBValue", [] { return gbkOf(u"[五行]\r\n属金=") + elementCycle(tenMiB); },
       elementCycle(tenMiB) },
     { "TenMiBWithoutLineBreaks", [] { return withoutLineBreaks(binary(tenMiB)); }, fallback },
 };
@@ -81,11 +81,12 @@ TEST_P(HostileFileTest, ReadsTheDefaultOrWhatItHolds)
     TempSettingsFile file;
     file.write(GetParam().bytes());
     const SettingsStore store(file.path());
-    const settings::Key &metal = settings::elementKey(0);
+    const settings::Entry &metal = settings::entry(settings::elementList(0));
     EXPECT_EQ(store.ReadString(metal.section, metal.name, fallback), GetParam().expected);
-    const settings::Key &spaces = settings::spacesKey();
-    EXPECT_EQ(store.ReadInteger(spaces.section, spaces.name, settings::defaultSpaces),
-              settings::defaultSpaces);
+    const settings::Entry &spaces = settings::entry(settings::Setting::Spaces);
+    EXPECT_EQ(store.ReadInteger(spaces.section, spaces.name,
+                                settings::entry(settings::Setting::Spaces).defaultInteger),
+              settings::entry(settings::Setting::Spaces).defaultInteger);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, testing::ValuesIn(hostileFiles),
@@ -95,7 +96,7 @@ TEST(SettingsReadTest, FolderInPlaceOfTheFileReadsTheDefault)
 {
     TempSettingsFile file;
     ASSERT_TRUE(QDir().mkdir(file.path()));
-    const settings::Key &metal = settings::elementKey(0);
+    const settings::Entry &metal = settings::entry(settings::elementList(0));
     EXPECT_EQ(SettingsStore(file.path()).ReadString(metal.section, metal.name, fallback), fallback);
 }
 
@@ -103,14 +104,14 @@ TEST(SettingsReadTest, FolderInPlaceOfTheFileReadsTheDefault)
 TEST(SettingsReadTest, UnreadableFileReadsTheDefault)
 {
     TempSettingsFile file;
-    file.write(g(u"[五行]\r\n属金=金\r\n"));
+    file.write(gbkOf(u"[五行]\r\n属金=金\r\n"));
     QFile::setPermissions(file.dirPath(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                               | QFileDevice::ExeGroup | QFileDevice::ExeOther);
     QFile::setPermissions(file.path(), QFileDevice::WriteOwner);
     DriverProcess reader(file.path(), { QStringLiteral("serve") },
                          DriverProcess::User::unprivileged);
-    const settings::Key &metal = settings::elementKey(0);
+    const settings::Entry &metal = settings::entry(settings::elementList(0));
     EXPECT_EQ(reader.read(metal.section, metal.name, fallback), fallback);
 }
 

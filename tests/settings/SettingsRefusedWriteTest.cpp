@@ -5,7 +5,7 @@
 #include "DriverProcess.h"
 #include "core/CodePage936.h"
 #include "settings/ProfileText.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsTable.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -159,8 +159,8 @@ TEST_P(RefusedWriteTest, ThrowsAndKeepsTheFile)
     QFile::setPermissions(folder.file(), ownerWrites);
     giveToDriverUser(folder.file());
 
-    const settings::Key &surname = settings::surnameKey();
-    const settings::Key &pickList = settings::pickListKey();
+    const settings::Entry &surname = settings::entry(settings::Setting::Surname);
+    const settings::Entry &pickList = settings::entry(settings::Setting::PickList);
     const GbkText ouyang = gbk::fromUtf16(u"欧阳");
     // Large enough that the new file does not fit where only the lock file does.
     GbkText names;

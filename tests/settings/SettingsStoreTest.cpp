@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "settings/SettingsStore.h"
 
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsTable.h"
 #include "support/GbkLiteral.h"
 #include "support/TempSettingsFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -14,10 +15,11 @@ TEST(SettingsStoreTest, MissingFileGivesDefaults)
 {
     TempSettingsFile file;
     const SettingsStore store(file.path());
-    const auto &spaces = settings::spacesKey();
-    const auto &metal = settings::elementKey(0);
-    EXPECT_EQ(store.ReadString(metal.section, metal.name, settings::defaultElementList()),
-              g(u"无"));
+    const settings::Entry &spaces = settings::entry(settings::Setting::Spaces);
+    const settings::Entry &metal = settings::entry(settings::elementList(0));
+    EXPECT_EQ(store.ReadString(metal.section, metal.name,
+                               settings::entry(settings::Setting::MetalList).defaultText),
+              gbkOf(u"无"));
     EXPECT_EQ(store.ReadInteger(spaces.section, spaces.name, 2), 2);
     EXPECT_FALSE(file.exists());
 }
@@ -26,9 +28,11 @@ TEST(SettingsStoreTest, EmptyValueIsNotTheDefault)
 {
     TempSettingsFile file;
     SettingsStore store(file.path());
-    const auto &metal = settings::elementKey(0);
+    const settings::Entry &metal = settings::entry(settings::elementList(0));
     store.WriteString(metal.section, metal.name, "");
-    EXPECT_EQ(store.ReadString(metal.section, metal.name, settings::defaultElementList()), "");
+    EXPECT_EQ(store.ReadString(metal.section, metal.name,
+                               settings::entry(settings::Setting::MetalList).defaultText),
+              "");
 }
 
 // The older Windows program read at most 2047 bytes; a longer list comes back whole here.
@@ -38,7 +42,7 @@ TEST(SettingsStoreTest, LongValueReadsWhole)
     SettingsStore store(file.path());
     std::string value;
     while (value.size() < 3000)
-        value += g(u"金木水火土");
+        value += gbkOf(u"金木水火土");
     store.WriteString("s", "k", value);
     EXPECT_EQ(store.ReadString("s", "k", ""), value);
 }
@@ -54,8 +58,8 @@ TEST(SettingsStoreTest, DefaultLosesItsTrailingSpaces)
         { "a b ", "a b" },
         { "   ", "" },
         { "tab\t", "tab\t" },
-        { g(u"无 "), g(u"无") },
-        { g(u"金木 \t "), g(u"金木 \t") },
+        { gbkOf(u"无 "), gbkOf(u"无") },
+        { gbkOf(u"金木 \t "), gbkOf(u"金木 \t") },
         { "", "" },
     };
     TempSettingsFile file;
@@ -72,8 +76,8 @@ TEST(SettingsStoreTest, IntegersAsStored)
     TempSettingsFile file;
     file.writeLines({ u"[查询]", u"空格=abc", u"a=0x10", u"b=500", u"c=-3" });
     const SettingsStore store(file.path());
-    const std::string section = g(u"查询");
-    EXPECT_EQ(store.ReadInteger(section, g(u"空格"), 2), 2);
+    const std::string section = gbkOf(u"查询");
+    EXPECT_EQ(store.ReadInteger(section, gbkOf(u"空格"), 2), 2);
     EXPECT_EQ(store.ReadInteger(section, "a", 2), 16);
     EXPECT_EQ(store.ReadInteger(section, "b", 2), 500);
     EXPECT_EQ(store.ReadInteger(section, "c", 2), -3);
@@ -118,6 +122,10 @@ TEST(SettingsStoreTest, ErrorMessageNamesTheFile)
 
 TEST(SettingsFilePathTest, BesideTheExecutable)
 {
+    int argc = 1;
+    char name[] = "elsewhere";
+    char *argv[] = { name, nullptr };
+    const QCoreApplication application(argc, argv);
     const QFileInfo path(SettingsFilePath());
     EXPECT_EQ(path.fileName(), QStringLiteral("myini.ini"));
     EXPECT_TRUE(QFileInfo::exists(path.absolutePath() + QStringLiteral("/settings_tests")));

@@ -3,8 +3,15 @@
 
 #include "core/CodePage936.h"
 
-// Test text written as UTF-16 literals, in code page 936 as the program holds it.
-inline GbkText g(std::u16string_view text)
+#include <QString>
+
+// Test text written as UTF-16 literals or Qt strings, in code page 936 as the program holds it.
+inline GbkText gbkOf(std::u16string_view text)
 {
     return gbk::fromUtf16(text);
+}
+
+inline GbkText gbkOf(const QString &text)
+{
+    return gbk::fromUtf16(text.toStdU16String());
 }

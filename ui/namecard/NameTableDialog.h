@@ -19,16 +19,10 @@ class NameTableDialog : public QDialog {
 public:
     explicit NameTableDialog(std::vector<chardata::NameAnalysis> names, QWidget *parent = nullptr);
 
-    QTableView *table() const { return m_table; }
-    QCheckBox *commonOnlySwitch() const { return m_commonOnly; }
-    QPushButton *exportButton() const { return m_export; }
-    const NameTableFilter &shownRows() const { return *m_filter; }
-
+private:
     // Asks for a file and writes the rows as shown; throws namecard::ExportError (the
     // export button shows it in the error box).
     void exportTable();
-
-private:
     void updateTitle();
 
     NameTableModel *m_model = nullptr;

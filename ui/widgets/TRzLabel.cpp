@@ -15,11 +15,6 @@ void TRzLabel::setText(const QString &text)
         adjustSize();
 }
 
-bool TRzLabel::AutoSize() const
-{
-    return m_autoSize;
-}
-
 void TRzLabel::SetAutoSize(bool on)
 {
     m_autoSize = on;

@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-// Static plain text that fits its text (as the layout's "fits its text" labels do) until it
+// Static plain text that fits its text (the window's usage and statement lines) until it
 // is given a size of its own with SetAutoSize(false).
 class TRzLabel : public QLabel {
     Q_OBJECT
@@ -13,7 +13,6 @@ public:
     // Replaces QLabel::setText so that the label refits its new text while AutoSize is on.
     void setText(const QString &text);
 
-    bool AutoSize() const;
     void SetAutoSize(bool on);
 
 private:

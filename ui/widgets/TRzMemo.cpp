@@ -78,7 +78,7 @@ void TRzMemo::Clear()
 
 int TRzMemo::FontSize() const
 {
-    // A font given in pixels (as the layout gives them) has no point size of its own.
+    // A font given in pixels (as the window sets them) has no point size of its own.
     return font().pointSize() > 0 ? font().pointSize() : QFontInfo(font()).pointSize();
 }
 

@@ -76,8 +76,3 @@ void TRzRadioGroup::SetItemIndex(int index)
         m_group->setExclusive(true);
     }
 }
-
-QRadioButton *TRzRadioGroup::Button(int index) const
-{
-    return qobject_cast<QRadioButton *>(m_group->button(index));
-}

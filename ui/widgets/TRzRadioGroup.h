@@ -5,7 +5,6 @@
 #include <QStringList>
 
 class QButtonGroup;
-class QRadioButton;
 
 // Choice group of option buttons in one or more columns, filled column by column in item
 // order. Changing fires only when the chosen item really changes, by click, by arrow key or
@@ -19,8 +18,6 @@ public:
 
     int ItemIndex() const; // -1 when nothing is chosen
     void SetItemIndex(int index);
-
-    QRadioButton *Button(int index) const; // the option button of an item, for tests
 
 Q_SIGNALS:
     void Changing(int newIndex, bool &allowChange);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/CodePage936.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsTable.h"
 
 #include <string>
 #include <vector>
@@ -12,13 +12,13 @@ namespace driver {
 
 // The churn: write i goes to churnKeys()[i % keys] with one of churnValues(). The last
 // key is not in the churn test's starting file, so the churn also adds a key.
-inline const std::vector<settings::Key> &churnKeys()
+inline const std::vector<settings::Entry> &churnKeys()
 {
-    static const std::vector<settings::Key> keys = {
-        settings::elementKey(0),
-        settings::elementKey(1),
-        settings::pickListKey(),
-        settings::elementKey(4),
+    static const std::vector<settings::Entry> keys = {
+        settings::entry(settings::Setting::MetalList),
+        settings::entry(settings::Setting::WoodList),
+        settings::entry(settings::Setting::PickList),
+        settings::entry(settings::Setting::EarthList),
     };
     return keys;
 }
@@ -47,7 +47,7 @@ inline const std::vector<GbkText> &churnValues()
 }
 
 struct Write {
-    const settings::Key &key;
+    const settings::Entry &key;
     const GbkText &value;
 };
 

@@ -88,7 +88,7 @@ int churn(const QString &file, std::size_t first)
 
 int count(const QString &file, const std::string &tag, int writes)
 {
-    const GbkText section = settings::elementKey(0).section;
+    const GbkText section = settings::entry(settings::elementList(0)).section;
     for (int i = 0; i < writes; ++i)
         SettingsStore(file).WriteString(section, driver::countKey(tag, i),
                                         driver::countValue(tag, i));

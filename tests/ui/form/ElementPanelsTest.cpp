@@ -80,7 +80,7 @@ void ElementPanelsTest::switchAnsweredDontSaveDropsEdits()
     choose(form->RzRadioGroup2, metal);
 
     QCOMPARE(form->RzMemo2->Text(), gbkOf(u"鑫"));
-    QCOMPARE(stored(file.path(), settings::elementKey(metal)), gbkOf(u"鑫"));
+    QCOMPARE(stored(file.path(), settings::elementList(metal)), gbkOf(u"鑫"));
 }
 
 void ElementPanelsTest::choosingTheChosenItemReloadsNothing()
@@ -117,8 +117,8 @@ void ElementPanelsTest::saveStoresTheShownTextAndKeepsTheCaption()
     commit(memo, QStringLiteral("烨煜"));
     click(candidatePanel ? form->RzBitBtn4 : form->RzBitBtn3);
 
-    QCOMPARE(stored(file.path(), settings::elementKey(fire)), gbkOf(u"烨煜炎"));
-    QCOMPARE(stored(file.path(), settings::elementKey(metal)), gbkOf(u"鑫"));
+    QCOMPARE(stored(file.path(), settings::elementList(fire)), gbkOf(u"烨煜炎"));
+    QCOMPARE(stored(file.path(), settings::elementList(metal)), gbkOf(u"鑫"));
     QCOMPARE(memo->Text(), gbkOf(u"烨煜炎"));
     QCOMPARE(panel->title(), captionBefore);
 }
@@ -130,7 +130,7 @@ void ElementPanelsTest::savedEmptyListReadsBackEmpty()
     form->RzMemo2->Clear();
 
     click(form->RzBitBtn4);
-    QCOMPARE(stored(file.path(), settings::elementKey(metal)), GbkText());
+    QCOMPARE(stored(file.path(), settings::elementList(metal)), GbkText());
     choose(form->RzRadioGroup2, wood);
     choose(form->RzRadioGroup2, metal);
 

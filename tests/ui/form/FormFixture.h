@@ -2,8 +2,9 @@
 #pragma once
 
 #include "core/CodePage936.h"
-#include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTable.h"
+#include "support/GbkLiteral.h"
 #include "support/TempSettingsFile.h"
 #include "ui/FormTexts.h"
 #include "ui/Unit1.h"
@@ -24,11 +25,6 @@
 // Helpers for tests that drive the real main window on a settings file in a temporary folder.
 namespace form_test {
 
-inline GbkText gbkOf(std::u16string_view text)
-{
-    return gbk::fromUtf16(text);
-}
-
 // The window on the given settings file, shown, so its start-up has run.
 inline std::unique_ptr<TForm1> openForm(const QString &settingsPath)
 {
@@ -44,7 +40,7 @@ inline void click(QAbstractButton *button)
 
 inline void choose(TRzRadioGroup *group, int item)
 {
-    click(group->Button(item));
+    click(group->findChildren<QRadioButton *>().at(item));
 }
 
 // Text arrives as an input method commits it (typing Chinese with keyClicks aborts in Qt 6.4).
@@ -57,9 +53,10 @@ inline void commit(QWidget *control, const QString &text)
 }
 
 // The stored value, or nothing when the key is missing.
-inline std::optional<GbkText> stored(const QString &settingsPath, const settings::Key &key)
+inline std::optional<GbkText> stored(const QString &settingsPath, settings::Setting setting)
 {
     static const GbkText missing = "\x01missing";
+    const settings::Entry &key = settings::entry(setting);
     GbkText value = SettingsStore(settingsPath).ReadString(key.section, key.name, missing);
     if (value == missing)
         return std::nullopt;

@@ -16,11 +16,6 @@ void selectCharacters(TRzMemo *memo, int start, int count)
     memo->setTextCursor(cursor);
 }
 
-GbkText gbkOf(const QString &text)
-{
-    return gbk::fromUtf16(text.toStdU16String());
-}
-
 } // namespace
 
 class PickListTest : public QObject {
@@ -79,7 +74,7 @@ void PickListTest::addAppendsTheTrimmedSelection()
     click(form->RzBitBtn8);
 
     QCOMPARE(form->RzMemo3->Text(), gbkOf(expected));
-    QCOMPARE(stored(file.path(), settings::pickListKey()), gbkOf(expected));
+    QCOMPARE(stored(file.path(), settings::Setting::PickList), gbkOf(expected));
 }
 
 void PickListTest::selectAllAddsEveryName()
@@ -105,11 +100,11 @@ void PickListTest::saveStoresTheEditedPickList()
     end.movePosition(QTextCursor::End);
     form->RzMemo3->setTextCursor(end);
     commit(form->RzMemo3, QStringLiteral(" 李子轩"));
-    QCOMPARE(stored(file.path(), settings::pickListKey()), gbkOf(u"王子涵"));
+    QCOMPARE(stored(file.path(), settings::Setting::PickList), gbkOf(u"王子涵"));
 
     click(form->RzBitBtn9);
 
-    QCOMPARE(stored(file.path(), settings::pickListKey()), gbkOf(u"王子涵 李子轩"));
+    QCOMPARE(stored(file.path(), settings::Setting::PickList), gbkOf(u"王子涵 李子轩"));
 }
 
 void PickListTest::restartShowsThePickList()

@@ -203,7 +203,7 @@ void RefusedWriteTest::refusedSaveOnSwitchKeepsTheElement()
     const SaveQuestionAnswerer answerer({ SaveAnswer::Save });
     choose(form->RzRadioGroup2, 1);
     QCOMPARE(form->RzRadioGroup2->ItemIndex(), 1);
-    QCOMPARE(stored(file.path(), settings::elementKey(0)), gbkOf(u"鑫涵轩"));
+    QCOMPARE(stored(file.path(), settings::elementList(0)), gbkOf(u"鑫涵轩"));
 }
 
 void RefusedWriteTest::refusedSaveOnExitKeepsTheWindowOpen()

@@ -70,10 +70,12 @@ void ResultCommandsTest::combineShowsStoresAndCounts()
 
     QCOMPARE(form->RzMemo1->Text(), gbk::fromUtf16(names.toStdU16String()));
     QCOMPARE(form->GroupBox3->title(), caption);
-    QCOMPARE(stored(file.path(), settings::surnameKey()), gbk::fromUtf16(surname.toStdU16String()));
-    QCOMPARE(stored(file.path(), settings::fixedKey()), gbk::fromUtf16(fixed.toStdU16String()));
-    QCOMPARE(stored(file.path(), settings::spacesKey()), std::to_string(spaces));
-    QCOMPARE(stored(file.path(), settings::elementKey(0)), std::nullopt);
+    QCOMPARE(stored(file.path(), settings::Setting::Surname),
+             gbk::fromUtf16(surname.toStdU16String()));
+    QCOMPARE(stored(file.path(), settings::Setting::FixedCharacter),
+             gbk::fromUtf16(fixed.toStdU16String()));
+    QCOMPARE(stored(file.path(), settings::Setting::Spaces), std::to_string(spaces));
+    QCOMPARE(stored(file.path(), settings::elementList(0)), std::nullopt);
 }
 
 void ResultCommandsTest::combineTwiceReplacesTheResult()
@@ -101,7 +103,7 @@ void ResultCommandsTest::emptyListKeepsThePreviousResult()
 
     QCOMPARE(form->RzMemo1->Text(), gbkOf(u"王子涵  王子轩"));
     QCOMPARE(form->GroupBox3->title(), QStringLiteral("组合结果(0)"));
-    QCOMPARE(stored(file.path(), settings::surnameKey()), gbkOf(u"李"));
+    QCOMPARE(stored(file.path(), settings::Setting::Surname), gbkOf(u"李"));
 }
 
 void ResultCommandsTest::clearKeepsTheCaption()
@@ -154,8 +156,8 @@ void ResultCommandsTest::whatCodePage936CannotHoldNeverReachesTheFile()
     QCOMPARE(form->RzEdit1->text(), QStringLiteral("王"));
     QCOMPARE(form->RzMemo1->Text(), gbkOf(u"王子涵  王子轩"));
     QCOMPARE(form->GroupBox3->title(), QStringLiteral("组合结果(2)"));
-    QCOMPARE(stored(file.path(), settings::surnameKey()), gbkOf(u"王"));
-    QCOMPARE(stored(file.path(), settings::fixedKey()), gbkOf(u"子"));
+    QCOMPARE(stored(file.path(), settings::Setting::Surname), gbkOf(u"王"));
+    QCOMPARE(stored(file.path(), settings::Setting::FixedCharacter), gbkOf(u"子"));
     QVERIFY(file.read().find('?') == std::string::npos);
 }
 

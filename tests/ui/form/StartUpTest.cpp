@@ -23,6 +23,7 @@ private Q_SLOTS:
     void textsFontsAndColours();
     void exitButtonAnsweredDontSaveClosesWithoutWriting();
     void qtOwnTextsAreChinese();
+    void restoringFromMinimisedRereadsNothing();
 };
 
 void StartUpTest::firstStartWithoutFile()
@@ -283,8 +284,10 @@ void StartUpTest::textsFontsAndColours()
     QCOMPARE(form->RzBitBtn7->text(), QStringLiteral("退出系统"));
     QCOMPARE(form->RzBitBtn1->text(), QStringLiteral("起名组合"));
     QCOMPARE(form->RzBitBtn8->text(), QStringLiteral("选中到列表"));
-    QCOMPARE(form->RzRadioGroup1->Button(1)->text(), QStringLiteral("作为第二个字"));
-    QCOMPARE(form->RzRadioGroup3->Button(4)->text(), QStringLiteral("土"));
+    QCOMPARE(form->RzRadioGroup1->findChildren<QRadioButton *>().at(1)->text(),
+             QStringLiteral("作为第二个字"));
+    QCOMPARE(form->RzRadioGroup3->findChildren<QRadioButton *>().at(4)->text(),
+             QStringLiteral("土"));
 }
 
 void StartUpTest::exitButtonAnsweredDontSaveClosesWithoutWriting()
@@ -302,6 +305,26 @@ void StartUpTest::exitButtonAnsweredDontSaveClosesWithoutWriting()
     QCOMPARE(answerer.questions().size(), 1);
     QVERIFY(!form->isVisible());
     QCOMPARE(file.read(), before);
+}
+
+void StartUpTest::restoringFromMinimisedRereadsNothing()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[查询]", u"姓氏=王", u"[五行]", u"属金=金", u"[选中]", u"姓名=王子涵" });
+    const auto form = openForm(file.path());
+    commit(form->RzMemo2, QStringLiteral("鑫"));
+    commit(form->RzEdit2, QStringLiteral("子"));
+    file.writeLines({ u"[查询]", u"姓氏=李", u"[五行]", u"属金=林", u"[选中]", u"姓名=李子衿" });
+
+    form->showMinimized();
+    QVERIFY(QTest::qWaitFor([&] { return form->isMinimized(); }));
+    form->showNormal();
+    QVERIFY(QTest::qWaitFor([&] { return !form->isMinimized() && form->isVisible(); }));
+
+    QCOMPARE(form->RzMemo2->Text(), gbkOf(u"鑫金"));
+    QCOMPARE(form->RzEdit2->Text(), gbkOf(u"子"));
+    QCOMPARE(form->RzEdit1->Text(), gbkOf(u"王"));
+    QCOMPARE(form->RzMemo3->Text(), gbkOf(u"王子涵"));
 }
 
 void StartUpTest::qtOwnTextsAreChinese()

@@ -76,7 +76,7 @@ void UnsavedEditsTest::switchAsksAboutEdits()
     QCOMPARE(answerer.questions().front().text, QStringLiteral("属火用字已修改，是否保存？"));
     switch (answer) {
     case SaveAnswer::Save:
-        QCOMPARE(stored(file.path(), settings::elementKey(fire)), gbkOf(u"烨炎"));
+        QCOMPARE(stored(file.path(), settings::elementList(fire)), gbkOf(u"烨炎"));
         QCOMPARE(panel.choice->ItemIndex(), int(earth));
         QCOMPARE(panel.memo->Text(), gbkOf(u"坤"));
         break;
@@ -115,7 +115,7 @@ void UnsavedEditsTest::nothingEditedNothingAsked()
     commit(form->RzMemo4, QStringLiteral("水"));
 
     QVERIFY(form->close()); // any question here fails the test
-    QCOMPARE(stored(file.path(), settings::elementKey(wood)), gbkOf(u"森林"));
+    QCOMPARE(stored(file.path(), settings::elementList(wood)), gbkOf(u"森林"));
 }
 
 void UnsavedEditsTest::exitAsksOnceForEveryEditedBox_data()
@@ -161,9 +161,10 @@ void UnsavedEditsTest::exitAsksOnceForEveryEditedBox()
         QCOMPARE(file.read(), before);
         return;
     }
-    QCOMPARE(stored(file.path(), settings::pickListKey()), gbkOf(u"李子衿 王子涵"));
-    QCOMPARE(stored(file.path(), settings::elementKey(metal)), gbkOf(editPanels ? u"锦鑫" : u"鑫"));
-    QCOMPARE(stored(file.path(), settings::elementKey(wood)), gbkOf(editPanels ? u"森林" : u"林"));
+    QCOMPARE(stored(file.path(), settings::Setting::PickList), gbkOf(u"李子衿 王子涵"));
+    QCOMPARE(stored(file.path(), settings::elementList(metal)),
+             gbkOf(editPanels ? u"锦鑫" : u"鑫"));
+    QCOMPARE(stored(file.path(), settings::elementList(wood)), gbkOf(editPanels ? u"森林" : u"林"));
 }
 
 void UnsavedEditsTest::exitButtonAsksToo()
@@ -184,7 +185,7 @@ void UnsavedEditsTest::exitButtonAsksToo()
     SaveQuestionAnswerer answerer({ SaveAnswer::Save });
     click(form->RzBitBtn7);
     QVERIFY(!form->isVisible());
-    QCOMPARE(stored(file.path(), settings::elementKey(metal)), gbkOf(u"锦鑫"));
+    QCOMPARE(stored(file.path(), settings::elementList(metal)), gbkOf(u"锦鑫"));
 }
 
 void UnsavedEditsTest::pickListShowsTheNamesJustAdded()

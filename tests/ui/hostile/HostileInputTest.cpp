@@ -3,7 +3,6 @@
 // like the file's own syntax, huge lists and files, every line ending, a byte-order mark, and
 // files that are not code page 936 at all. The window starts, shows what it can, builds names,
 // and a save changes the lines of its own key and nothing else.
-#include "core/DoubleByteChars.h"
 #include "ui/form/FormFixture.h"
 
 #include <QRandomGenerator>
@@ -17,7 +16,7 @@ constexpr qsizetype tenMiB = 10 << 20;
 
 QByteArray gbkBytes(const QString &text)
 {
-    return QByteArray::fromStdString(gbk::fromUtf16(text.toStdU16String()));
+    return QByteArray::fromStdString(gbkOf(text));
 }
 
 // The usual file's lines, joined with the given line break, in the given encoding.
@@ -92,7 +91,7 @@ bool isOwnLine(const QByteArray &line, const QList<QByteArray> &ownPrefixes)
 // (their lines, continuation lines and a new section header), apart from a line break added
 // to a last line that had none.
 void checkOnlyKeysChanged(const QByteArray &before, const QByteArray &after,
-                          const QList<settings::Key> &keys)
+                          const QList<settings::Entry> &keys)
 {
     const QList<QByteArray> old = linesOf(before);
     const QList<QByteArray> now = linesOf(after);
@@ -111,7 +110,7 @@ void checkOnlyKeysChanged(const QByteArray &before, const QByteArray &after,
         ++tail;
 
     QList<QByteArray> ownPrefixes = { ";~" };
-    for (const settings::Key &key : keys) {
+    for (const settings::Entry &key : keys) {
         ownPrefixes.append(QByteArray::fromStdString(key.name + "="));
         ownPrefixes.append(QByteArray::fromStdString("[" + key.section + "]"));
     }
@@ -124,11 +123,6 @@ void checkOnlyKeysChanged(const QByteArray &before, const QByteArray &after,
 QByteArray fileBytes(const TempSettingsFile &file)
 {
     return QByteArray::fromStdString(file.read());
-}
-
-QString combineCaption(const GbkText &list)
-{
-    return QStringLiteral("组合结果(%1)").arg(CountDoubleByteChars(list));
 }
 
 // Text that looks like the file's own syntax.
@@ -152,25 +146,29 @@ void HostileInputTest::hostileFileStartsCombinesAndKeepsOtherLines_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("surname");
     QTest::addColumn<QString>("metal");
+    QTest::addColumn<QString>("caption"); // of combining the metal list
 
     const QString usualSurname = QStringLiteral("王");
     const QString usualMetal = QStringLiteral("涵轩");
+    const QString usualCaption = QStringLiteral("组合结果(2)");
     const QString none = QStringLiteral("无");
-    QTest::newRow("CR LF") << usualFile("\r\n") << usualSurname << usualMetal;
-    QTest::newRow("LF") << usualFile("\n") << usualSurname << usualMetal;
-    QTest::newRow("CR") << usualFile("\r") << usualSurname << usualMetal;
-    QTest::newRow("mixed line breaks") << mixedLineBreaks() << usualSurname << usualMetal;
+    const QString noneCaption = QStringLiteral("组合结果(1)");
+    QTest::newRow("CR LF") << usualFile("\r\n") << usualSurname << usualMetal << usualCaption;
+    QTest::newRow("LF") << usualFile("\n") << usualSurname << usualMetal << usualCaption;
+    QTest::newRow("CR") << usualFile("\r") << usualSurname << usualMetal << usualCaption;
+    QTest::newRow("mixed line breaks")
+        << mixedLineBreaks() << usualSurname << usualMetal << usualCaption;
     QTest::newRow("no line break at the end")
-        << usualFile("\r\n").chopped(2) << usualSurname << usualMetal;
+        << usualFile("\r\n").chopped(2) << usualSurname << usualMetal << usualCaption;
     // The store passes over the mark (an editor's doing): the first section still counts,
     // and a save keeps the mark.
     QTest::newRow("UTF-8 byte-order mark")
-        << "\xEF\xBB\xBF" + usualFile("\r\n") << usualSurname << usualMetal;
+        << "\xEF\xBB\xBF" + usualFile("\r\n") << usualSurname << usualMetal << usualCaption;
     QTest::newRow("UTF-8 throughout")
-        << usualFile("\r\n", [](const QString &line) { return line.toUtf8(); }) << QString()
-        << none;
-    QTest::newRow("random bytes") << randomBytes(64 << 10) << QString() << none;
-    QTest::newRow("10 MiB") << hugeFile() << usualSurname << usualMetal;
+        << usualFile("\r\n", [](const QString &line) { return line.toUtf8(); }) << QString() << none
+        << noneCaption;
+    QTest::newRow("random bytes") << randomBytes(64 << 10) << QString() << none << noneCaption;
+    QTest::newRow("10 MiB") << hugeFile() << usualSurname << usualMetal << usualCaption;
 }
 
 void HostileInputTest::hostileFileStartsCombinesAndKeepsOtherLines()
@@ -178,6 +176,7 @@ void HostileInputTest::hostileFileStartsCombinesAndKeepsOtherLines()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, surname);
     QFETCH(QString, metal);
+    QFETCH(QString, caption);
     const TempSettingsFile file;
     file.write(bytes.toStdString());
 
@@ -189,14 +188,16 @@ void HostileInputTest::hostileFileStartsCombinesAndKeepsOtherLines()
     form->RzMemo3->SetText(gbkOf(iniLookalike.toStdU16String()));
     click(form->RzBitBtn9);
     const QByteArray afterPickSave = fileBytes(file);
-    checkOnlyKeysChanged(bytes, afterPickSave, { settings::pickListKey() });
+    checkOnlyKeysChanged(bytes, afterPickSave, { settings::entry(settings::Setting::PickList) });
 
     form->RzEdit1->SetText(gbkOf(u"李"));
     click(form->RzBitBtn1);
-    QCOMPARE(form->GroupBox3->title(), combineCaption(form->RzMemo2->Text()));
+    QCOMPARE(form->GroupBox3->title(), caption);
     QVERIFY(!form->RzMemo1->Text().empty());
     checkOnlyKeysChanged(afterPickSave, fileBytes(file),
-                         { settings::surnameKey(), settings::fixedKey(), settings::spacesKey() });
+                         { settings::entry(settings::Setting::Surname),
+                           settings::entry(settings::Setting::FixedCharacter),
+                           settings::entry(settings::Setting::Spaces) });
 
     // What was saved comes back on the next start.
     const GbkText fixed = form->RzEdit2->Text();
@@ -211,31 +212,43 @@ void HostileInputTest::hostileListTextSavesAsItsKeyOnly_data()
 {
     QTest::addColumn<int>("box"); // 0 pick list, 1 candidate list (metal), 2 reference (wood)
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("characters"); // the double-byte characters of the text
 
-    const QString lines[] = {
-        QStringLiteral("[五行]"), QStringLiteral("属金=X"),         QStringLiteral(";"),
-        QStringLiteral("\"金\""), QStringLiteral("'金'"),           QStringLiteral("\"金"),
-        QStringLiteral("  金  "), QStringLiteral("\r\n[五行]\r\n"), iniLookalike,
+    const struct {
+        QString text;
+        int characters;
+    } lines[] = {
+        { QStringLiteral("[五行]"), 2 },
+        { QStringLiteral("属金=X"), 2 },
+        { QStringLiteral(";"), 0 },
+        { QStringLiteral("\"金\""), 1 },
+        { QStringLiteral("'金'"), 1 },
+        { QStringLiteral("\"金"), 1 },
+        { QStringLiteral("  金  "), 1 },
+        { QStringLiteral("\r\n[五行]\r\n"), 2 },
+        { iniLookalike, 14 },
     };
     const char *const boxes[] = { "pick list", "candidates", "reference" };
     for (int box = 0; box < 3; ++box)
-        for (const QString &line : lines)
+        for (const auto &line : lines)
             QTest::addRow("%s: %s", boxes[box],
-                          qPrintable(QString(line).replace(u'\r', u'r').replace(u'\n', u'n')))
-                << box << line;
+                          qPrintable(QString(line.text).replace(u'\r', u'r').replace(u'\n', u'n')))
+                << box << line.text << line.characters;
 
-    // A 1 MiB list: the names it builds come from all of it, the file keeps its other keys.
+    // A 1 MiB list (74,899 lines of five characters): the names it builds come from all of
+    // it, the file keeps its other keys.
     QString huge;
     while (huge.size() < oneMiB / 2)
         huge += QStringLiteral("金木水火土\r\n");
     for (int box = 0; box < 3; ++box)
-        QTest::addRow("%s: 1 MiB", boxes[box]) << box << huge;
+        QTest::addRow("%s: 1 MiB", boxes[box]) << box << huge << 374495;
 }
 
 void HostileInputTest::hostileListTextSavesAsItsKeyOnly()
 {
     QFETCH(int, box);
     QFETCH(QString, text);
+    QFETCH(int, characters);
     const TempSettingsFile file;
     const QByteArray before = usualFile("\r\n");
     file.write(before.toStdString());
@@ -245,11 +258,11 @@ void HostileInputTest::hostileListTextSavesAsItsKeyOnly()
     struct Box {
         TRzMemo *memo;
         TRzBitBtn *save;
-        settings::Key key;
+        settings::Setting key;
     };
-    const Box boxes[] = { { form->RzMemo3, form->RzBitBtn9, settings::pickListKey() },
-                          { form->RzMemo2, form->RzBitBtn4, settings::elementKey(0) },
-                          { form->RzMemo4, form->RzBitBtn3, settings::elementKey(1) } };
+    const Box boxes[] = { { form->RzMemo3, form->RzBitBtn9, settings::Setting::PickList },
+                          { form->RzMemo2, form->RzBitBtn4, settings::Setting::MetalList },
+                          { form->RzMemo4, form->RzBitBtn3, settings::Setting::WoodList } };
     const Box &target = boxes[box];
     target.memo->clear();
     commit(target.memo, text);
@@ -258,11 +271,13 @@ void HostileInputTest::hostileListTextSavesAsItsKeyOnly()
 
     click(target.save);
     const QByteArray after = fileBytes(file);
-    checkOnlyKeysChanged(before, after, { target.key });
+    checkOnlyKeysChanged(before, after, { settings::entry(target.key) });
     QCOMPARE(stored(file.path(), target.key), shown);
 
+    // Combining the candidates: the list saved here, or the usual 涵轩 of the file.
     click(form->RzBitBtn1);
-    QCOMPARE(form->GroupBox3->title(), combineCaption(form->RzMemo2->Text()));
+    QCOMPARE(form->GroupBox3->title(),
+             QStringLiteral("组合结果(%1)").arg(box == 1 ? characters : 2));
     QCOMPARE(fileBytes(file), after);
 }
 

@@ -4,14 +4,22 @@
 #include "ui/namecard/NameTableFilter.h"
 #include "ui/namecard/NameTableModel.h"
 #include "ui/namecard/NameTools.h"
+#include "ui/widgets/Application.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/TRzMemo.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -21,6 +29,43 @@ QStringList column(const QAbstractItemModel &model, int column)
     for (int row = 0; row < model.rowCount(); ++row)
         values << model.index(row, column).data().toString();
     return values;
+}
+
+// The table's controls and rows, as a person finds them.
+QTableView *tableOf(const NameTableDialog &dialog)
+{
+    return dialog.findChild<QTableView *>(QStringLiteral("NameTable"));
+}
+
+const QAbstractItemModel &shownRows(const NameTableDialog &dialog)
+{
+    return *tableOf(dialog)->model();
+}
+
+QCheckBox *commonOnlySwitch(const NameTableDialog &dialog)
+{
+    return dialog.findChild<QCheckBox *>(QStringLiteral("CommonOnly"));
+}
+
+// Clicks 导出… and answers its file dialog with the given path, again until the dialog takes
+// it (it may still be reading its folder at first). The dialog starts in the working folder,
+// made the given one here, so it reads no other folder's files.
+void exportThroughTheDialog(const NameTableDialog &dialog, const QTemporaryDir &folder,
+                            const QString &path)
+{
+    const QString workingFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            // Typed into its file name box, as a person does.
+            files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+            static_cast<QDialog *>(files)->accept(); // as the dialog's own button does
+        }
+    });
+    answer.start(50);
+    dialog.findChild<QPushButton *>(QStringLiteral("Export"))->click();
+    QDir::setCurrent(workingFolder);
 }
 
 std::unique_ptr<NameTableDialog> dialogOf(const QString &text, NameContext context = { 1, 1 })
@@ -34,10 +79,19 @@ class NameTableTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The file dialog remembers the last folder it showed in Qt's own settings: keep
+        // them apart from the user's, and empty, so every run starts where it says.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+            .remove(QStringLiteral("FileDialog"));
+    }
+
     void oneRowPerNameInTheBoxOrder()
     {
         const auto dialog = dialogOf(QStringLiteral(" 曾子涵  王䶮\r\n李雨晓\n\n陈乐 "));
-        const auto &rows = dialog->shownRows();
+        const auto &rows = shownRows(*dialog);
         QCOMPARE(column(rows, NameTableModel::Name),
                  QStringList({ QStringLiteral("曾子涵"), QStringLiteral("王䶮"),
                                QStringLiteral("李雨晓"), QStringLiteral("陈乐") }));
@@ -58,37 +112,37 @@ private Q_SLOTS:
     {
         // Simplified strokes 26, 13, 25 and 12: as numbers, not as texts ("26" < "4+9=13").
         const auto dialog = dialogOf(QStringLiteral("曾子涵 王䶮 李雨晓 陈乐"));
-        QTableView *table = dialog->table();
+        QTableView *table = tableOf(*dialog);
         table->sortByColumn(NameTableModel::Strokes, Qt::AscendingOrder);
-        QCOMPARE(column(dialog->shownRows(), NameTableModel::Name),
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
                  QStringList({ QStringLiteral("陈乐"), QStringLiteral("王䶮"),
                                QStringLiteral("李雨晓"), QStringLiteral("曾子涵") }));
         table->sortByColumn(NameTableModel::KangxiStrokes, Qt::DescendingOrder);
         QStringList totals;
-        for (const QString &strokes : column(dialog->shownRows(), NameTableModel::KangxiStrokes))
+        for (const QString &strokes : column(shownRows(*dialog), NameTableModel::KangxiStrokes))
             totals << strokes.section(QLatin1Char('='), 1);
         QCOMPARE(totals,
                  QStringList({ QStringLiteral("31"), QStringLiteral("31"), QStringLiteral("27"),
                                QStringLiteral("24") }));
         table->sortByColumn(NameTableModel::Level, Qt::DescendingOrder);
-        QCOMPARE(column(dialog->shownRows(), NameTableModel::Name).front(), QStringLiteral("王䶮"));
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name).front(), QStringLiteral("王䶮"));
     }
 
     void commonOnlySwitchHidesNamesWithRareCharacters()
     {
         const auto dialog = dialogOf(QStringLiteral("曾子涵 王䶮 王後 陈乐"));
-        dialog->commonOnlySwitch()->click();
-        QCOMPARE(column(dialog->shownRows(), NameTableModel::Name),
+        commonOnlySwitch(*dialog)->click();
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
                  QStringList({ QStringLiteral("曾子涵"), QStringLiteral("陈乐") }));
         QVERIFY(dialog->windowTitle().contains(QStringLiteral("2 / 4")));
-        dialog->commonOnlySwitch()->click();
-        QCOMPARE(dialog->shownRows().rowCount(), 4);
+        commonOnlySwitch(*dialog)->click();
+        QCOMPARE(shownRows(*dialog).rowCount(), 4);
     }
 
     void csvHoldsTheShownRowsInUtf8WithByteOrderMark()
     {
         const auto dialog = dialogOf(QStringLiteral("陈乐 王䶮 张,\"三\""));
-        dialog->table()->sortByColumn(NameTableModel::Strokes, Qt::DescendingOrder);
+        tableOf(*dialog)->sortByColumn(NameTableModel::Strokes, Qt::DescendingOrder);
         const QByteArray expected = QByteArray("\xEF\xBB\xBF")
             + QStringLiteral("名字,拼音,声调,笔画,康熙笔画,字级,提示\r\n"
                              "王䶮,wáng yǎn,2 3,4+9=13,4+20=24,三级,"
@@ -99,14 +153,52 @@ private Q_SLOTS:
                              "\"“,”不在《通用规范汉字表》中；“\"\"”不在《通用规范汉字表》中；"
                              "“\"\"”不在《通用规范汉字表》中\"\r\n")
                   .toUtf8();
-        QCOMPARE(namecard::tableCsv(dialog->shownRows()), expected);
+        QCOMPARE(namecard::tableCsv(shownRows(*dialog)), expected);
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("名字.csv"));
-        namecard::writeTableCsv(dialog->shownRows(), path);
+        namecard::writeTableCsv(shownRows(*dialog), path);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), expected);
+    }
+
+    void exportButtonWritesTheRowsShown()
+    {
+        const auto dialog = dialogOf(QStringLiteral("曾子涵 王䶮 李雨晓 陈乐"));
+        commonOnlySwitch(*dialog)->click();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("名字.csv"));
+
+        exportThroughTheDialog(*dialog, dir, path);
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF")); // UTF-8 with a byte-order mark
+        const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 5); // the header, three names of common characters, the end
+        QVERIFY(lines.at(0).startsWith(QStringLiteral("名字,拼音,")));
+        QVERIFY(lines.at(1).startsWith(QStringLiteral("曾子涵,zēng zǐ hán,")));
+        QVERIFY(lines.at(2).startsWith(QStringLiteral("李雨晓,")));
+        QVERIFY(lines.at(3).startsWith(QStringLiteral("陈乐,")));
+        QCOMPARE(lines.at(4), QString());
+    }
+
+    void refusedExportReachesTheErrorBox()
+    {
+        QStringList boxes;
+        Application::SetErrorBoxHook(
+            [&](const QString &, const QString &text) { boxes.append(text); });
+        const auto dialog = dialogOf(QStringLiteral("陈乐"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("missing/名字.csv"));
+
+        exportThroughTheDialog(*dialog, dir, path);
+
+        Application::SetErrorBoxHook({});
+        QCOMPARE(boxes, QStringList(QStringLiteral("Unable to write to ") + path + u'.'));
+        QVERIFY(QDir(dir.path()).isEmpty());
     }
 
     void refusedExportSaysWhere()
@@ -115,7 +207,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("missing/名字.csv"));
         try {
-            namecard::writeTableCsv(dialog->shownRows(), path);
+            namecard::writeTableCsv(shownRows(*dialog), path);
             QFAIL("the export into a missing folder succeeded");
         } catch (const namecard::ExportError &error) {
             QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to ") + path);
@@ -139,7 +231,7 @@ private Q_SLOTS:
         auto *dialog = window.findChild<NameTableDialog *>();
         QVERIFY(dialog);
         QVERIFY(!dialog->isModal());
-        QCOMPARE(column(dialog->shownRows(), NameTableModel::Name),
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
                  QStringList({ QStringLiteral("王子涵"), QStringLiteral("王子轩"),
                                QStringLiteral("王子豪") }));
     }

@@ -10,11 +10,17 @@ namespace {
 const QStringList elements = { QStringLiteral("金"), QStringLiteral("木"), QStringLiteral("水"),
                                QStringLiteral("火"), QStringLiteral("土") };
 
+// The option button of an item, as a person finds it: the group's buttons in item order.
+QRadioButton *optionButton(const TRzRadioGroup &group, int item)
+{
+    return group.findChildren<QRadioButton *>().value(item);
+}
+
 QList<bool> checkedStates(const TRzRadioGroup &group)
 {
     QList<bool> states;
-    for (int i = 0; group.Button(i); ++i)
-        states.append(group.Button(i)->isChecked());
+    for (const QRadioButton *button : group.findChildren<QRadioButton *>())
+        states.append(button->isChecked());
     return states;
 }
 
@@ -47,13 +53,14 @@ private:
     static void choose(Recorded &recorded, int item, int how)
     {
         if (how == 0) {
-            QTest::mouseClick(recorded.group.Button(item), Qt::LeftButton);
+            QTest::mouseClick(optionButton(recorded.group, item), Qt::LeftButton);
         } else if (how == 1) {
             recorded.group.SetItemIndex(item);
         } else {
             const int from = recorded.group.ItemIndex();
-            recorded.group.Button(from)->setFocus();
-            QTest::keyClick(recorded.group.Button(from), item > from ? Qt::Key_Down : Qt::Key_Up);
+            optionButton(recorded.group, from)->setFocus();
+            QTest::keyClick(optionButton(recorded.group, from),
+                            item > from ? Qt::Key_Down : Qt::Key_Up);
         }
     }
 
@@ -65,7 +72,7 @@ private Q_SLOTS:
         QCOMPARE(group.title(), QString());
         QCOMPARE(checkedStates(group), QList<bool>(5, false));
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(group.Button(i)->text(), elements.at(i));
+            QCOMPARE(optionButton(group, i)->text(), elements.at(i));
     }
 
     void firesOncePerRealChange_data()
@@ -93,7 +100,7 @@ private Q_SLOTS:
     {
         Recorded recorded;
         recorded.group.SetItemIndex(2);
-        QTest::mouseClick(recorded.group.Button(2), Qt::LeftButton);
+        QTest::mouseClick(optionButton(recorded.group, 2), Qt::LeftButton);
         recorded.group.SetItemIndex(2);
         QCOMPARE(recorded.changes, QList<int>({ 2 }));
         QCOMPARE(recorded.group.ItemIndex(), 2);
@@ -116,7 +123,7 @@ private Q_SLOTS:
     {
         Recorded recorded;
         recorded.allow = false;
-        QTest::mouseClick(recorded.group.Button(0), Qt::LeftButton);
+        QTest::mouseClick(optionButton(recorded.group, 0), Qt::LeftButton);
         QCOMPARE(recorded.group.ItemIndex(), -1);
         QCOMPARE(checkedStates(recorded.group), QList<bool>(5, false));
     }
@@ -137,8 +144,8 @@ private Q_SLOTS:
         QCOMPARE(checkedStates(recorded.group), QList<bool>(5, false));
         QCOMPARE(recorded.changes, QList<int>({ 3 }));
         // The group still works as an exclusive choice afterwards.
-        QTest::mouseClick(recorded.group.Button(4), Qt::LeftButton);
-        QTest::mouseClick(recorded.group.Button(0), Qt::LeftButton);
+        QTest::mouseClick(optionButton(recorded.group, 4), Qt::LeftButton);
+        QTest::mouseClick(optionButton(recorded.group, 0), Qt::LeftButton);
         QCOMPARE(checkedStates(recorded.group), QList<bool>({ true, false, false, false, false }));
     }
 
@@ -149,15 +156,17 @@ private Q_SLOTS:
         two.resize(225, 33);
         two.show();
         QVERIFY(QTest::qWaitForWindowExposed(&two));
-        QVERIFY(two.Button(0)->geometry().right() <= two.Button(1)->geometry().left());
-        QCOMPARE(two.Button(0)->geometry().top(), two.Button(1)->geometry().top());
+        QVERIFY(optionButton(two, 0)->geometry().right()
+                <= optionButton(two, 1)->geometry().left());
+        QCOMPARE(optionButton(two, 0)->geometry().top(), optionButton(two, 1)->geometry().top());
 
         TRzRadioGroup one(elements, 1);
         one.resize(49, 116);
         one.show();
         QVERIFY(QTest::qWaitForWindowExposed(&one));
         for (int i = 1; i < 5; ++i)
-            QVERIFY(one.Button(i - 1)->geometry().bottom() < one.Button(i)->geometry().top());
+            QVERIFY(optionButton(one, i - 1)->geometry().bottom()
+                    < optionButton(one, i)->geometry().top());
     }
 };
 

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/GbkText.h"
+
+// Every stored setting, with its section, key and default, in one table.
+namespace settings {
+
+enum class Setting {
+    Surname, // [查询] 姓氏
+    FixedCharacter, // [查询] 指字
+    Spaces, // [查询] 空格, an integer
+    MetalList, // [五行] 属金, 属木, 属水, 属火, 属土: the element lists, in element order
+    WoodList,
+    WaterList,
+    FireList,
+    EarthList,
+    PickList, // [选中] 姓名
+};
+
+struct Entry {
+    GbkText section;
+    GbkText name;
+    GbkText defaultText; // what a text setting reads when it is missing
+    int defaultInteger = 0; // what an integer setting reads when it is missing or not a number
+};
+
+const Entry &entry(Setting setting);
+
+constexpr int elementCount = 5;
+// The list of element 0 (金) to 4 (土); throws std::out_of_range for any other index.
+Setting elementList(int element);
+
+} // namespace settings
