@@ -13,6 +13,7 @@ source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/window_controls.sh"
 
 chmod 755 "$work"
+redone=0
 
 # The windows of the program with its title: the main window, and the box while it shows.
 box=
@@ -23,6 +24,7 @@ find_box() {
 }
 no_box() { ! find_box; }
 file_differs() { ! cmp -s "$file" "$work/before"; }
+file_replaced() { [[ $(file_mark "$file") != "$mark" ]]; }
 
 # Each command: what makes its write change the file, and its button.
 commands=(candidates references pick_list combine add_to_pick_list)
@@ -45,26 +47,42 @@ button() {
     esac
 }
 
-# try_commands FAULT SET CLEAR: each command with the fault set, then with it cleared.
+# try_commands FAULT SET CLEAR: each command with the fault set, then with it cleared. The save
+# after the fault must change the file; one that replaces it with the same text shows that the
+# edit was missed, and the command is tried again from its edit.
 try_commands() {
-    local fault=$1 set=$2 clear=$3 command
+    local fault=$1 set=$2 clear=$3 command attempt
     for command in "${commands[@]}"; do
-        prepare "$command"
-        cp "$file" "$work/before"
-        $set
-        button "$command"
-        wait_for 30 "$fault, $command: the error box" find_box
-        cmp -s "$file" "$work/before" || fail "$fault, $command: the file changed"
-        xdotool windowfocus --sync "$box" key Return
-        wait_for 30 "$fault, $command: the box to go" no_box
-        xdotool mousemove 0 0 # click waits for the pointer to move to the button again
-        $clear
-        button "$command"
-        wait_for 30 "$fault, $command: the save after the fault" file_differs
-        sleep 0.2
-        find_box && fail "$fault, $command: an error box without a fault"
+        for ((attempt = 1; ; attempt++)); do
+            ((attempt <= 3)) || fail "$fault, $command: the edit missed three times"
+            try_command "$fault" "$set" "$clear" "$command" && break
+            echo "  $fault, $command: the edit was missed, again" >&2
+            ((++redone))
+        done
         echo "  $fault, $command: box shown, file kept, saved once the fault was gone"
     done
+}
+try_command() {
+    local fault=$1 set=$2 clear=$3 command=$4
+    press() { button "$command"; }
+    # A second click while the box shows is refused by the box; Return only while it shows.
+    press_unless_box() { find_box || press; }
+    answer_box() { ! find_box || xdotool windowfocus --sync "$box" key Return 2>/dev/null || true; }
+    prepare "$command"
+    cp "$file" "$work/before"
+    $set
+    settle 30 "$fault, $command: the error box" press_unless_box find_box
+    cmp -s "$file" "$work/before" || fail "$fault, $command: the file changed"
+    settle 30 "$fault, $command: the box to go" answer_box no_box
+    $clear
+    mark=$(file_mark "$file")
+    settle 30 "$fault, $command: the save after the fault" press file_replaced
+    # The combine writes three keys one by one; the spaces count comes last.
+    local deadline=$((SECONDS + 3))
+    until file_differs || ((SECONDS >= deadline)); do sleep 0.1; done
+    sleep 0.2
+    find_box && fail "$fault, $command: an error box without a fault"
+    file_differs
 }
 
 # new_program_folder: the program and its settings file in $app, owned by nobody, started.
@@ -107,7 +125,8 @@ if mount -t tmpfs -o "size=$size,mode=755" velquor-full "$app" 2>"$work/mount.lo
     new_program_folder
     try_commands "full disk" fill unfill
     quit_program
-    echo "PASS: read-only file, read-only folder and full disk refused, kept and recovered"
+    echo "PASS: read-only file, read-only folder and full disk refused, kept and recovered;" \
+        "$redone commands tried again"
 else
     echo "PASS: read-only file and read-only folder refused, kept and recovered;" \
         "SKIP full disk: no file system could be mounted here ($(cat "$work/mount.log"))"

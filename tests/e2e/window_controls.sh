@@ -54,3 +54,37 @@ store_values() {
     done
     paste -d= <(printf '%s\n' "${tracked_keys[@]}") <(xxd -r -p <<<"$answers" | iconv -f CP936 -t UTF-8)
 }
+
+# append_and_save WHAT BOX SAVE TEXT CHECK...: types TEXT at the end of a list box and saves
+# the box, until CHECK holds. Typing twice would add the text twice, so it is typed again only
+# once a save that came after the typing left the file without it; a missed save click is
+# clicked again. Returns 1, like settle, when the program may end and has.
+append_and_save() {
+    local what=$1 box=$2 save=$3 text=$4 mark next deadline=$((SECONDS + 90))
+    shift 4
+    mark=$(file_mark "$file")
+    click $box && xdotool key ctrl+End type -- "$text"
+    click $save
+    next=$((SECONDS + redo_after))
+    until "$@"; do
+        if ! program_running; then
+            [[ -n $program_may_end ]] && return 1
+            fail "the program ended while waiting for $what"
+        fi
+        ((SECONDS < deadline)) || fail "timed out waiting for $what"
+        if ((SECONDS >= next)); then
+            ((++redone))
+            if [[ $(file_mark "$file") == "$mark" ]]; then
+                echo "  no save after ${redo_after} s, save again: $what" >&2
+                click $save
+            else
+                echo "  saved without the typing, type again: $what" >&2
+                mark=$(file_mark "$file")
+                click $box && xdotool key ctrl+End type -- "$text"
+                click $save
+            fi
+            next=$((SECONDS + redo_after))
+        fi
+        sleep 0.1
+    done
+}

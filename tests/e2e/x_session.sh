@@ -66,7 +66,52 @@ start_program() {
     xdotool windowfocus --sync "$window"
 }
 
-# click X Y: a left click at a point of the window's client area.
+# click X Y: a left click at a point of the window's client area. A move with --sync to where
+# the pointer already is would wait for ever, so a second click on a spot moves off it first.
 click() {
-    xdotool mousemove --sync $((window_x + $1)) $((window_y + $2)) click 1
+    local x=$((window_x + $1)) y=$((window_y + $2)) X=-1 Y=-1 SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell 2>/dev/null)"
+    ((X != x || Y != y)) || xdotool mousemove --sync $((x - 1)) "$y"
+    xdotool mousemove --sync "$x" "$y" click 1
 }
+
+# A busy program acts on input late, so each step waits for its effect; input it has not acted
+# on within this many seconds is taken as lost and given again.
+redo_after=5
+redone=0 # how often input was given again, for the summary line
+
+# program_running: the program started last has not ended (a killed one stays a zombie until
+# waited for, so its state tells, not its pid).
+program_running() {
+    local state
+    [[ -n $app_pid ]] && read -r _ _ state _ 2>/dev/null <"/proc/$app_pid/stat" && [[ $state != Z ]]
+}
+
+# settle SECONDS WHAT INPUT CHECK...: runs the function INPUT, then polls CHECK, running INPUT
+# again each redo_after seconds while CHECK fails; INPUT must do no harm when an earlier run
+# lands after all. Fails at the deadline, or when the program ends, unless program_may_end is
+# set: then it returns 1 at once.
+program_may_end=
+settle() {
+    local deadline=$((SECONDS + $1)) what=$2 input=$3 next
+    shift 3
+    "$input"
+    next=$((SECONDS + redo_after))
+    until "$@"; do
+        if ! program_running; then
+            [[ -n $program_may_end ]] && return 1
+            fail "the program ended while waiting for $what"
+        fi
+        ((SECONDS < deadline)) || fail "timed out waiting for $what"
+        if ((SECONDS >= next)); then
+            echo "  no effect after ${redo_after} s, input again: $what" >&2
+            ((++redone))
+            "$input"
+            next=$((SECONDS + redo_after))
+        fi
+        sleep 0.1
+    done
+}
+
+# file_mark FILE: changes with every save, which replaces the file by a new one.
+file_mark() { stat -c '%i %.9Y %s' "$1" 2>/dev/null || echo none; }
