@@ -26,9 +26,8 @@ struct Note {
 
 struct CharAnalysis {
     CharInfo info;
-    std::string_view reading; // the one the name is read with; empty when unknown
+    Syllable reading; // the one the name is read with; no text when unknown
     bool surnameReading = false; // fixed by the surname table
-    int tone = 0;
 };
 
 struct NameAnalysis {
