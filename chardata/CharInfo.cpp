@@ -7,16 +7,17 @@
 
 namespace chardata {
 
-std::vector<std::string_view> splitReadings(std::string_view readings)
+namespace {
+
+std::vector<Syllable> readingsAt(std::size_t first, std::size_t count)
 {
-    std::vector<std::string_view> result;
-    while (!readings.empty()) {
-        const auto space = readings.find(' ');
-        result.push_back(readings.substr(0, space));
-        readings.remove_prefix(space == std::string_view::npos ? readings.size() : space + 1);
-    }
+    std::vector<Syllable> result;
+    for (const std::uint16_t number : detail::readingSyllables().subspan(first, count))
+        result.push_back(detail::syllables()[number]);
     return result;
 }
+
+} // namespace
 
 CharInfo lookup(char32_t character)
 {
@@ -28,7 +29,7 @@ CharInfo lookup(char32_t character)
         [](const detail::HanziRecord &record, char32_t code) { return record.code < code; });
     if (found == records.end() || found->code != character)
         return info;
-    info.readings = splitReadings(found->readings);
+    info.readings = readingsAt(found->firstReading, found->readingCount);
     info.strokes = found->strokes;
     info.kangxiStrokes = found->kangxiStrokes;
     info.radical = found->radical;
@@ -36,6 +37,19 @@ CharInfo lookup(char32_t character)
     info.tableNumber = found->tableNumber;
     info.tableLevel = found->tableLevel;
     return info;
+}
+
+std::vector<Syllable> surnameReadings(std::u32string_view surname)
+{
+    const auto records = detail::surnameRecords();
+    const auto found =
+        std::lower_bound(records.begin(), records.end(), surname,
+                         [](const detail::SurnameRecord &record, std::u32string_view key) {
+                             return record.surname < key;
+                         });
+    if (found == records.end() || found->surname != surname)
+        return {};
+    return readingsAt(found->firstReading, surname.size());
 }
 
 } // namespace chardata

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "chardata/Syllable.h"
+
 #include <string_view>
 #include <vector>
 
 namespace chardata {
 
 // What the embedded table knows of one character of GB2312 or of the 2013 standard
-// table (通用规范汉字表). Readings are pinyin with tone marks, in UTF-8, the usual first.
+// table (通用规范汉字表).
 struct CharInfo {
     char32_t character = 0;
-    std::vector<std::string_view> readings; // empty: the table does not hold the character
+    std::vector<Syllable> readings; // usual first; empty: the table does not hold the character
     int strokes = 0; // simplified
     int kangxiStrokes = 0; // traditional form, radicals in full, as naming books count
     char32_t radical = 0;
@@ -24,7 +26,8 @@ struct CharInfo {
 
 CharInfo lookup(char32_t character);
 
-// The readings of a space-separated list, in order.
-std::vector<std::string_view> splitReadings(std::string_view readings);
+// How a surname in the surname table is read, one syllable per character (曾 zēng,
+// 尉迟 yù chí); empty for any other surname.
+std::vector<Syllable> surnameReadings(std::u32string_view surname);
 
 } // namespace chardata

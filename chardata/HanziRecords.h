@@ -1,30 +1,37 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "chardata/Syllable.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 // The embedded tables, generated at build time from data/hanzi.tsv and
-// data/surname-readings.tsv (tools/embed_chardata.py).
+// data/surname-readings.tsv (tools/embed_chardata.py). A record's readings are positions
+// in readingSyllables(), which holds numbers of syllables().
 namespace chardata::detail {
 
+// Fields ordered so a record packs into 20 bytes.
 struct HanziRecord {
     char32_t code;
-    const char *readings; // UTF-8, space-separated, usual first
+    char32_t radical;
+    std::uint16_t firstReading;
+    std::uint16_t tableNumber; // 0 outside the 2013 table
+    std::uint8_t readingCount; // usual first
     std::uint8_t strokes;
     std::uint8_t kangxiStrokes;
-    char32_t radical;
     std::uint8_t gbLevel; // 0 outside GB2312
-    std::uint16_t tableNumber; // 0 outside the 2013 table
     std::uint8_t tableLevel; // 0 outside the 2013 table
 };
 
 struct SurnameRecord {
     std::u32string_view surname;
-    const char *readings; // one syllable per character, space-separated
+    std::uint16_t firstReading; // one reading per character
 };
 
+std::span<const Syllable> syllables(); // each reading once
+std::span<const std::uint16_t> readingSyllables();
 std::span<const HanziRecord> hanziRecords(); // in code point order
 std::span<const SurnameRecord> surnameRecords(); // in code point order of the surname
 

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chardata/NameAnalysis.h"
 
-#include "chardata/HanziRecords.h"
 #include "chardata/NameNotes.h"
-#include "chardata/Pinyin.h"
 
 #include <algorithm>
 
@@ -12,19 +10,6 @@ namespace chardata {
 namespace {
 
 constexpr int outsideTable = 4;
-
-std::vector<std::string_view> surnameReadings(std::u32string_view surname)
-{
-    const auto records = detail::surnameRecords();
-    const auto found =
-        std::lower_bound(records.begin(), records.end(), surname,
-                         [](const detail::SurnameRecord &record, std::u32string_view key) {
-                             return record.surname < key;
-                         });
-    if (found == records.end() || found->surname != surname)
-        return {};
-    return splitReadings(found->readings);
-}
 
 template<typename Field>
 std::string joined(const std::vector<CharAnalysis> &characters, std::string_view separator,
@@ -63,7 +48,6 @@ NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
             character.reading = surname[i];
         else if (character.info.known())
             character.reading = character.info.readings.front();
-        character.tone = pinyin::tone(character.reading);
         analysis.strokes += character.info.strokes;
         analysis.kangxiStrokes += character.info.kangxiStrokes;
         const int level = character.info.tableLevel ? character.info.tableLevel : outsideTable;
@@ -77,14 +61,16 @@ NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
 std::string NameAnalysis::pinyin() const
 {
     return joined(characters, " ", [](const CharAnalysis &character) {
-        return character.reading.empty() ? std::string("?") : std::string(character.reading);
+        return character.reading.text.empty() ? std::string("?")
+                                              : std::string(character.reading.text);
     });
 }
 
 std::string NameAnalysis::toneNumbers() const
 {
     return joined(characters, " ", [](const CharAnalysis &character) {
-        return character.reading.empty() ? std::string("?") : std::to_string(character.tone);
+        return character.reading.text.empty() ? std::string("?")
+                                              : std::to_string(character.reading.tone);
     });
 }
 

@@ -1,35 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "chardata/CharInfo.h"
+#include "chardata/CharAnalysis.h"
+#include "chardata/Note.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace chardata {
-
-enum class NoteKind {
-    Polyphonic, // a character with several readings
-    HardToEnter, // a level 3 character of the 2013 table
-    OutsideTable, // not in the 2013 table at all
-    SameTone, // every character in one tone
-    ThreeThirdTones, // three third tones in a row
-    SameInitial, // every character with one initial
-    SameFinal, // every character with one final
-};
-
-struct Note {
-    NoteKind kind;
-    std::string text; // UTF-8, for the card and the table
-};
-
-struct CharAnalysis {
-    CharInfo info;
-    std::string_view reading; // the one the name is read with; empty when unknown
-    bool surnameReading = false; // fixed by the surname table
-    int tone = 0;
-};
 
 struct NameAnalysis {
     std::u32string name;

@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "chardata/NameNotes.h"
 
-#include "chardata/Pinyin.h"
-#include "chardata/Utf8.h"
-
 #include <algorithm>
 
 namespace chardata {
 
 namespace {
 
+// Notes quote a character of the name, which comes as a code point and may be any one.
 std::string text(char32_t character)
 {
-    return toUtf8(std::u32string(1, character));
+    if ((character >= 0xD800 && character <= 0xDFFF) || character > 0x10FFFF)
+        character = 0xFFFD;
+    if (character < 0x80)
+        return std::string(1, char(character));
+    const std::size_t tail = character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
+    std::string bytes(tail + 1, '\0');
+    for (std::size_t i = tail; i > 0; --i, character >>= 6)
+        bytes[i] = char(0x80 | (character & 0x3F));
+    constexpr unsigned char leads[] = { 0, 0xC0, 0xE0, 0xF0 };
+    bytes[0] = char(leads[tail] | character);
+    return bytes;
 }
 
 std::string quoted(char32_t character)
@@ -21,11 +29,11 @@ std::string quoted(char32_t character)
 }
 
 // Neutral-tone readings (家 jia beside jiā) are the same syllable unstressed, not a choice.
-std::vector<std::string_view> tonedReadings(const CharInfo &info)
+std::vector<Syllable> tonedReadings(const CharInfo &info)
 {
-    std::vector<std::string_view> result;
+    std::vector<Syllable> result;
     std::copy_if(info.readings.begin(), info.readings.end(), std::back_inserter(result),
-                 [](std::string_view reading) { return pinyin::tone(reading) != 0; });
+                 [](const Syllable &reading) { return reading.tone != 0; });
     return result;
 }
 
@@ -35,8 +43,8 @@ void addCharacterNotes(const CharAnalysis &character, std::vector<Note> &notes)
     const auto readings = tonedReadings(info);
     if (!character.surnameReading && readings.size() > 1) {
         std::string list;
-        for (const auto reading : readings)
-            list += (list.empty() ? "" : "、") + std::string(reading);
+        for (const auto &reading : readings)
+            list += (list.empty() ? "" : "、") + std::string(reading.text);
         notes.push_back(
             { NoteKind::Polyphonic, "多音字：" + text(info.character) + "（" + list + "）" });
     }
@@ -61,28 +69,29 @@ std::string shared(const std::vector<CharAnalysis> &characters, Value value)
 void addSoundNotes(const std::vector<CharAnalysis> &characters, std::vector<Note> &notes)
 {
     const bool allRead = std::all_of(characters.begin(), characters.end(),
-                                     [](const CharAnalysis &c) { return !c.reading.empty(); });
+                                     [](const CharAnalysis &c) { return !c.reading.text.empty(); });
     if (characters.size() < 2 || !allRead)
         return;
     const std::string tone = shared(characters, [](const CharAnalysis &c) {
-        return c.tone ? std::to_string(c.tone) : std::string();
+        return c.reading.tone ? std::to_string(c.reading.tone) : std::string();
     });
     if (characters.size() >= 3 && !tone.empty())
         notes.push_back({ NoteKind::SameTone,
                           std::string(characters.size() == 3 ? "三字同调" : "全名同调") + "（都是第"
                               + tone + "声）" });
     for (std::size_t i = 0; i + 2 < characters.size(); ++i) {
-        if (characters[i].tone == 3 && characters[i + 1].tone == 3 && characters[i + 2].tone == 3) {
+        if (characters[i].reading.tone == 3 && characters[i + 1].reading.tone == 3
+            && characters[i + 2].reading.tone == 3) {
             notes.push_back({ NoteKind::ThreeThirdTones, "三个三声相连，读起来拗口" });
             break;
         }
     }
     const std::string initial =
-        shared(characters, [](const CharAnalysis &c) { return pinyin::initialOf(c.reading); });
+        shared(characters, [](const CharAnalysis &c) { return std::string(c.reading.initial); });
     if (!initial.empty())
         notes.push_back({ NoteKind::SameInitial, "同声母（" + initial + "）" });
     const std::string final =
-        shared(characters, [](const CharAnalysis &c) { return pinyin::finalOf(c.reading); });
+        shared(characters, [](const CharAnalysis &c) { return std::string(c.reading.final); });
     if (!final.empty())
         notes.push_back({ NoteKind::SameFinal, "同韵母（" + final + "）" });
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "chardata/NameAnalysis.h"
+#include "chardata/CharAnalysis.h"
+#include "chardata/Note.h"
 
 #include <vector>
 

@@ -14,7 +14,8 @@ import bz2
 import hashlib
 import os
 import sys
-import unicodedata
+
+import pinyin
 
 VERSION = 1
 
@@ -37,9 +38,6 @@ RADICAL_STROKE_BOUNDS = (
     (6, 1), (29, 2), (60, 3), (94, 4), (117, 5), (146, 6), (166, 7), (175, 8), (186, 9),
     (194, 10), (200, 11), (204, 12), (208, 13), (210, 14), (211, 15), (213, 16), (214, 17),
 )
-
-# Tone marks, precomposed after NFD splits them off the vowel.
-TONE_MARKS = {"\u0304": 1, "\u0301": 2, "\u030c": 3, "\u0300": 4}
 
 HEADER = (
     "code", "char", "readings", "reading_source", "strokes", "kangxi", "kangxi_basis",
@@ -116,19 +114,11 @@ def dictionary_readings(value):
     return readings
 
 
-def tone_of(reading):
-    """1-4, or 0 for the neutral tone (no mark)."""
-    for mark in unicodedata.normalize("NFD", reading):
-        if mark in TONE_MARKS:
-            return TONE_MARKS[mark]
-    return 0
-
-
 def order_readings(readings, usual):
     """The usual reading first, when it is one of them and has a tone; neutral-tone
     readings last; otherwise the source's order."""
-    toned = [r for r in readings if tone_of(r)]
-    neutral = [r for r in readings if not tone_of(r)]
+    toned = [r for r in readings if pinyin.tone(r)]
+    neutral = [r for r in readings if not pinyin.tone(r)]
     if usual in toned:
         toned.remove(usual)
         toned.insert(0, usual)

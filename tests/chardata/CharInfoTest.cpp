@@ -5,8 +5,28 @@
 #include <sstream>
 
 using chardata::lookup;
+using chardata::surnameReadings;
+using chardata::Syllable;
 
 namespace {
+
+std::vector<std::string_view> texts(const std::vector<Syllable> &readings)
+{
+    std::vector<std::string_view> result;
+    for (const auto &reading : readings)
+        result.push_back(reading.text);
+    return result;
+}
+
+// "zēng 1 z eng": each part of a reading as the table gives it.
+std::vector<std::string> parts(const std::vector<Syllable> &readings)
+{
+    std::vector<std::string> result;
+    for (const auto &reading : readings)
+        result.push_back(std::string(reading.text) + ' ' + std::to_string(reading.tone) + ' '
+                         + std::string(reading.initial) + ' ' + std::string(reading.final));
+    return result;
+}
 
 struct Known {
     char32_t character;
@@ -27,7 +47,7 @@ TEST_P(KnownCharacter, ReadsAsTheTableGivesIt)
 {
     const Known &expected = GetParam();
     const auto info = lookup(expected.character);
-    EXPECT_EQ(info.readings, expected.readings);
+    EXPECT_EQ(texts(info.readings), expected.readings);
     EXPECT_EQ(info.strokes, expected.strokes);
     EXPECT_EQ(info.kangxiStrokes, expected.kangxiStrokes);
     EXPECT_EQ(info.tableLevel, expected.tableLevel);
@@ -72,13 +92,32 @@ TEST(Lookup, GivesRadicalAndBothLevels)
 TEST(Lookup, TableEndsAndUnknownCharacters)
 {
     EXPECT_TRUE(lookup(U'㑇').known()); // the first row
-    EXPECT_EQ(lookup(U'\U0002CE93').readings, std::vector<std::string_view> { "chǔ" }); // the last
+    EXPECT_EQ(texts(lookup(U'\U0002CE93').readings),
+              std::vector<std::string_view> { "chǔ" }); // the last
     for (const char32_t unknown : { U'A', U'\u3446', U'\u4DB5', U'\U0002CE94', char32_t(0) }) {
         const auto info = lookup(unknown);
         EXPECT_FALSE(info.known()) << std::uint32_t(unknown);
         EXPECT_EQ(info.character, unknown);
         EXPECT_EQ(info.strokes, 0);
     }
+}
+
+TEST(Lookup, ReadingsComeTakenApart)
+{
+    using Parts = std::vector<std::string>;
+    EXPECT_EQ(parts(lookup(U'曾').readings), (Parts { "céng 2 c eng", "zēng 1 z eng" }));
+    EXPECT_EQ(parts(lookup(U'地').readings), (Parts { "dì 4 d i", "de 0 d e" }));
+    EXPECT_EQ(parts(lookup(U'\U0002CE93').readings), Parts { "chǔ 3 ch u" });
+}
+
+TEST(SurnameReadings, OnePerCharacterOfATableSurname)
+{
+    using Parts = std::vector<std::string>;
+    EXPECT_EQ(parts(surnameReadings(U"曾")), Parts { "zēng 1 z eng" });
+    EXPECT_EQ(parts(surnameReadings(U"尉迟")), (Parts { "yù 4 y ü", "chí 2 ch i" }));
+    EXPECT_EQ(parts(surnameReadings(U"万俟")), (Parts { "mò 4 m o", "qí 2 q i" }));
+    for (const std::u32string_view other : { U"王", U"尉", U"尉迟恭", U"" })
+        EXPECT_TRUE(surnameReadings(other).empty());
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 
 using chardata::analyzeName;
 using chardata::NoteKind;
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
@@ -44,49 +43,35 @@ TEST(NameAnalysis, SurnameReadingsWinOnlyInTheSurname)
     EXPECT_EQ(analyzeName(U"曾", 0).pinyin(), "céng");
 }
 
-TEST(NameAnalysis, PolyphonicCharactersListTheirReadings)
-{
-    const auto name = analyzeName(U"曾乐", 1);
-    ASSERT_THAT(kinds(name), ElementsAre(NoteKind::Polyphonic));
-    EXPECT_EQ(name.notes.front().text, "多音字：乐（lè、yuè）");
-    // 家 has jiā and a neutral-tone jia, which is no choice of reading.
-    EXPECT_THAT(kinds(analyzeName(U"王家", 1)), IsEmpty());
-}
-
 TEST(NameAnalysis, RareAndUnknownCharacters)
 {
     const auto rare = analyzeName(U"王䶮", 1);
-    EXPECT_THAT(kinds(rare), ElementsAre(NoteKind::HardToEnter));
-    EXPECT_EQ(rare.notesText(), "“䶮”是三级字，可能难以在户籍、银行系统中录入");
     EXPECT_EQ(rare.levelText(), "三级");
     EXPECT_FALSE(rare.allCommon());
 
-    const auto outside = analyzeName(U"王後", 1);
-    EXPECT_THAT(kinds(outside), ElementsAre(NoteKind::OutsideTable));
-    EXPECT_EQ(outside.levelText(), "表外");
+    EXPECT_EQ(analyzeName(U"王後", 1).levelText(), "表外");
 
     const auto unknown = analyzeName(U"王A", 1);
     EXPECT_EQ(unknown.pinyin(), "wáng ?");
     EXPECT_EQ(unknown.toneNumbers(), "2 ?");
     EXPECT_EQ(unknown.strokeList(), "4+?=4");
-    EXPECT_THAT(kinds(unknown), ElementsAre(NoteKind::OutsideTable));
 }
 
-struct SoundCase {
+struct NoteCase {
     std::string_view id;
     std::u32string_view name;
     std::vector<NoteKind> notes;
     std::string_view text;
 };
 
-void PrintTo(const SoundCase &c, std::ostream *os)
+void PrintTo(const NoteCase &c, std::ostream *os)
 {
     *os << c.id;
 }
 
-class SoundNotes : public testing::TestWithParam<SoundCase> { };
+class Notes : public testing::TestWithParam<NoteCase> { };
 
-TEST_P(SoundNotes, AreFoundOnHandPickedNames)
+TEST_P(Notes, AreFoundOnHandPickedNames)
 {
     const auto analysis = analyzeName(GetParam().name, 1);
     EXPECT_EQ(kinds(analysis), GetParam().notes);
@@ -94,23 +79,42 @@ TEST_P(SoundNotes, AreFoundOnHandPickedNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Names, SoundNotes,
+    Names, Notes,
     testing::Values(
-        SoundCase { "NoNotes", U"张天宇", {}, "" },
-        SoundCase { "SameTone", U"王文明", { NoteKind::SameTone }, "三字同调（都是第2声）" },
-        SoundCase { "ThreeThirdsInThreeCharacters",
-                    U"李雨晓",
-                    { NoteKind::SameTone, NoteKind::ThreeThirdTones },
-                    "三字同调（都是第3声）；三个三声相连，读起来拗口" },
-        SoundCase { "ThreeThirdsInFour",
-                    U"张李雨晓",
-                    { NoteKind::ThreeThirdTones },
-                    "三个三声相连，读起来拗口" },
-        SoundCase { "SameInitial", U"张振章", { NoteKind::SameInitial }, "同声母（zh）" },
-        SoundCase { "SameFinalU", U"吕雨菊", { NoteKind::SameFinal }, "同韵母（ü）" }, // lǚ yǔ jú
-        SoundCase { "InitialsDiffer", U"周志宏", {}, "" }, // zh zh h: not every character
-        SoundCase { "TwoCharacterRhyme", U"张芳", { NoteKind::SameFinal }, "同韵母（ang）" },
-        SoundCase { "ZeroInitialSpelledW", U"王五", { NoteKind::SameInitial }, "同声母（w）" }),
+        NoteCase { "NoNotes", U"张天宇", {}, "" },
+        NoteCase { "Polyphonic", U"曾乐", { NoteKind::Polyphonic }, "多音字：乐（lè、yuè）" },
+        // 家 has jiā and a neutral-tone jia, which is no choice of reading.
+        NoteCase { "NeutralToneIsNoChoice", U"王家", {}, "" },
+        NoteCase { "LevelThree",
+                   U"王䶮",
+                   { NoteKind::HardToEnter },
+                   "“䶮”是三级字，可能难以在户籍、银行系统中录入" },
+        NoteCase { "OutsideTheTable",
+                   U"王後",
+                   { NoteKind::OutsideTable },
+                   "“後”不在《通用规范汉字表》中" },
+        NoteCase { "Unknown", U"王A", { NoteKind::OutsideTable }, "“A”不在《通用规范汉字表》中" },
+        // Quoted as two and four bytes of UTF-8.
+        NoteCase { "UnknownOfOtherLengths",
+                   U"王é\U0001F600",
+                   { NoteKind::OutsideTable, NoteKind::OutsideTable },
+                   "“é”不在《通用规范汉字表》中；“\U0001F600”不在《通用规范汉字表》中" },
+        NoteCase { "SameTone", U"王文明", { NoteKind::SameTone }, "三字同调（都是第2声）" },
+        NoteCase { "ThreeThirdsInThreeCharacters",
+                   U"李雨晓",
+                   { NoteKind::SameTone, NoteKind::ThreeThirdTones },
+                   "三字同调（都是第3声）；三个三声相连，读起来拗口" },
+        NoteCase { "ThreeThirdsInFour",
+                   U"张李雨晓",
+                   { NoteKind::ThreeThirdTones },
+                   "三个三声相连，读起来拗口" },
+        NoteCase { "SameInitial", U"张振章", { NoteKind::SameInitial }, "同声母（zh）" },
+        NoteCase { "SameFinalU", U"吕雨菊", { NoteKind::SameFinal }, "同韵母（ü）" }, // lǚ yǔ jú
+        NoteCase { "InitialsDiffer", U"周志宏", {}, "" }, // zh zh h: not every character
+        NoteCase { "TwoCharacterRhyme", U"张芳", { NoteKind::SameFinal }, "同韵母（ang）" },
+        NoteCase { "ZeroInitialSpelledW", U"王五", { NoteKind::SameInitial }, "同声母（w）" },
+        // Read zēng as a surname, 曾 shares 子's initial; céng would not.
+        NoteCase { "SurnameReadingSounds", U"曾子", { NoteKind::SameInitial }, "同声母（z）" }),
     [](const auto &info) { return std::string(info.param.id); });
 
 TEST(NameAnalysis, EmptyName)

@@ -99,12 +99,13 @@ QString cardHtml(const chardata::NameAnalysis &name)
     html += row(
         QStringLiteral("拼音"), name,
         [](const CharAnalysis &c) {
-            return c.reading.empty() ? QStringLiteral("?") : fromUtf8(std::string(c.reading));
+            return c.reading.text.empty() ? QStringLiteral("?")
+                                          : fromUtf8(std::string(c.reading.text));
         },
         QString());
     html += row(
-        QStringLiteral("声调"), name, [](const CharAnalysis &c) { return count(c, c.tone); },
-        QString());
+        QStringLiteral("声调"), name,
+        [](const CharAnalysis &c) { return count(c, c.reading.tone); }, QString());
     html += row(
         QStringLiteral("笔画"), name,
         [](const CharAnalysis &c) { return count(c, c.info.strokes); },

@@ -4,6 +4,7 @@
 import os
 import sys
 import unittest
+from unittest import mock
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
@@ -20,13 +21,26 @@ U+9A6C\t马\tmǎ\tkTGHZ2013\t3\t10\t馬\t187'\t马\t1\t101\t1
 class Embed(unittest.TestCase):
     def setUp(self):
         self.rows = embed_chardata.records(TABLE)
-        self.readings = {row["char"]: row["readings"].split(" ") for row in self.rows}
+        self.readings = embed_chardata.readings_of(self.rows)
 
     def test_rows_become_records_in_order(self):
         text = embed_chardata.source(self.rows, embed_chardata.surnames("曾\tzēng\n", self.readings))
-        self.assertIn('{0x66FE, "céng zēng", 12, 12, 0x66F0, 1, 2747, 1},', text)
+        # Syllables 0 céng, 1 mǎ, 2 zēng; 曾 reads 0 and 2, 马 reads 1, the surname 曾 2.
+        for syllable in ('{"céng", 2, "c", "eng"},', '{"mǎ", 3, "m", "a"},',
+                         '{"zēng", 1, "z", "eng"},'):
+            self.assertIn(syllable, text)
+        self.assertIn("    0, 2, 1, 2,\n", text)
+        self.assertIn("{0x66FE, 0x66F0, 0, 2747, 2, 12, 12, 1, 1},", text)
+        self.assertIn("{0x9A6C, 0x9A6C, 2, 101, 1, 3, 10, 1, 1},", text)
         self.assertLess(text.index("0x66FE"), text.index("0x9A6C"))
-        self.assertIn('{U"曾", "zēng"},', text)
+        self.assertIn('{U"曾", 3},', text)
+
+    def test_more_readings_than_16_bits_hold_are_refused(self):
+        # The example's four readings stand in for more than 65536.
+        with mock.patch.object(embed_chardata, "MAX_READINGS", 3):
+            with self.assertRaises(ValueError):
+                embed_chardata.source(self.rows, embed_chardata.surnames("曾\tzēng\n",
+                                                                         self.readings))
 
     def test_rows_out_of_order_are_refused(self):
         lines = TABLE.splitlines()

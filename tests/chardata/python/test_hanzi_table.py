@@ -128,13 +128,6 @@ class Rules(unittest.TestCase):
         with self.assertRaises(ValueError):
             hanzi_table.radical_strokes(215)
 
-    def test_tones_precomposed_and_combining(self):
-        cases = [("zǐ", 3), ("lè", 4), ("xīn", 1), ("hán", 2), ("de", 0), ("lǘ", 2),
-                 ("ê̄", 1), ("ế", 2), ("ḿ", 2), ("ňg", 3), ("m̀", 4)]
-        for reading, tone in cases:
-            with self.subTest(reading=reading):
-                self.assertEqual(hanzi_table.tone_of(reading), tone)
-
     def test_readings_fall_back_to_kHanyuPinyin_last(self):
         self.assertEqual(hanzi_table.readings_of({"kHanyuPinyin": "10001.010:yī,yì 10002.020:yí"}),
                          (["yī", "yì", "yí"], "kHanyuPinyin"))

@@ -8,6 +8,9 @@
 #include <QHelpEvent>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QToolTip>
 
 namespace {
@@ -29,6 +32,37 @@ QString nameUnder(const TRzMemo &box, QPoint point, NameContext context)
 {
     const auto name = namecard::nameAtPoint(box, point, context);
     return name ? QString::fromStdU32String(name->name) : QStringLiteral("(none)");
+}
+
+// The card's table as the tooltip lays it out: the text of each cell, row by row.
+QList<QStringList> cardRows(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    QList<QStringList> rows;
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        const auto *table = qobject_cast<QTextTable *>(frame);
+        for (int r = 0; table && r < table->rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columns(); ++c) {
+                QTextCursor cursor = table->cellAt(r, c).firstCursorPosition();
+                cursor.setPosition(table->cellAt(r, c).lastCursorPosition().position(),
+                                   QTextCursor::KeepAnchor);
+                cells << cursor.selectedText();
+            }
+            rows << cells;
+        }
+    }
+    return rows;
+}
+
+// Rows written as "label|cell|...|total", one a line.
+QList<QStringList> rows(const char16_t *text)
+{
+    QList<QStringList> result;
+    for (const QString &line : QString::fromUtf16(text).split(QLatin1Char('\n')))
+        result << line.split(QLatin1Char('|'));
+    return result;
 }
 
 } // namespace
@@ -104,6 +138,68 @@ private Q_SLOTS:
         const QString noted = namecard::cardHtml(chardata::analyzeName(U"李雨晓", 1));
         QVERIFY(noted.contains(QStringLiteral("<li>三字同调（都是第3声）</li>")));
         QVERIFY(noted.contains(QStringLiteral("<li>三个三声相连，读起来拗口</li>")));
+    }
+
+    void cardRowsGivePerCharacterValuesAndTotals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("surnameLength");
+        QTest::addColumn<QList<QStringList>>("expected");
+        QTest::newRow("Kangxi counts the traditional forms") << QStringLiteral("陈子涵") << 1
+                                                             << rows(u"字|陈|子|涵|合计\n"
+                                                                     u"拼音|chén|zǐ|hán|\n"
+                                                                     u"声调|2|3|2|\n"
+                                                                     u"笔画|7|3|11|21\n"
+                                                                     u"康熙笔画|16|3|12|31\n"
+                                                                     u"字级|一级|一级|一级|一级");
+        QTest::newRow("compound surname read as a surname") << QStringLiteral("尉迟恭") << 2
+                                                            << rows(u"字|尉|迟|恭|合计\n"
+                                                                    u"拼音|yù|chí|gōng|\n"
+                                                                    u"声调|4|2|1|\n"
+                                                                    u"笔画|11|7|10|28\n"
+                                                                    u"康熙笔画|11|19|10|40\n"
+                                                                    u"字级|一级|一级|一级|一级");
+        QTest::newRow("level 2") << QStringLiteral("王鑫") << 1
+                                 << rows(u"字|王|鑫|合计\n"
+                                         u"拼音|wáng|xīn|\n"
+                                         u"声调|2|1|\n"
+                                         u"笔画|4|24|28\n"
+                                         u"康熙笔画|4|24|28\n"
+                                         u"字级|一级|二级|二级");
+        QTest::newRow("level 3") << QStringLiteral("王䶮") << 1
+                                 << rows(u"字|王|䶮|合计\n"
+                                         u"拼音|wáng|yǎn|\n"
+                                         u"声调|2|3|\n"
+                                         u"笔画|4|9|13\n"
+                                         u"康熙笔画|4|20|24\n"
+                                         u"字级|一级|三级|三级");
+        QTest::newRow("known but outside the 2013 table") << QStringLiteral("王後") << 1
+                                                          << rows(u"字|王|後|合计\n"
+                                                                  u"拼音|wáng|hòu|\n"
+                                                                  u"声调|2|4|\n"
+                                                                  u"笔画|4|9|13\n"
+                                                                  u"康熙笔画|4|9|13\n"
+                                                                  u"字级|一级|表外|表外");
+        QTest::newRow("unknown character") << QStringLiteral("王A") << 1
+                                           << rows(u"字|王|A|合计\n"
+                                                   u"拼音|wáng|?|\n"
+                                                   u"声调|2|?|\n"
+                                                   u"笔画|4|?|4\n"
+                                                   u"康熙笔画|4|?|4\n"
+                                                   u"字级|一级|表外|表外");
+    }
+
+    void cardRowsGivePerCharacterValuesAndTotals()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, surnameLength);
+        QFETCH(QList<QStringList>, expected);
+        const auto analysis =
+            chardata::analyzeName(name.toStdU32String(), std::size_t(surnameLength));
+        const QList<QStringList> actual = cardRows(namecard::cardHtml(analysis));
+        QCOMPARE(actual.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            QCOMPARE(actual[i], expected[i]);
     }
 
     void cardEscapesTheBoxText()
