@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/namecard/NameCardText.h"
 #include "ui/namecard/NameTools.h"
+#include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/ControlText.h"
-#include "ui/widgets/SoftLineBreaks.h"
-#include "ui/widgets/TRzMemo.h"
 
 #include <QHelpEvent>
 #include <QTest>
@@ -12,12 +11,9 @@
 
 namespace {
 
-// The middle of the character at an offset of the box's text, in viewport coordinates.
-QPoint pointOf(const TRzMemo &box, qsizetype offset)
+// The middle of the character at a position of the box's document, in viewport coordinates.
+QPoint pointOf(const TRzMemo &box, int position)
 {
-    const int position = box.WrapAtBlanksOnly()
-        ? softbreaks::documentPosition(*box.document(), offset)
-        : int(offset);
     QTextCursor cursor(box.document());
     cursor.setPosition(position);
     const QRect rect = box.cursorRect(cursor);
@@ -37,13 +33,7 @@ class NameCardTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        m_box = std::make_unique<TRzMemo>();
-        m_box->resize(420, 300);
-        m_box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
-    }
+    void init() { show(std::make_unique<TRzMemo>()); }
 
     void cleanup() { m_box.reset(); }
 
@@ -82,15 +72,19 @@ private Q_SLOTS:
     void findsNamesOnLaterLinesOfTheResultBox()
     {
         // The result box keeps each screen line as a block of its own.
-        m_box->SetWrapAtBlanksOnly(true);
+        show(std::make_unique<BlankWrapMemo>());
         QStringList names;
         for (int i = 0; i < 60; ++i)
             names << QStringLiteral("王子涵") << QStringLiteral("陈乐");
         const QString text = names.join(QStringLiteral("  "));
         m_box->SetText(ui::toGbk(text));
         QVERIFY(m_box->document()->blockCount() > 3);
-        const qsizetype last = text.lastIndexOf(QStringLiteral("陈乐"));
-        QCOMPARE(nameUnder(*m_box, pointOf(*m_box, last + 1), { 1, 1 }), QStringLiteral("陈乐"));
+        const QTextCursor last =
+            m_box->document()->find(QStringLiteral("陈乐"), m_box->document()->characterCount() - 1,
+                                    QTextDocument::FindBackward);
+        QVERIFY(last.blockNumber() > 2);
+        QCOMPARE(nameUnder(*m_box, pointOf(*m_box, last.selectionStart() + 1), { 1, 1 }),
+                 QStringLiteral("陈乐"));
     }
 
     void cardShowsEveryCharacterAndTheTotals()
@@ -130,6 +124,14 @@ private Q_SLOTS:
     }
 
 private:
+    void show(std::unique_ptr<TRzMemo> box)
+    {
+        m_box = std::move(box);
+        m_box->resize(420, 300);
+        m_box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+    }
+
     std::unique_ptr<TRzMemo> m_box;
 };
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "InputEvents.h"
 #include "core/CodePage936.h"
+#include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/CjkFonts.h"
-#include "ui/widgets/TRzMemo.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QRandomGenerator>
@@ -66,7 +66,7 @@ class MemoWrapTest : public QObject {
     Q_OBJECT
 private:
     // The result box holding text, shown; text comes back for the test to compare with.
-    static QString filled(TRzMemo &memo, const QString &text)
+    static QString filled(BlankWrapMemo &memo, const QString &text)
     {
         prepare(memo);
         memo.SetText(gbkOf(text));
@@ -74,12 +74,11 @@ private:
     }
 
     // The result box: its size, its font and the vertical scroll bar.
-    static void prepare(TRzMemo &memo)
+    static void prepare(BlankWrapMemo &memo)
     {
         memo.setFont(layoutFont(QStringLiteral("MS Sans Serif"), 19));
         memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo.resize(1097, 400);
-        memo.SetWrapAtBlanksOnly(true);
         memo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&memo));
         memo.setFocus();
@@ -88,7 +87,7 @@ private:
     // Every line on screen ends at blanks (or at a line break of the text, or cuts a word
     // that is wider than a line); once the lines have settled, none could have taken the
     // next word as well.
-    static void verifyNamesStayWhole(const TRzMemo &memo)
+    static void verifyNamesStayWhole(const BlankWrapMemo &memo)
     {
         int shortLines = 0;
         for (QTextBlock block = memo.document()->firstBlock(); block.isValid();
@@ -118,7 +117,7 @@ private:
         QVERIFY(shortLines <= (memo.LinesSettled() ? 0 : 1));
     }
 
-    static void verifySettled(const TRzMemo &memo)
+    static void verifySettled(const BlankWrapMemo &memo)
     {
         QTRY_VERIFY(memo.LinesSettled());
         verifyNamesStayWhole(memo);
@@ -148,7 +147,7 @@ private Q_SLOTS:
     void namesStayWhole()
     {
         QFETCH(QString, text);
-        TRzMemo memo;
+        BlankWrapMemo memo;
         filled(memo, text);
         QVERIFY(memo.document()->blockCount() > 5);
         verifyNamesStayWhole(memo);
@@ -178,7 +177,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, where);
         QFETCH(QString, edit);
-        TRzMemo memo;
+        BlankWrapMemo memo;
         QString text = filled(memo, names(2000, QStringLiteral("王"), 2));
         const QTextBlock second = memo.document()->firstBlock().next();
         int position = 0;
@@ -225,7 +224,7 @@ private Q_SLOTS:
     // Each press of Left or Right passes exactly one character, soft line ends included.
     void arrowsStepOneCharacterAcrossLineEnds()
     {
-        TRzMemo memo;
+        BlankWrapMemo memo;
         filled(memo, names(500, QStringLiteral("王"), 2));
         const int presses = memo.document()->firstBlock().next().next().position() + 3;
         memo.moveCursor(QTextCursor::Start);
@@ -241,7 +240,7 @@ private Q_SLOTS:
 
     void selectionAcrossLinesHoldsOnlyTheText()
     {
-        TRzMemo memo;
+        BlankWrapMemo memo;
         const QString text = filled(memo, names(500, QStringLiteral("王"), 2));
         memo.moveCursor(QTextCursor::Start);
         QTest::keyClick(&memo, Qt::Key_Right);
@@ -254,7 +253,7 @@ private Q_SLOTS:
 
     void undoAndRedoKeepNamesWhole()
     {
-        TRzMemo memo;
+        BlankWrapMemo memo;
         const QString text = filled(memo, names(2000, QStringLiteral("王"), 2));
         memo.moveCursor(QTextCursor::Start);
         for (int i = 0; i < 4; ++i)
@@ -285,7 +284,7 @@ private Q_SLOTS:
     void newWidthOrFontWrapsAgain()
     {
         QFETCH(bool, newFont);
-        TRzMemo memo;
+        BlankWrapMemo memo;
         const QString text = filled(memo, names(2000, QStringLiteral("王"), 2));
         QTextCursor cursor = memo.textCursor();
         cursor.setPosition(memo.document()->findBlockByNumber(3).position() + 2);
@@ -310,7 +309,7 @@ private Q_SLOTS:
     // is always what the edits made, and the names stay whole.
     void randomEditsKeepTextAndNames()
     {
-        TRzMemo memo;
+        BlankWrapMemo memo;
         QString text = filled(memo, names(600, QStringLiteral("王"), 2));
         QRandomGenerator random(20240607);
         const QString pieces[] = { QStringLiteral("李"),
@@ -368,7 +367,7 @@ private Q_SLOTS:
 
     void clearingWhileLinesSettleLeavesAnEmptyBox()
     {
-        TRzMemo memo;
+        BlankWrapMemo memo;
         filled(memo, names(3000, QStringLiteral("王"), 2));
         memo.moveCursor(QTextCursor::Start);
         input::commit(&memo, QStringLiteral("李子涵  ")); // pushes a name on in every line
@@ -381,7 +380,7 @@ private Q_SLOTS:
 
     void turningWrappingOffKeepsTheText()
     {
-        TRzMemo memo;
+        BlankWrapMemo memo;
         const QString text =
             filled(memo, names(300, QStringLiteral("王"), 2) + QStringLiteral("\n完"));
         memo.SetWrapAtBlanksOnly(false);
