@@ -3,8 +3,10 @@
 #include "ui/namecard/NameTools.h"
 #include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/ControlText.h"
+#include "ui/widgets/TRzEdit.h"
 
 #include <QHelpEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
 #include <QToolTip>
@@ -25,6 +27,19 @@ QString nameUnder(const TRzMemo &box, QPoint point, NameContext context)
 {
     const auto name = namecard::nameAtPoint(box, point, context);
     return name ? QString::fromStdU32String(name->name) : QStringLiteral("(none)");
+}
+
+// The name on the card shown when the mouse rests on a point of the box, or "(none)".
+QString hoveredName(const TRzMemo &box, QPoint point)
+{
+    const QPoint global = box.viewport()->mapToGlobal(point);
+    // A tip that only a card replaces, so a hover that shows none is seen.
+    QToolTip::showText(global, QStringLiteral("(none)"), box.viewport());
+    QHelpEvent help(QEvent::ToolTip, point, global);
+    QApplication::sendEvent(box.viewport(), &help);
+    const auto title =
+        QRegularExpression(QStringLiteral("<big>(.+?)</big>")).match(QToolTip::text());
+    return title.hasMatch() ? title.captured(1) : QToolTip::text();
 }
 
 } // namespace
@@ -67,6 +82,48 @@ private Q_SLOTS:
         QCOMPARE(nameUnder(*m_box, pointOf(*m_box, 5), { 2, 1 }), QStringLiteral("欧阳子轩"));
         QCOMPARE(nameUnder(*m_box, pointOf(*m_box, 5), { 1, 1 }),
                  QStringLiteral("欧阳子涵欧阳子轩"));
+    }
+
+    // Touching names are split by the lengths of what the surname and fixed-character boxes
+    // hold when the mouse rests, whatever they held when the tools came.
+    void hoverSplitsTouchingNamesByTheEditBoxes_data()
+    {
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("fixed");
+        // Over the first and last characters of 欧阳子涵 and of 欧阳子轩.
+        QTest::addColumn<QStringList>("names");
+        const QStringList twoNames = { QStringLiteral("欧阳子涵"), QStringLiteral("欧阳子涵"),
+                                       QStringLiteral("欧阳子轩"), QStringLiteral("欧阳子轩") };
+        QTest::newRow("欧阳 and 子") << QStringLiteral("欧阳") << QStringLiteral("子") << twoNames;
+        QTest::newRow("欧 and 阳子: lengths, not characters")
+            << QStringLiteral("欧") << QStringLiteral("阳子") << twoNames;
+        QTest::newRow("欧阳 alone: 3 does not divide 8")
+            << QStringLiteral("欧阳") << QString()
+            << QStringList(4, QStringLiteral("欧阳子涵欧阳子轩"));
+        QTest::newRow("both empty: each character a name")
+            << QString() << QString()
+            << QStringList { QStringLiteral("欧"), QStringLiteral("涵"), QStringLiteral("欧"),
+                             QStringLiteral("轩") };
+    }
+    void hoverSplitsTouchingNamesByTheEditBoxes()
+    {
+        QFETCH(QString, surname);
+        QFETCH(QString, fixed);
+        QFETCH(QStringList, names);
+        TRzEdit surnameBox;
+        TRzEdit fixedBox;
+        surnameBox.setText(QStringLiteral("王"));
+        m_box->SetText(ui::toGbk(QStringLiteral("欧阳子涵欧阳子轩")));
+        namecard::installNameTools(m_box.get(), [&] {
+            return NameContext::fromTexts(surnameBox.text(), fixedBox.text());
+        });
+        surnameBox.setText(surname);
+        fixedBox.setText(fixed);
+        QStringList shown;
+        for (const int position : { 0, 3, 4, 7 })
+            shown << hoveredName(*m_box, pointOf(*m_box, position));
+        QCOMPARE(shown, names);
+        m_box.reset(); // the tools ask the boxes no more
     }
 
     void findsNamesOnLaterLinesOfTheResultBox()
