@@ -6,6 +6,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/FormTexts.h"
 #include "ui/namecard/NameTools.h"
+#include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/CjkFonts.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/Guarded.h"
@@ -199,7 +200,7 @@ void TForm1::buildResultArea()
                       { 8, 295, 1121, 450 });
     RzLabel4 = place(new TRzLabel(QStringLiteral("空格数量："), GroupBox3), "RzLabel4",
                      { 12, 427, 60, 12 });
-    RzMemo1 = place(new TRzMemo(GroupBox3), "RzMemo1", { 8, 15, 1097, 400 });
+    RzMemo1 = place(new BlankWrapMemo(GroupBox3), "RzMemo1", { 8, 15, 1097, 400 });
     RzBitBtn8 = place(new TRzBitBtn(QStringLiteral("选中到列表"), GroupBox3), "RzBitBtn8",
                       { 1018, 419, 87, 25 });
     RzBitBtn2 =
@@ -211,8 +212,6 @@ void TForm1::buildResultArea()
                       { 206, 419, 75, 25 });
 
     styleListBox(RzMemo1, QColor(183, 237, 154));
-    // Names stay whole on screen: the result box breaks lines only between names.
-    RzMemo1->SetWrapAtBlanksOnly(true);
     setTabChain({ RzMemo1, RzBitBtn8, RzBitBtn2, RzSpinEdit1, RzBitBtn6, RzBitBtn5 });
 }
 

@@ -7,8 +7,8 @@
 #include "ui/namecard/NameTableFilter.h"
 #include "ui/namecard/NameTableModel.h"
 #include "ui/namecard/NameTools.h"
+#include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/ControlText.h"
-#include "ui/widgets/TRzMemo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,8 +40,7 @@ struct Timing {
 
 Timing measure(int count)
 {
-    TRzMemo box;
-    box.SetWrapAtBlanksOnly(true);
+    BlankWrapMemo box;
     box.resize(1097, 400);
     box.SetText(ui::toGbk(resultText(count)));
     box.show();

@@ -3,9 +3,9 @@
 // the same text, font and size. Run by hand (QT_QPA_PLATFORM=offscreen or under Xvfb):
 //   MemoWrapTimings
 #include "core/CodePage936.h"
+#include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/CjkFonts.h"
 #include "ui/widgets/ControlText.h"
-#include "ui/widgets/TRzMemo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -41,13 +42,12 @@ double milliseconds(const std::function<void()> &action)
 }
 
 // The box as the window has it, shown.
-void prepare(TRzMemo &box, bool wrapAtBlanks)
+void prepare(TRzMemo &box)
 {
     box.setFont(layoutFont(QStringLiteral("MS Sans Serif"), 19));
     box.SetFontSize(12);
     box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box.resize(1097, 400);
-    box.SetWrapAtBlanksOnly(wrapAtBlanks);
     box.show();
     box.setFocus();
     QCoreApplication::processEvents();
@@ -85,8 +85,10 @@ double slowestKey(TRzMemo &box, int position)
 void measure(int count, bool wrapAtBlanks)
 {
     const GbkText text = names(count);
-    TRzMemo box;
-    prepare(box, wrapAtBlanks);
+    const std::unique_ptr<TRzMemo> made =
+        wrapAtBlanks ? std::make_unique<BlankWrapMemo>() : std::make_unique<TRzMemo>();
+    TRzMemo &box = *made;
+    prepare(box);
     const double shown = milliseconds([&] {
         box.SetText(text);
         box.viewport()->repaint();

@@ -2,13 +2,7 @@
 #include "ui/namecard/NameCardText.h"
 
 #include "chardata/NameText.h"
-#include "ui/widgets/SoftLineBreaks.h"
 #include "ui/widgets/TRzMemo.h"
-
-#include <QFontMetrics>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 
 namespace namecard {
 
@@ -48,29 +42,6 @@ QString levelName(int level)
     default:
         return QStringLiteral("表外");
     }
-}
-
-// The document position of the character drawn under the point, if any.
-std::optional<int> characterAt(const TRzMemo &box, QPoint point)
-{
-    const QTextDocument &document = *box.document();
-    const int nearest = box.cursorForPosition(point).position();
-    const QFontMetrics metrics(box.font());
-    for (const int position : { nearest - 1, nearest }) {
-        if (position < 0 || position >= document.characterCount() - 1)
-            continue;
-        const QChar character = document.characterAt(position);
-        if (character == QChar::ParagraphSeparator)
-            continue;
-        QTextCursor cursor(box.document());
-        cursor.setPosition(position);
-        const QRect start = box.cursorRect(cursor);
-        const QRect drawn(start.left(), start.top(), metrics.horizontalAdvance(character),
-                          start.height());
-        if (drawn.contains(point))
-            return position;
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -131,14 +102,11 @@ QString cardHtml(const chardata::NameAnalysis &name)
 std::optional<chardata::NameAnalysis> nameAtPoint(const TRzMemo &box, QPoint viewportPoint,
                                                   const NameContext &context)
 {
-    const auto position = characterAt(box, viewportPoint);
-    if (!position)
+    const auto offset = box.VisibleOffsetAt(viewportPoint);
+    if (!offset)
         return std::nullopt;
-    // The result box keeps each screen line as a block: offsets in its text skip those breaks.
-    const qsizetype offset =
-        box.WrapAtBlanksOnly() ? softbreaks::visibleOffset(*box.document(), *position) : *position;
     const QString text = box.VisibleText();
-    const auto span = chardata::nameAt(utf16(text), std::size_t(offset), context.nameLength());
+    const auto span = chardata::nameAt(utf16(text), std::size_t(*offset), context.nameLength());
     if (!span)
         return std::nullopt;
     const QString name = text.mid(qsizetype(span->start), qsizetype(span->length));

@@ -9,24 +9,18 @@ TAAFadeText::TAAFadeText(QWidget *parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
-    m_lineTimer.setInterval(3000);
-    m_fadeTimer.setInterval(25);
-    m_fadeTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_lineTimer, &QTimer::timeout, this,
-            [this] { startLine((m_current + 1) % int(m_lines.size())); });
-    connect(&m_fadeTimer, &QTimer::timeout, this, &TAAFadeText::fadeStep);
+    m_cycle.setLoopCount(-1);
+    SetTimings(lineMilliseconds, fadeMilliseconds);
+    // The value drops back to 0 as a loop begins, so this also paints each new line.
+    connect(&m_cycle, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
 void TAAFadeText::SetLines(const QStringList &lines)
 {
+    m_cycle.stop();
     m_lines = lines;
-    m_current = -1;
-    m_lineTimer.stop();
-    m_fadeTimer.stop();
-    if (!m_lines.isEmpty()) {
-        startLine(0);
-        m_lineTimer.start();
-    }
+    if (!m_lines.isEmpty())
+        m_cycle.start(); // from loop 0, the first line
     update();
 }
 
@@ -37,7 +31,7 @@ QStringList TAAFadeText::Lines() const
 
 int TAAFadeText::CurrentLine() const
 {
-    return m_current;
+    return m_lines.isEmpty() ? -1 : m_cycle.currentLoop() % int(m_lines.size());
 }
 
 QString TAAFadeText::DisplayText(int line) const
@@ -49,48 +43,39 @@ QString TAAFadeText::DisplayText(int line) const
 
 qreal TAAFadeText::FadeProgress() const
 {
-    return m_current < 0 ? 0.0 : qreal(m_stepsDone) / m_fadeSteps;
+    return m_lines.isEmpty() ? 0.0 : m_cycle.currentValue().toReal();
 }
 
-void TAAFadeText::SetTimings(int lineMilliseconds, int fadeMilliseconds, int stepMilliseconds)
+void TAAFadeText::SetTimings(int lineMs, int fadeMs)
 {
-    m_lineTimer.setInterval(lineMilliseconds);
-    m_fadeTimer.setInterval(stepMilliseconds);
-    m_fadeSteps = std::max(1, fadeMilliseconds / std::max(1, stepMilliseconds));
-    if (m_lineTimer.isActive())
-        m_lineTimer.start();
+    const int line = std::max(1, lineMs);
+    const int fade = std::clamp(fadeMs, 1, line);
+    m_cycle.setDuration(line);
+    QVariantAnimation::KeyValues keys = { { 0.0, 0.0 }, { qreal(fade) / line, 1.0 } };
+    if (fade < line)
+        keys.append({ 1.0, 1.0 });
+    m_cycle.setKeyValues(keys);
 }
 
-void TAAFadeText::startLine(int line)
+int TAAFadeText::previousLine() const
 {
-    m_previous = m_current;
-    m_current = line;
-    m_stepsDone = 0;
-    m_fadeTimer.start();
-    update();
-}
-
-void TAAFadeText::fadeStep()
-{
-    m_stepsDone = std::min(m_stepsDone + 1, m_fadeSteps);
-    if (m_stepsDone == m_fadeSteps)
-        m_fadeTimer.stop();
-    update();
+    const int loop = m_cycle.currentLoop();
+    return loop > 0 ? (loop - 1) % int(m_lines.size()) : -1;
 }
 
 void TAAFadeText::paintEvent(QPaintEvent *)
 {
-    if (m_current < 0)
+    if (m_lines.isEmpty())
         return;
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     const qreal progress = FadeProgress();
-    if (m_previous >= 0 && progress < 1.0) {
+    if (previousLine() >= 0 && progress < 1.0) {
         painter.setOpacity(1.0 - progress);
-        painter.drawText(rect(), Qt::AlignCenter, DisplayText(m_previous));
+        painter.drawText(rect(), Qt::AlignCenter, DisplayText(previousLine()));
     }
     painter.setOpacity(progress);
-    painter.drawText(rect(), Qt::AlignCenter, DisplayText(m_current));
+    painter.drawText(rect(), Qt::AlignCenter, DisplayText(CurrentLine()));
 }

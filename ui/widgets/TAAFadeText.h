@@ -2,18 +2,20 @@
 #pragma once
 
 #include <QStringList>
-#include <QTimer>
+#include <QVariantAnimation>
 #include <QWidget>
 
 // Anti-aliased banner that shows one line at a time: every 3000 ms the next line replaces
-// the current one by a 600 ms cross-fade drawn every 25 ms, looping without end. Every
-// line is centred across and down; a "<Center>" tag (any letter case) is not shown, other
-// text in angle brackets is. Empty lines show as nothing. Transparent background; the text
-// takes the widget's font and its palette's WindowText colour. The first line fades in as
-// soon as the banner exists, or as soon as its lines are set.
+// the current one by a 600 ms cross-fade, looping without end. Every line is centred across
+// and down; a "<Center>" tag (any letter case) is not shown, other text in angle brackets
+// is. Empty lines show as nothing. Transparent background; the text takes the widget's font
+// and its palette's WindowText colour. The first line fades in as soon as the lines are set.
 class TAAFadeText : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int lineMilliseconds = 3000; // from one line's fade-in to the next one's
+    static constexpr int fadeMilliseconds = 600;
+
     explicit TAAFadeText(QWidget *parent = nullptr);
 
     void SetLines(const QStringList &lines);
@@ -25,21 +27,16 @@ public:
     // How far the current line has faded in, 0 to 1; the line before it shows at 1 - this.
     qreal FadeProgress() const;
 
-    // The cycle's timings; the defaults are 3000, 600 and 25 ms.
-    void SetTimings(int lineMilliseconds, int fadeMilliseconds, int stepMilliseconds);
+    // Other timings, for a quicker banner; the fade takes 1 ms at least and a line at most.
+    void SetTimings(int lineMs, int fadeMs);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void startLine(int line);
-    void fadeStep();
+    int previousLine() const; // the line fading out; -1 before the first change
 
     QStringList m_lines;
-    int m_current = -1;
-    int m_previous = -1;
-    int m_fadeSteps = 24; // steps in one cross-fade
-    int m_stepsDone = 0;
-    QTimer m_lineTimer; // starts the next line
-    QTimer m_fadeTimer; // draws the next step of the cross-fade
+    // Each loop shows the next line: its fade-in, then the line held until the loop ends.
+    QVariantAnimation m_cycle;
 };

@@ -2,41 +2,40 @@
 #include "ui/widgets/TRzEdit.h"
 
 #include "ui/widgets/ControlText.h"
-#include "ui/widgets/RefusedNotice.h"
 
 #include <QValidator>
+
+namespace {
 
 // Every change of a line edit's text passes its validator, whatever brought it, so this
 // one place keeps out what code page 936 cannot hold.
 class KeepOutValidator : public QValidator {
 public:
-    explicit KeepOutValidator(TRzEdit *edit)
-        : QValidator(edit)
-        , m_edit(edit)
+    KeepOutValidator(const KeepOut &keepOut, QObject *parent)
+        : QValidator(parent)
+        , m_keepOut(keepOut)
     {
     }
 
     State validate(QString &input, int &pos) const override
     {
-        const QString &tolerated = m_edit->m_tolerated;
-        const ui::ScreenedText screened = ui::screenText(input, tolerated);
-        if (screened.refused.isEmpty())
-            return Acceptable;
-        // The cursor stays after the same kept characters.
-        pos = int(ui::screenText(input.left(pos), tolerated).kept.size());
-        input = screened.kept;
-        m_edit->refused(screened.refused);
+        input = m_keepOut.screen(input, &pos);
         return Acceptable;
     }
 
 private:
-    TRzEdit *m_edit;
+    const KeepOut &m_keepOut;
 };
+
+} // namespace
 
 TRzEdit::TRzEdit(QWidget *parent)
     : QLineEdit(parent)
+    , m_keepOut(
+          this, [this] { return cursorRect(); },
+          [this](const QString &characters) { Q_EMIT CharactersRefused(characters); })
 {
-    setValidator(new KeepOutValidator(this));
+    setValidator(new KeepOutValidator(m_keepOut, this));
 }
 
 GbkText TRzEdit::Text() const
@@ -47,12 +46,6 @@ GbkText TRzEdit::Text() const
 void TRzEdit::SetText(const GbkText &text)
 {
     const QString shown = ui::fromGbk(text);
-    m_tolerated = ui::unrepresentableCharacters(shown);
+    m_keepOut.setTolerated(ui::unrepresentableCharacters(shown));
     setText(shown);
-}
-
-void TRzEdit::refused(const QString &characters)
-{
-    showRefusedNotice(this, cursorRect(), characters);
-    Q_EMIT CharactersRefused(characters);
 }

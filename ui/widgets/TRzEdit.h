@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/GbkText.h"
+#include "ui/widgets/KeepOut.h"
 
 #include <QLineEdit>
 
@@ -21,8 +22,5 @@ Q_SIGNALS:
     void CharactersRefused(const QString &characters);
 
 private:
-    friend class KeepOutValidator;
-    void refused(const QString &characters);
-
-    QString m_tolerated; // unrepresentable characters of the text SetText gave
+    KeepOut m_keepOut;
 };

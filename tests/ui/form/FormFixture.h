@@ -5,6 +5,7 @@
 #include "settings/SettingsStore.h"
 #include "settings/SettingsTable.h"
 #include "support/GbkLiteral.h"
+#include "support/InputMethod.h"
 #include "support/TempSettingsFile.h"
 #include "ui/FormTexts.h"
 #include "ui/Unit1.h"
@@ -41,15 +42,6 @@ inline void click(QAbstractButton *button)
 inline void choose(TRzRadioGroup *group, int item)
 {
     click(group->findChildren<QRadioButton *>().at(item));
-}
-
-// Text arrives as an input method commits it (typing Chinese with keyClicks aborts in Qt 6.4).
-inline void commit(QWidget *control, const QString &text)
-{
-    control->setFocus();
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(control, &event);
 }
 
 // The stored value, or nothing when the key is missing.

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/namecard/NameCardText.h"
 #include "ui/namecard/NameTools.h"
+#include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/ControlText.h"
-#include "ui/widgets/SoftLineBreaks.h"
-#include "ui/widgets/TRzMemo.h"
+#include "ui/widgets/TRzEdit.h"
 
 #include <QHelpEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,12 +16,9 @@
 
 namespace {
 
-// The middle of the character at an offset of the box's text, in viewport coordinates.
-QPoint pointOf(const TRzMemo &box, qsizetype offset)
+// The middle of the character at a position of the box's document, in viewport coordinates.
+QPoint pointOf(const TRzMemo &box, int position)
 {
-    const int position = box.WrapAtBlanksOnly()
-        ? softbreaks::documentPosition(*box.document(), offset)
-        : int(offset);
     QTextCursor cursor(box.document());
     cursor.setPosition(position);
     const QRect rect = box.cursorRect(cursor);
@@ -65,19 +63,26 @@ QList<QStringList> rows(const char16_t *text)
     return result;
 }
 
+// The name on the card shown when the mouse rests on a point of the box, or "(none)".
+QString hoveredName(const TRzMemo &box, QPoint point)
+{
+    const QPoint global = box.viewport()->mapToGlobal(point);
+    // A tip that only a card replaces, so a hover that shows none is seen.
+    QToolTip::showText(global, QStringLiteral("(none)"), box.viewport());
+    QHelpEvent help(QEvent::ToolTip, point, global);
+    QApplication::sendEvent(box.viewport(), &help);
+    const auto title =
+        QRegularExpression(QStringLiteral("<big>(.+?)</big>")).match(QToolTip::text());
+    return title.hasMatch() ? title.captured(1) : QToolTip::text();
+}
+
 } // namespace
 
 class NameCardTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        m_box = std::make_unique<TRzMemo>();
-        m_box->resize(420, 300);
-        m_box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
-    }
+    void init() { show(std::make_unique<TRzMemo>()); }
 
     void cleanup() { m_box.reset(); }
 
@@ -113,18 +118,64 @@ private Q_SLOTS:
                  QStringLiteral("欧阳子涵欧阳子轩"));
     }
 
+    // Touching names are split by the lengths of what the surname and fixed-character boxes
+    // hold when the mouse rests, whatever they held when the tools came.
+    void hoverSplitsTouchingNamesByTheEditBoxes_data()
+    {
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("fixed");
+        // Over the first and last characters of 欧阳子涵 and of 欧阳子轩.
+        QTest::addColumn<QStringList>("names");
+        const QStringList twoNames = { QStringLiteral("欧阳子涵"), QStringLiteral("欧阳子涵"),
+                                       QStringLiteral("欧阳子轩"), QStringLiteral("欧阳子轩") };
+        QTest::newRow("欧阳 and 子") << QStringLiteral("欧阳") << QStringLiteral("子") << twoNames;
+        QTest::newRow("欧 and 阳子: lengths, not characters")
+            << QStringLiteral("欧") << QStringLiteral("阳子") << twoNames;
+        QTest::newRow("欧阳 alone: 3 does not divide 8")
+            << QStringLiteral("欧阳") << QString()
+            << QStringList(4, QStringLiteral("欧阳子涵欧阳子轩"));
+        QTest::newRow("both empty: each character a name")
+            << QString() << QString()
+            << QStringList { QStringLiteral("欧"), QStringLiteral("涵"), QStringLiteral("欧"),
+                             QStringLiteral("轩") };
+    }
+    void hoverSplitsTouchingNamesByTheEditBoxes()
+    {
+        QFETCH(QString, surname);
+        QFETCH(QString, fixed);
+        QFETCH(QStringList, names);
+        TRzEdit surnameBox;
+        TRzEdit fixedBox;
+        surnameBox.setText(QStringLiteral("王"));
+        m_box->SetText(ui::toGbk(QStringLiteral("欧阳子涵欧阳子轩")));
+        namecard::installNameTools(m_box.get(), [&] {
+            return NameContext::fromTexts(surnameBox.text(), fixedBox.text());
+        });
+        surnameBox.setText(surname);
+        fixedBox.setText(fixed);
+        QStringList shown;
+        for (const int position : { 0, 3, 4, 7 })
+            shown << hoveredName(*m_box, pointOf(*m_box, position));
+        QCOMPARE(shown, names);
+        m_box.reset(); // the tools ask the boxes no more
+    }
+
     void findsNamesOnLaterLinesOfTheResultBox()
     {
         // The result box keeps each screen line as a block of its own.
-        m_box->SetWrapAtBlanksOnly(true);
+        show(std::make_unique<BlankWrapMemo>());
         QStringList names;
         for (int i = 0; i < 60; ++i)
             names << QStringLiteral("王子涵") << QStringLiteral("陈乐");
         const QString text = names.join(QStringLiteral("  "));
         m_box->SetText(ui::toGbk(text));
         QVERIFY(m_box->document()->blockCount() > 3);
-        const qsizetype last = text.lastIndexOf(QStringLiteral("陈乐"));
-        QCOMPARE(nameUnder(*m_box, pointOf(*m_box, last + 1), { 1, 1 }), QStringLiteral("陈乐"));
+        const QTextCursor last =
+            m_box->document()->find(QStringLiteral("陈乐"), m_box->document()->characterCount() - 1,
+                                    QTextDocument::FindBackward);
+        QVERIFY(last.blockNumber() > 2);
+        QCOMPARE(nameUnder(*m_box, pointOf(*m_box, last.selectionStart() + 1), { 1, 1 }),
+                 QStringLiteral("陈乐"));
     }
 
     void cardShowsEveryCharacterAndTheTotals()
@@ -226,6 +277,14 @@ private Q_SLOTS:
     }
 
 private:
+    void show(std::unique_ptr<TRzMemo> box)
+    {
+        m_box = std::move(box);
+        m_box->resize(420, 300);
+        m_box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+    }
+
     std::unique_ptr<TRzMemo> m_box;
 };
 

@@ -2,6 +2,7 @@
 #include "ui/widgets/CjkFonts.h"
 #include "ui/widgets/TAAFadeText.h"
 
+#include <QAnimationDriver>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
@@ -55,6 +56,30 @@ int darkest(const QImage &image)
     return most;
 }
 
+// Drives this thread's animations by a clock the test moves, so timings are measured to the
+// millisecond without waiting for them.
+class TestClock : public QAnimationDriver {
+public:
+    TestClock() { install(); }
+
+    qint64 elapsed() const override { return m_now; }
+    void tick()
+    {
+        ++m_now;
+        advance();
+    }
+
+protected:
+    void start() override
+    {
+        m_now = 0; // elapsed() counts from the start
+        QAnimationDriver::start();
+    }
+
+private:
+    qint64 m_now = 0;
+};
+
 } // namespace
 
 class FadeTextTest : public QObject {
@@ -100,7 +125,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(QString, sameAs);
         Banner shown;
-        shown.banner->SetTimings(100000, 1, 1);
+        shown.banner->SetTimings(100000, 1);
         shown.banner->SetLines({ line });
         QTRY_COMPARE(shown.banner->FadeProgress(), 1.0);
         const QImage image = shown.shot();
@@ -114,12 +139,12 @@ private Q_SLOTS:
         QCOMPARE(inkBounds(shown.shot()), bounds);
     }
 
-    // The old line fades out while the new one fades in, in several steps; an empty line
-    // ends as nothing.
-    void crossFadesInSteps()
+    // The old line fades out while the new one fades in, gradually; an empty line ends as
+    // nothing.
+    void crossFadesGradually()
     {
         Banner shown;
-        shown.banner->SetTimings(700, 400, 25);
+        shown.banner->SetTimings(700, 400);
         shown.banner->SetLines({ QStringLiteral("一二三四五六七八九十"), QString() });
         QTRY_COMPARE(shown.banner->FadeProgress(), 1.0);
         const int full = darkest(shown.shot());
@@ -141,7 +166,7 @@ private Q_SLOTS:
     void cyclesThroughTheLinesInOrderWithoutEnd()
     {
         TAAFadeText banner;
-        banner.SetTimings(80, 20, 5);
+        banner.SetTimings(80, 20);
         banner.SetLines({ QStringLiteral("一"), QString(), QStringLiteral("三") });
         QList<int> seen = { banner.CurrentLine() };
         QElapsedTimer clock;
@@ -152,6 +177,40 @@ private Q_SLOTS:
                 seen.append(banner.CurrentLine());
         }
         QCOMPARE(seen, QList<int>({ 0, 1, 2, 0, 1, 2, 0, 1 }));
+    }
+
+    // Left as made, each line is there 3000 ms, of which the first 600 ms it fades in, and
+    // after the last line the first comes again.
+    void defaultTimingsShowEachLine3000msWithA600msFade()
+    {
+        TestClock clock;
+        TAAFadeText banner;
+        banner.SetLines({ QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三") });
+        QCoreApplication::processEvents(); // the animation joins the running ones
+        QTRY_VERIFY(clock.isRunning());
+        // Milliseconds of the clock at which a line came and at which it had faded in.
+        QList<int> lines = { banner.CurrentLine() };
+        QList<int> came = { 0 };
+        QList<int> fadedIn;
+        for (int now = 1; lines.size() < 6 && now < 20000; ++now) {
+            clock.tick();
+            if (banner.CurrentLine() != lines.back()) {
+                lines.append(banner.CurrentLine());
+                came.append(now);
+                QCOMPARE(banner.FadeProgress(), 0.0);
+            }
+            if (fadedIn.size() < came.size() && banner.FadeProgress() == 1.0)
+                fadedIn.append(now);
+        }
+        QCOMPARE(lines, QList<int>({ 0, 1, 2, 0, 1, 2 }));
+        QCOMPARE(fadedIn.size(), 5); // the last line has only just come
+        // The first line may have run a few milliseconds before the clock took over.
+        QVERIFY(fadedIn.at(0) <= 600);
+        QCOMPARE(came.at(1) - fadedIn.at(0), 2400);
+        for (qsizetype i = 1; i + 1 < came.size(); ++i) {
+            QCOMPARE(came.at(i + 1) - came.at(i), 3000);
+            QCOMPARE(fadedIn.at(i) - came.at(i), 600);
+        }
     }
 
     // With the real timings the first line fades in at once and then holds.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "support/InputMethod.h"
 #include "ui/widgets/RefusedNotice.h"
 
 #include <QApplication>
@@ -20,12 +21,7 @@
 // input method commits it, or as a key event that carries it.
 namespace input {
 
-inline void commit(QWidget *box, const QString &text)
-{
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QCoreApplication::sendEvent(box, &event);
-}
+using ::commit;
 
 inline void type(QWidget *box, const QString &text)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "InputEvents.h"
 #include "core/CodePage936.h"
+#include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/TRzMemo.h"
 
 #include <QSignalSpy>
@@ -17,14 +18,15 @@ private:
         QTest::newRow("wraps at blanks") << true;
     }
 
-    // A shown box of the result box's size with the given mode, focused.
-    static void prepare(TRzMemo &memo, bool wrapAtBlanks)
+    // A shown box of the given kind, focused.
+    static std::unique_ptr<TRzMemo> shownBox(bool wrapAtBlanks)
     {
-        memo.resize(400, 200);
-        memo.SetWrapAtBlanksOnly(wrapAtBlanks);
-        memo.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&memo));
-        memo.setFocus();
+        auto memo = wrapAtBlanks ? std::make_unique<BlankWrapMemo>() : std::make_unique<TRzMemo>();
+        memo->resize(400, 200);
+        memo->show();
+        QTest::qVerify(QTest::qWaitForWindowExposed(memo.get()), "shown", "", __FILE__, __LINE__);
+        memo->setFocus();
+        return memo;
     }
 
 private Q_SLOTS:
@@ -32,8 +34,8 @@ private Q_SLOTS:
     void enterStoresCrLf()
     {
         QFETCH(bool, wrapAtBlanks);
-        TRzMemo memo;
-        prepare(memo, wrapAtBlanks);
+        const auto box = shownBox(wrapAtBlanks);
+        TRzMemo &memo = *box;
         input::commit(&memo, QStringLiteral("金"));
         QTest::keyClick(&memo, Qt::Key_Return);
         input::commit(&memo, QStringLiteral("木"));
@@ -46,8 +48,8 @@ private Q_SLOTS:
     void selTextTurnsLineBreaksIntoCrLf()
     {
         QFETCH(bool, wrapAtBlanks);
-        TRzMemo memo;
-        prepare(memo, wrapAtBlanks);
+        const auto box = shownBox(wrapAtBlanks);
+        TRzMemo &memo = *box;
         memo.SetText(gbk::fromUtf16(u"王子涵  王子轩\r\n王子宇"));
         QCOMPARE(memo.SelText(), GbkText());
         memo.moveCursor(QTextCursor::Start);
@@ -64,8 +66,8 @@ private Q_SLOTS:
     void setTextShowsTextAsItIs()
     {
         QFETCH(bool, wrapAtBlanks);
-        TRzMemo memo;
-        prepare(memo, wrapAtBlanks);
+        const auto box = shownBox(wrapAtBlanks);
+        TRzMemo &memo = *box;
         const GbkText stored = gbk::fromUtf16(u"金\r\n\r\n木 ") + "\x81";
         memo.SetText(stored);
         QCOMPARE(memo.VisibleText(), QStringLiteral("金\n\n木 \uFFFD"));
@@ -95,8 +97,8 @@ private Q_SLOTS:
         QFETCH(QString, route);
         QFETCH(QString, offered);
         QFETCH(QString, refused);
-        TRzMemo memo;
-        prepare(memo, wrapAtBlanks);
+        const auto box = shownBox(wrapAtBlanks);
+        TRzMemo &memo = *box;
         memo.SetText(gbk::fromUtf16(u"金木"));
         memo.moveCursor(QTextCursor::End);
         QSignalSpy notices(&memo, &TRzMemo::CharactersRefused);
@@ -109,8 +111,8 @@ private Q_SLOTS:
 
     void representableTextPassesWithoutNotice()
     {
-        TRzMemo memo;
-        prepare(memo, false);
+        const auto box = shownBox(false);
+        TRzMemo &memo = *box;
         QSignalSpy notices(&memo, &TRzMemo::CharactersRefused);
         input::commit(&memo, QStringLiteral("（王）€"));
         input::paste(&memo, QStringLiteral("，子"));
@@ -122,8 +124,8 @@ private Q_SLOTS:
     void clipboardGetsTheTextAsShown()
     {
         QFETCH(bool, wrapAtBlanks);
-        TRzMemo memo;
-        prepare(memo, wrapAtBlanks);
+        const auto box = shownBox(wrapAtBlanks);
+        TRzMemo &memo = *box;
         QString names;
         for (int i = 0; i < 60; ++i)
             names += QStringLiteral("王子涵  ");

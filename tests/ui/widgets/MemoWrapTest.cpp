@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "InputEvents.h"
 #include "core/CodePage936.h"
+#include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/CjkFonts.h"
-#include "ui/widgets/TRzMemo.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QRandomGenerator>
@@ -25,7 +25,8 @@ QString names(int count, const QString &surname, int spaces)
     return text;
 }
 
-GbkText gbkOf(QString text)
+// The box's text as it stores it: line breaks as CR LF, in code page 936.
+GbkText storedText(QString text)
 {
     return gbk::fromUtf16(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdU16String());
 }
@@ -66,20 +67,19 @@ class MemoWrapTest : public QObject {
     Q_OBJECT
 private:
     // The result box holding text, shown; text comes back for the test to compare with.
-    static QString filled(TRzMemo &memo, const QString &text)
+    static QString filled(BlankWrapMemo &memo, const QString &text)
     {
         prepare(memo);
-        memo.SetText(gbkOf(text));
+        memo.SetText(storedText(text));
         return text;
     }
 
     // The result box: its size, its font and the vertical scroll bar.
-    static void prepare(TRzMemo &memo)
+    static void prepare(BlankWrapMemo &memo)
     {
         memo.setFont(layoutFont(QStringLiteral("MS Sans Serif"), 19));
         memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo.resize(1097, 400);
-        memo.SetWrapAtBlanksOnly(true);
         memo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&memo));
         memo.setFocus();
@@ -88,7 +88,7 @@ private:
     // Every line on screen ends at blanks (or at a line break of the text, or cuts a word
     // that is wider than a line); once the lines have settled, none could have taken the
     // next word as well.
-    static void verifyNamesStayWhole(const TRzMemo &memo)
+    static void verifyNamesStayWhole(const BlankWrapMemo &memo)
     {
         int shortLines = 0;
         for (QTextBlock block = memo.document()->firstBlock(); block.isValid();
@@ -118,7 +118,7 @@ private:
         QVERIFY(shortLines <= (memo.LinesSettled() ? 0 : 1));
     }
 
-    static void verifySettled(const TRzMemo &memo)
+    static void verifySettled(const BlankWrapMemo &memo)
     {
         QTRY_VERIFY(memo.LinesSettled());
         verifyNamesStayWhole(memo);
@@ -148,12 +148,12 @@ private Q_SLOTS:
     void namesStayWhole()
     {
         QFETCH(QString, text);
-        TRzMemo memo;
+        BlankWrapMemo memo;
         filled(memo, text);
         QVERIFY(memo.document()->blockCount() > 5);
         verifyNamesStayWhole(memo);
         QCOMPARE(memo.VisibleText(), text);
-        QCOMPARE(memo.Text(), gbkOf(text));
+        QCOMPARE(memo.Text(), storedText(text));
     }
 
     // An edit anywhere, a soft line end included, changes the text as the user sees it and
@@ -178,7 +178,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, where);
         QFETCH(QString, edit);
-        TRzMemo memo;
+        BlankWrapMemo memo;
         QString text = filled(memo, names(2000, QStringLiteral("王"), 2));
         const QTextBlock second = memo.document()->firstBlock().next();
         int position = 0;
@@ -225,7 +225,7 @@ private Q_SLOTS:
     // Each press of Left or Right passes exactly one character, soft line ends included.
     void arrowsStepOneCharacterAcrossLineEnds()
     {
-        TRzMemo memo;
+        BlankWrapMemo memo;
         filled(memo, names(500, QStringLiteral("王"), 2));
         const int presses = memo.document()->firstBlock().next().next().position() + 3;
         memo.moveCursor(QTextCursor::Start);
@@ -241,7 +241,7 @@ private Q_SLOTS:
 
     void selectionAcrossLinesHoldsOnlyTheText()
     {
-        TRzMemo memo;
+        BlankWrapMemo memo;
         const QString text = filled(memo, names(500, QStringLiteral("王"), 2));
         memo.moveCursor(QTextCursor::Start);
         QTest::keyClick(&memo, Qt::Key_Right);
@@ -249,12 +249,12 @@ private Q_SLOTS:
         QTest::keyClick(&memo, Qt::Key_Down, Qt::ShiftModifier);
         const int end = visibleOffset(memo);
         QVERIFY(end > 100);
-        QCOMPARE(memo.SelText(), gbkOf(text.mid(1, end - 1)));
+        QCOMPARE(memo.SelText(), storedText(text.mid(1, end - 1)));
     }
 
     void undoAndRedoKeepNamesWhole()
     {
-        TRzMemo memo;
+        BlankWrapMemo memo;
         const QString text = filled(memo, names(2000, QStringLiteral("王"), 2));
         memo.moveCursor(QTextCursor::Start);
         for (int i = 0; i < 4; ++i)
@@ -285,7 +285,7 @@ private Q_SLOTS:
     void newWidthOrFontWrapsAgain()
     {
         QFETCH(bool, newFont);
-        TRzMemo memo;
+        BlankWrapMemo memo;
         const QString text = filled(memo, names(2000, QStringLiteral("王"), 2));
         QTextCursor cursor = memo.textCursor();
         cursor.setPosition(memo.document()->findBlockByNumber(3).position() + 2);
@@ -310,7 +310,7 @@ private Q_SLOTS:
     // is always what the edits made, and the names stay whole.
     void randomEditsKeepTextAndNames()
     {
-        TRzMemo memo;
+        BlankWrapMemo memo;
         QString text = filled(memo, names(600, QStringLiteral("王"), 2));
         QRandomGenerator random(20240607);
         const QString pieces[] = { QStringLiteral("李"),
@@ -363,12 +363,12 @@ private Q_SLOTS:
                 verifySettled(memo);
         }
         verifySettled(memo);
-        QCOMPARE(memo.Text(), gbkOf(text));
+        QCOMPARE(memo.Text(), storedText(text));
     }
 
     void clearingWhileLinesSettleLeavesAnEmptyBox()
     {
-        TRzMemo memo;
+        BlankWrapMemo memo;
         filled(memo, names(3000, QStringLiteral("王"), 2));
         memo.moveCursor(QTextCursor::Start);
         input::commit(&memo, QStringLiteral("李子涵  ")); // pushes a name on in every line
@@ -381,7 +381,7 @@ private Q_SLOTS:
 
     void turningWrappingOffKeepsTheText()
     {
-        TRzMemo memo;
+        BlankWrapMemo memo;
         const QString text =
             filled(memo, names(300, QStringLiteral("王"), 2) + QStringLiteral("\n完"));
         memo.SetWrapAtBlanksOnly(false);

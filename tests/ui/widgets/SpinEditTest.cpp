@@ -11,6 +11,13 @@
 
 namespace {
 
+// One way a person steps the box.
+struct Step {
+    enum Kind { Key, Wheel, Arrow } kind;
+    int code; // the key, the notches of the wheel (up positive) or the arrow's sub-control
+    Qt::KeyboardModifiers modifiers = {};
+};
+
 void wheel(QWidget *box, int notches, Qt::KeyboardModifiers modifiers)
 {
     const QPointF at = QRectF(box->rect()).center();
@@ -19,7 +26,34 @@ void wheel(QWidget *box, int notches, Qt::KeyboardModifiers modifiers)
     QCoreApplication::sendEvent(box, &event);
 }
 
+void clickArrow(TRzSpinEdit &box, QStyle::SubControl arrow)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(&box);
+    option.subControls = QStyle::SC_All;
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect rect = box.style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, &box);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, rect.center());
+}
+
+void take(TRzSpinEdit &box, const Step &step)
+{
+    switch (step.kind) {
+    case Step::Key:
+        QTest::keyClick(&box, Qt::Key(step.code), step.modifiers);
+        break;
+    case Step::Wheel:
+        wheel(&box, step.code, step.modifiers);
+        break;
+    case Step::Arrow:
+        clickArrow(box, QStyle::SubControl(step.code));
+        break;
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Step)
 
 class SpinEditTest : public QObject {
     Q_OBJECT
@@ -69,68 +103,48 @@ private Q_SLOTS:
         QCOMPARE(box.IntValue(), held);
     }
 
-    void keysStep_data()
+    // Every way of stepping the box, from a start value.
+    void steps_data()
     {
-        QTest::addColumn<int>("key");
+        QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("expected");
-        QTest::newRow("Up") << int(Qt::Key_Up) << 2 << 3;
-        QTest::newRow("Down") << int(Qt::Key_Down) << 2 << 1;
-        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 2 << 12;
-        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 15 << 5;
-        QTest::newRow("Page Up near the top") << int(Qt::Key_PageUp) << 95 << 100;
-        QTest::newRow("Page Down near the bottom") << int(Qt::Key_PageDown) << 4 << 0;
-        QTest::newRow("Up at the top") << int(Qt::Key_Up) << 100 << 100;
-        QTest::newRow("Down at the bottom") << int(Qt::Key_Down) << 0 << 0;
+        const auto byKey = [](Qt::Key code) {
+            return QList<Step> { { Step::Key, code } };
+        };
+        QTest::newRow("Up") << byKey(Qt::Key_Up) << 2 << 3;
+        QTest::newRow("Down") << byKey(Qt::Key_Down) << 2 << 1;
+        QTest::newRow("Page Up") << byKey(Qt::Key_PageUp) << 2 << 12;
+        QTest::newRow("Page Down") << byKey(Qt::Key_PageDown) << 15 << 5;
+        QTest::newRow("Page Up near the top") << byKey(Qt::Key_PageUp) << 95 << 100;
+        QTest::newRow("Page Down near the bottom") << byKey(Qt::Key_PageDown) << 4 << 0;
+        QTest::newRow("Up at the top") << byKey(Qt::Key_Up) << 100 << 100;
+        QTest::newRow("Down at the bottom") << byKey(Qt::Key_Down) << 0 << 0;
+
+        const auto byWheel = [](int notches, Qt::KeyboardModifiers modifiers = {}) {
+            return QList<Step> { { Step::Wheel, notches, modifiers } };
+        };
+        QTest::newRow("wheel up") << byWheel(1) << 20 << 21;
+        QTest::newRow("wheel down") << byWheel(-1) << 20 << 19;
+        QTest::newRow("wheel two up") << byWheel(2) << 20 << 22;
+        QTest::newRow("wheel Ctrl up") << byWheel(1, Qt::ControlModifier) << 20 << 30;
+        QTest::newRow("wheel Ctrl down") << byWheel(-1, Qt::ControlModifier) << 20 << 10;
+
+        const Step up { Step::Arrow, QStyle::SC_SpinBoxUp };
+        const Step down { Step::Arrow, QStyle::SC_SpinBoxDown };
+        QTest::newRow("up arrow") << QList<Step> { up } << 20 << 21;
+        QTest::newRow("up arrow, then down arrow twice")
+            << QList<Step> { up, down, down } << 20 << 19;
     }
-    void keysStep()
+    void steps()
     {
-        QFETCH(int, key);
+        QFETCH(QList<Step>, steps);
         QFETCH(int, start);
         QFETCH(int, expected);
         Shown shown(start);
-        QTest::keyClick(&shown.box, Qt::Key(key));
+        for (const Step &step : steps)
+            take(shown.box, step);
         QCOMPARE(shown.box.IntValue(), expected);
-    }
-
-    void wheelSteps_data()
-    {
-        QTest::addColumn<int>("notches");
-        QTest::addColumn<bool>("control");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("up") << 1 << false << 21;
-        QTest::newRow("down") << -1 << false << 19;
-        QTest::newRow("two up") << 2 << false << 22;
-        QTest::newRow("Ctrl up") << 1 << true << 30;
-        QTest::newRow("Ctrl down") << -1 << true << 10;
-    }
-    void wheelSteps()
-    {
-        QFETCH(int, notches);
-        QFETCH(bool, control);
-        QFETCH(int, expected);
-        Shown shown(20);
-        wheel(&shown.box, notches, control ? Qt::ControlModifier : Qt::NoModifier);
-        QCOMPARE(shown.box.IntValue(), expected);
-    }
-
-    void arrowButtonsStepOne()
-    {
-        Shown shown(20);
-        QStyleOptionSpinBox option;
-        option.initFrom(&shown.box);
-        option.subControls = QStyle::SC_All;
-        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-        const auto centreOf = [&](QStyle::SubControl arrow) {
-            return shown.box.style()
-                ->subControlRect(QStyle::CC_SpinBox, &option, arrow, &shown.box)
-                .center();
-        };
-        QTest::mouseClick(&shown.box, Qt::LeftButton, {}, centreOf(QStyle::SC_SpinBoxUp));
-        QCOMPARE(shown.box.IntValue(), 21);
-        QTest::mouseClick(&shown.box, Qt::LeftButton, {}, centreOf(QStyle::SC_SpinBoxDown));
-        QTest::mouseClick(&shown.box, Qt::LeftButton, {}, centreOf(QStyle::SC_SpinBoxDown));
-        QCOMPARE(shown.box.IntValue(), 19);
     }
 
     void editingIsRefused_data()

@@ -4,8 +4,8 @@
 #include "ui/namecard/NameCardText.h"
 #include "ui/namecard/NameTableDialog.h"
 #include "ui/namecard/NameTools.h"
+#include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/ControlText.h"
-#include "ui/widgets/TRzMemo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,8 +41,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
 
-    TRzMemo box;
-    box.SetWrapAtBlanksOnly(true);
+    BlankWrapMemo box;
     box.resize(560, 220);
     box.SetFontSize(12);
     box.SetText(ui::toGbk(sampleNames()));

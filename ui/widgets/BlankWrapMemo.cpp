@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: MIT
+#include "ui/widgets/BlankWrapMemo.h"
+
+#include "ui/widgets/BlankLineBreaker.h"
+#include "ui/widgets/SoftLineBreaks.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace {
+
+// Lines laid out at once below a change; more than a screenful of the result box.
+constexpr int reflowLineBudget = 40;
+
+QString withLineSeparators(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QChar lineBreak : { QChar(u'\r'), QChar(u'\n'), QChar(QChar::ParagraphSeparator) })
+        text.replace(lineBreak, QChar::LineSeparator);
+    return text;
+}
+
+QString withNewlines(QString text)
+{
+    return text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+}
+
+} // namespace
+
+BlankWrapMemo::BlankWrapMemo(QWidget *parent)
+    : TRzMemo(parent)
+{
+    connect(document(), &QTextDocument::contentsChange, this, &BlankWrapMemo::noteChange);
+    // Lines below a change that the change pushed on are laid out a budget at a time
+    // between other events, so one key never waits for the whole box.
+    m_settleTimer.setSingleShot(true);
+    m_settleTimer.setInterval(0);
+    connect(&m_settleTimer, &QTimer::timeout, this, [this] {
+        settle();
+        if (!m_unsettled.isEmpty())
+            m_settleTimer.start();
+    });
+    showText(QString());
+}
+
+BlankWrapMemo::~BlankWrapMemo() = default;
+
+void BlankWrapMemo::SetWrapAtBlanksOnly(bool on)
+{
+    if (on == m_on)
+        return;
+    const QString shown = VisibleText();
+    m_on = on;
+    showText(shown);
+}
+
+bool BlankWrapMemo::WrapAtBlanksOnly() const
+{
+    return m_on;
+}
+
+bool BlankWrapMemo::LinesSettled() const
+{
+    return m_changedFrom < 0 && m_unsettled.isEmpty();
+}
+
+QString BlankWrapMemo::VisibleText() const
+{
+    return m_on ? withNewlines(softbreaks::visibleText(*document())) : TRzMemo::VisibleText();
+}
+
+QString BlankWrapMemo::VisibleSelectedText() const
+{
+    if (!m_on)
+        return TRzMemo::VisibleSelectedText();
+    return withNewlines(textCursor().selectedText().remove(QChar::ParagraphSeparator));
+}
+
+void BlankWrapMemo::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_on || isReadOnly()) {
+        TRzMemo::keyPressEvent(event);
+        return;
+    }
+    if (event->matches(QKeySequence::InsertParagraphSeparator)) {
+        // The text's own line break is a line separator here: blocks are display lines.
+        // It is no character the user offers, so it needs no screening.
+        QKeyEvent lineBreak(event->type(), Qt::Key_Return, Qt::ShiftModifier,
+                            QString(QChar::LineSeparator));
+        QPlainTextEdit::keyPressEvent(&lineBreak);
+    } else {
+        stepOverSoftBreak(event);
+        TRzMemo::keyPressEvent(event);
+    }
+    reflowChanged();
+}
+
+void BlankWrapMemo::inputMethodEvent(QInputMethodEvent *event)
+{
+    TRzMemo::inputMethodEvent(event);
+    reflowChanged();
+}
+
+void BlankWrapMemo::insertFromMimeData(const QMimeData *source)
+{
+    TRzMemo::insertFromMimeData(source);
+    reflowChanged();
+}
+
+bool BlankWrapMemo::viewportEvent(QEvent *event)
+{
+    const bool handled = TRzMemo::viewportEvent(event);
+    // The viewport narrows when a scroll bar appears, as well as when the box is resized.
+    if (event->type() == QEvent::Resize && m_on && m_breaker && m_breaker->width() != lineRoom())
+        showText(VisibleText());
+    return handled;
+}
+
+void BlankWrapMemo::changeEvent(QEvent *event)
+{
+    TRzMemo::changeEvent(event);
+    if (m_on && event->type() == QEvent::FontChange)
+        showText(VisibleText());
+}
+
+QString BlankWrapMemo::accepted(const QString &offered)
+{
+    const QString kept = TRzMemo::accepted(offered);
+    return m_on ? withLineSeparators(kept) : kept;
+}
+
+void BlankWrapMemo::showText(const QString &text)
+{
+    if (!m_on) {
+        m_breaker.reset();
+        TRzMemo::showText(text);
+        return;
+    }
+    m_breaker = std::make_unique<BlankLineBreaker>(font(), lineRoom(), tabStopDistance());
+    m_changedFrom = m_changedTo = -1;
+    // Keep the cursor, the selection and the first line shown on the same characters.
+    const QTextCursor old = textCursor();
+    const qsizetype anchor = softbreaks::visibleOffset(*document(), old.anchor());
+    const qsizetype position = softbreaks::visibleOffset(*document(), old.position());
+    const qsizetype top = softbreaks::visibleOffset(*document(), firstVisibleBlock().position());
+    m_rearranging = true;
+    setPlainText(softbreaks::withBreaks(withLineSeparators(text), *m_breaker));
+    m_rearranging = false;
+    QTextCursor cursor(document());
+    cursor.setPosition(softbreaks::documentPosition(*document(), anchor));
+    cursor.setPosition(softbreaks::documentPosition(*document(), position),
+                       QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(
+        document()->findBlock(softbreaks::documentPosition(*document(), top)).blockNumber());
+}
+
+qsizetype BlankWrapMemo::visibleOffset(int position) const
+{
+    return m_on ? softbreaks::visibleOffset(*document(), position)
+                : TRzMemo::visibleOffset(position);
+}
+
+void BlankWrapMemo::stepOverSoftBreak(const QKeyEvent *event)
+{
+    // A soft break is not a character: a key that moves or deletes across it acts on the
+    // character beyond it, as it would where Qt wraps by itself.
+    const bool forward = event->matches(QKeySequence::MoveToNextChar)
+        || event->matches(QKeySequence::SelectNextChar) || event->matches(QKeySequence::Delete)
+        || event->matches(QKeySequence::MoveToNextWord)
+        || event->matches(QKeySequence::SelectNextWord)
+        || event->matches(QKeySequence::DeleteEndOfWord);
+    const bool backward = event->matches(QKeySequence::MoveToPreviousChar)
+        || event->matches(QKeySequence::SelectPreviousChar) || event->key() == Qt::Key_Backspace
+        || event->matches(QKeySequence::MoveToPreviousWord)
+        || event->matches(QKeySequence::SelectPreviousWord)
+        || event->matches(QKeySequence::DeleteStartOfWord);
+    QTextCursor cursor = textCursor();
+    const bool deletes = event->matches(QKeySequence::Delete)
+        || event->matches(QKeySequence::DeleteEndOfWord) || event->key() == Qt::Key_Backspace
+        || event->matches(QKeySequence::DeleteStartOfWord);
+    if (deletes && cursor.hasSelection())
+        return;
+    const bool selects = event->matches(QKeySequence::SelectNextChar)
+        || event->matches(QKeySequence::SelectPreviousChar)
+        || event->matches(QKeySequence::SelectNextWord)
+        || event->matches(QKeySequence::SelectPreviousWord);
+    const auto mode = selects ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    if (forward && cursor.atBlockEnd() && cursor.block().next().isValid())
+        cursor.setPosition(cursor.position() + 1, mode);
+    else if (backward && cursor.atBlockStart() && cursor.block().previous().isValid())
+        cursor.setPosition(cursor.position() - 1, mode);
+    else
+        return;
+    setTextCursor(cursor);
+}
+
+qreal BlankWrapMemo::lineRoom() const
+{
+    // Qt gives a block's lines the viewport's width less the document margins.
+    return std::max<qreal>(viewport()->width() - 2 * document()->documentMargin(), 1);
+}
+
+void BlankWrapMemo::noteChange(int position, int removed, int added)
+{
+    if (!m_on)
+        return;
+    // Where lines wait to settle moves with the text before it, the box's own edits included.
+    for (int &unsettled : m_unsettled) {
+        if (position < unsettled)
+            unsettled = std::max(position, unsettled + added - removed);
+    }
+    if (m_rearranging)
+        return;
+    if (m_changedFrom < 0) {
+        m_changedFrom = position;
+        m_changedTo = position + added;
+        // Changes that do not come through this box's own handlers (undo from the context
+        // menu, a drag that moves text) are laid out before the next paint.
+        QMetaObject::invokeMethod(this, &BlankWrapMemo::reflowChanged, Qt::QueuedConnection);
+        return;
+    }
+    if (position <= m_changedTo)
+        m_changedTo += added - removed;
+    m_changedFrom = std::min(m_changedFrom, position);
+    m_changedTo = std::max(m_changedTo, position + added);
+}
+
+void BlankWrapMemo::reflowChanged()
+{
+    if (m_changedFrom < 0 || !m_breaker)
+        return;
+    const int from = m_changedFrom;
+    const int to = m_changedTo;
+    m_changedFrom = m_changedTo = -1;
+    reflow(from, to);
+}
+
+void BlankWrapMemo::settle()
+{
+    if (!m_unsettled.isEmpty() && m_breaker) {
+        // The short line at from is the change: the lines meet only after it.
+        const int from = m_unsettled.takeFirst();
+        reflow(from, from + 1);
+    }
+}
+
+void BlankWrapMemo::reflow(int from, int to)
+{
+    m_rearranging = true;
+    const int cut = softbreaks::reflow(*document(), from, to, *m_breaker, reflowLineBudget);
+    m_rearranging = false;
+    if (cut >= 0) {
+        m_unsettled.append(cut);
+        m_settleTimer.start();
+    }
+}

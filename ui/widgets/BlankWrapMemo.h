@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui/widgets/TRzMemo.h"
+
+#include <QTimer>
+#include <memory>
+
+class BlankLineBreaker;
+
+// The result box: a TRzMemo that wraps only at blanks, so a name is never split across
+// lines. Display only: Text(), SelText(), the clipboard and the cursor's steps see no breaks.
+// Each line on screen is a block of its own (SoftLineBreaks.h), so a key stays fast in a
+// box of 100,000 names; the text's own line breaks are U+2028 inside the blocks.
+class BlankWrapMemo : public TRzMemo {
+    Q_OBJECT
+public:
+    explicit BlankWrapMemo(QWidget *parent = nullptr);
+    ~BlankWrapMemo() override;
+
+    // On from the start; off, the box wraps as any other.
+    void SetWrapAtBlanksOnly(bool on);
+    bool WrapAtBlanksOnly() const override;
+    // Whether lines that a change pushed on are all laid out again (they are shortly after
+    // any change; names are whole all the while).
+    bool LinesSettled() const;
+
+    QString VisibleText() const override;
+    QString VisibleSelectedText() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+    bool viewportEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    QString accepted(const QString &offered) override;
+    void showText(const QString &text) override; // keeps cursor and scroll
+    qsizetype visibleOffset(int position) const override;
+
+private:
+    void stepOverSoftBreak(const QKeyEvent *event);
+    qreal lineRoom() const; // the width a line's text may take
+    void noteChange(int position, int removed, int added);
+    void reflowChanged(); // lays out the lines the user's change touched
+    void settle(); // goes on below where a reflow spent its budget
+    void reflow(int from, int to);
+
+    bool m_on = true;
+    std::unique_ptr<BlankLineBreaker> m_breaker; // while on
+    bool m_rearranging = false; // the box itself is moving its soft breaks
+    int m_changedFrom = -1; // the characters changed since the last reflow
+    int m_changedTo = -1;
+    QList<int> m_unsettled; // where reflows stopped with lines below still to lay out
+    QTimer m_settleTimer;
+};
