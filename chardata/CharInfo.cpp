@@ -32,9 +32,6 @@ CharInfo lookup(char32_t character)
     info.readings = readingsAt(found->firstReading, found->readingCount);
     info.strokes = found->strokes;
     info.kangxiStrokes = found->kangxiStrokes;
-    info.radical = found->radical;
-    info.gbLevel = found->gbLevel;
-    info.tableNumber = found->tableNumber;
     info.tableLevel = found->tableLevel;
     return info;
 }

@@ -15,9 +15,6 @@ struct CharInfo {
     std::vector<Syllable> readings; // usual first; empty: the table does not hold the character
     int strokes = 0; // simplified
     int kangxiStrokes = 0; // traditional form, radicals in full, as naming books count
-    char32_t radical = 0;
-    int gbLevel = 0; // GB2312 level 1 or 2; 0 outside
-    int tableNumber = 0; // number in the 2013 table; 0 outside
     int tableLevel = 0; // 2013 table level 1, 2 or 3; 0 outside
 
     bool known() const { return !readings.empty(); }

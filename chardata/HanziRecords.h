@@ -12,16 +12,13 @@
 // in readingSyllables(), which holds numbers of syllables().
 namespace chardata::detail {
 
-// Fields ordered so a record packs into 20 bytes.
+// Only what the program reads; fields ordered so a record packs into 12 bytes.
 struct HanziRecord {
     char32_t code;
-    char32_t radical;
     std::uint16_t firstReading;
-    std::uint16_t tableNumber; // 0 outside the 2013 table
     std::uint8_t readingCount; // usual first
     std::uint8_t strokes;
     std::uint8_t kangxiStrokes;
-    std::uint8_t gbLevel; // 0 outside GB2312
     std::uint8_t tableLevel; // 0 outside the 2013 table
 };
 

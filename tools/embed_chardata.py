@@ -96,12 +96,10 @@ def source(rows, surname_entries):
     out += ["};", "", "constexpr HanziRecord hanzi[] = {"]
     first = 0
     for row in rows:
-        radical = row["radical_char"]
         count = len(readings[row["char"]])
         out.append(
-            f"    {{0x{ord(row['char']):X}, 0x{ord(radical) if radical != '-' else 0:X}, "
-            f"{first}, {row['tgh_number']}, {count}, {row['strokes']}, {row['kangxi']}, "
-            f"{row['gb_level']}, {row['tgh_level']}}},")
+            f"    {{0x{ord(row['char']):X}, {first}, {count}, {row['strokes']}, "
+            f"{row['kangxi']}, {row['tgh_level']}}},")
         first += count
     out += ["};", "", "constexpr SurnameRecord surnameTable[] = {"]
     for (surname, _), start in zip(surname_entries, surname_starts):

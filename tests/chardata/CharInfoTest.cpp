@@ -70,21 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
         return name.str();
     });
 
-TEST(Lookup, GivesRadicalAndBothLevels)
+TEST(Lookup, GivesTheTableLevel)
 {
     const auto han = lookup(U'涵');
-    EXPECT_EQ(han.radical, U'水');
-    EXPECT_EQ(han.gbLevel, 1);
-    EXPECT_EQ(han.tableNumber, 2434);
+    EXPECT_EQ(han.tableLevel, 1);
     EXPECT_TRUE(han.common());
 
     const auto rare = lookup(U'㑇'); // 2013 table level 3, not in GB2312
-    EXPECT_EQ(rare.gbLevel, 0);
     EXPECT_EQ(rare.tableLevel, 3);
     EXPECT_FALSE(rare.common());
 
     const auto gbOnly = lookup(U'後'); // GB2312 level 2, not in the 2013 table
-    EXPECT_EQ(gbOnly.gbLevel, 2);
     EXPECT_EQ(gbOnly.tableLevel, 0);
     EXPECT_TRUE(gbOnly.known());
 }

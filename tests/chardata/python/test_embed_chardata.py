@@ -30,8 +30,8 @@ class Embed(unittest.TestCase):
                          '{"zēng", 1, "z", "eng"},'):
             self.assertIn(syllable, text)
         self.assertIn("    0, 2, 1, 2,\n", text)
-        self.assertIn("{0x66FE, 0x66F0, 0, 2747, 2, 12, 12, 1, 1},", text)
-        self.assertIn("{0x9A6C, 0x9A6C, 2, 101, 1, 3, 10, 1, 1},", text)
+        self.assertIn("{0x66FE, 0, 2, 12, 12, 1},", text)
+        self.assertIn("{0x9A6C, 2, 1, 3, 10, 1},", text)
         self.assertLess(text.index("0x66FE"), text.index("0x9A6C"))
         self.assertIn('{U"曾", 3},', text)
 
