@@ -20,7 +20,7 @@ public:
 
     // On from the start; off, the box wraps as any other.
     void SetWrapAtBlanksOnly(bool on);
-    bool WrapAtBlanksOnly() const override;
+    bool WrapAtBlanksOnly() const;
     // Whether lines that a change pushed on are all laid out again (they are shortly after
     // any change; names are whole all the while).
     bool LinesSettled() const;

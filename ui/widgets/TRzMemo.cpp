@@ -55,11 +55,6 @@ void TRzMemo::SetFontSize(int points)
     setFont(sized);
 }
 
-bool TRzMemo::WrapAtBlanksOnly() const
-{
-    return false;
-}
-
 QString TRzMemo::VisibleText() const
 {
     return toPlainText();

@@ -26,9 +26,6 @@ public:
     int FontSize() const; // points
     void SetFontSize(int points);
 
-    // Whether lines break only at blanks, so a name is never split (the result box).
-    virtual bool WrapAtBlanksOnly() const;
-
     // The text as the user sees it, line breaks as "\n".
     virtual QString VisibleText() const;
     virtual QString VisibleSelectedText() const;

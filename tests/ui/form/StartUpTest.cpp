@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FormFixture.h"
 #include "ui/FormTexts.h"
+#include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/TAAFadeText.h"
 #include "ui/widgets/TRzLabel.h"
 
@@ -279,7 +280,8 @@ void StartUpTest::textsFontsAndColours()
              QApplication::palette().color(QPalette::Base));
     QCOMPARE(QFontInfo(form->RzMemo3->font()).family(), QStringLiteral("Noto Serif CJK SC"));
     QCOMPARE(form->RzMemo3->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QVERIFY(form->RzMemo1->WrapAtBlanksOnly());
+    const auto *resultBox = qobject_cast<const BlankWrapMemo *>(form->RzMemo1);
+    QVERIFY(resultBox && resultBox->WrapAtBlanksOnly());
 
     QCOMPARE(form->RzBitBtn7->text(), QStringLiteral("退出系统"));
     QCOMPARE(form->RzBitBtn1->text(), QStringLiteral("起名组合"));

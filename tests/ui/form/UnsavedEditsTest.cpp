@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "FormFixture.h"
 
+#include <QMessageBox>
 #include <QScrollBar>
+#include <QTimer>
 
 using namespace form_test;
 
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void exitAsksOnceForEveryEditedBox();
     void exitButtonAsksToo();
     void pickListShowsTheNamesJustAdded();
+    void realQuestionBoxTakesEscAndEnter();
 };
 
 void UnsavedEditsTest::switchAsksAboutEdits_data()
@@ -209,6 +212,49 @@ void UnsavedEditsTest::pickListShowsTheNamesJustAdded()
     QVERIFY(form->RzMemo3->Text().ends_with(gbkOf(u"王子涵 李子衿")));
     const QRect shown = form->RzMemo3->viewport()->rect();
     QVERIFY(shown.contains(form->RzMemo3->cursorRect()));
+}
+
+void UnsavedEditsTest::realQuestionBoxTakesEscAndEnter()
+{
+    const TempSettingsFile file;
+    writeStartingFile(file);
+    const auto form = openForm(file.path());
+    commit(form->RzMemo2, QStringLiteral("锦"));
+
+    // Answers the box on screen with a key, noting what it showed.
+    struct Seen {
+        QString title;
+        QStringList buttons;
+        QString defaultButton;
+    } seen;
+    Qt::Key key = Qt::Key_Escape;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = { box->windowTitle(), {}, box->defaultButton()->text() };
+        for (const QAbstractButton *button : box->buttons())
+            seen.buttons << button->text();
+        QTest::keyClick(box, key);
+    });
+    answer.start(10);
+    setSaveQuestionHook({}); // the real box
+
+    choose(form->RzRadioGroup2, wood); // Esc: 取消
+    QCOMPARE(form->RzRadioGroup2->ItemIndex(), int(metal));
+    QCOMPARE(seen.title, programTitle);
+    seen.buttons.sort();
+    QCOMPARE(
+        seen.buttons,
+        QStringList({ QStringLiteral("不保存"), QStringLiteral("保存"), QStringLiteral("取消") }));
+    QCOMPARE(seen.defaultButton, QStringLiteral("保存"));
+
+    key = Qt::Key_Return; // the default button: 保存
+    choose(form->RzRadioGroup2, wood);
+    failOnSaveQuestion();
+    QCOMPARE(form->RzRadioGroup2->ItemIndex(), int(wood));
+    QCOMPARE(stored(file.path(), settings::Setting::MetalList), gbkOf(u"锦鑫"));
 }
 
 VELQUOR_FORM_TEST_MAIN(UnsavedEditsTest)
