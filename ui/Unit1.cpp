@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -85,6 +86,16 @@ QString elementCountCaption(int panel, int count)
 bool isElement(int element)
 {
     return element >= 0 && element < settings::elementCount;
+}
+
+// Asks whether to save edits that would be lost, and saves on 保存. False on 取消; a refused
+// save throws.
+bool settleAsAnswered(QWidget *window, const QString &question, const std::function<void()> &save)
+{
+    const SaveAnswer answer = askToSave(window, question);
+    if (answer == SaveAnswer::Save)
+        save();
+    return answer != SaveAnswer::Cancel;
 }
 
 // 属金, 属木, …: how the question boxes name an element's list.
@@ -264,67 +275,50 @@ void TForm1::closeEvent(QCloseEvent *event)
     event->setAccepted(mayClose);
 }
 
+// The element a panel's edited list belongs to, to ask about before the edits could go;
+// -1 when it has none (unedited, or no element chosen, so its save writes nowhere).
+int TForm1::editedElement(int panel)
+{
+    const int element = panelChoice(panel)->ItemIndex();
+    return isElement(element) && panelStored(panel).edited() ? element : -1;
+}
+
 // Edits of a panel about to show another element: saved, dropped or kept, as the user
 // answers. False keeps the panel as it is (取消, or a refused save, which throws).
 bool TForm1::settlePanelEdits(int panel)
 {
-    const int element = panelChoice(panel)->ItemIndex();
-    if (!isElement(element) || !panelStored(panel).edited())
+    const int element = editedElement(panel);
+    if (element < 0)
         return true;
-    const QString question = elementKeyName(element) + QStringLiteral("用字已修改，是否保存？");
-    switch (askToSave(this, question)) {
-    case SaveAnswer::Save:
-        save_wuxing_fonts(panel, element);
-        return true;
-    case SaveAnswer::Discard:
-        return true;
-    case SaveAnswer::Cancel:
-        break;
-    }
-    return false;
+    return settleAsAnswered(this,
+                            elementKeyName(element) + QStringLiteral("用字已修改，是否保存？"),
+                            [&] { save_wuxing_fonts(panel, element); });
 }
 
 // Edits of all three boxes before the program ends, in one question. False keeps it open.
 bool TForm1::settleEditsBeforeExit()
 {
-    struct Edited {
-        QString name;
-        std::function<void()> save;
-    };
-    QList<Edited> edited;
+    QStringList lines = { QStringLiteral("以下内容已修改，是否保存？") };
+    std::vector<std::function<void()>> saves;
     for (const int panel : { candidatePanel, referencePanel }) {
-        const int element = panelChoice(panel)->ItemIndex();
-        if (!isElement(element) || !panelStored(panel).edited())
+        const int element = editedElement(panel);
+        if (element < 0)
             continue;
-        const QString prefix =
+        const QString box =
             panel == candidatePanel ? QStringLiteral("指定用字") : QStringLiteral("参考用字");
-        edited.append(
-            { prefix + QStringLiteral("（") + elementKeyName(element) + QStringLiteral("）"),
-              [this, panel, element] {
-                  save_wuxing_fonts(panel, element);
-              } });
+        lines << box + QStringLiteral("（") + elementKeyName(element) + QStringLiteral("）");
+        saves.push_back([this, panel, element] { save_wuxing_fonts(panel, element); });
     }
-    if (m_pickListStored.edited())
-        edited.append({ QStringLiteral("挑选列表"), [this] {
-                           RzBitBtn9Click();
-                       } });
-    if (edited.isEmpty())
-        return true;
-
-    QString question = QStringLiteral("以下内容已修改，是否保存？");
-    for (const Edited &box : edited)
-        question += QLatin1Char('\n') + box.name;
-    switch (askToSave(this, question)) {
-    case SaveAnswer::Save:
-        for (const Edited &box : edited)
-            box.save();
-        return true;
-    case SaveAnswer::Discard:
-        return true;
-    case SaveAnswer::Cancel:
-        break;
+    if (m_pickListStored.edited()) {
+        lines << QStringLiteral("挑选列表");
+        saves.push_back([this] { RzBitBtn9Click(); });
     }
-    return false;
+    if (saves.empty())
+        return true;
+    return settleAsAnswered(this, lines.join(QLatin1Char('\n')), [&] {
+        for (const auto &save : saves)
+            save();
+    });
 }
 
 void TForm1::centreOnScreen()

@@ -102,6 +102,7 @@ private:
     TRzRadioGroup *panelChoice(int panel) const;
     StoredText &panelStored(int panel);
     void switchPanel(int panel, int newIndex, bool &allowChange);
+    int editedElement(int panel);
     bool settlePanelEdits(int panel);
     bool settleEditsBeforeExit();
 
