@@ -60,31 +60,18 @@ store_values() {
 # once a save that came after the typing left the file without it; a missed save click is
 # clicked again. Returns 1, like settle, when the program may end and has.
 append_and_save() {
-    local what=$1 box=$2 save=$3 text=$4 mark next deadline=$((SECONDS + 90))
+    local what=$1 box=$2 save=$3 text=$4 mark=
     shift 4
-    mark=$(file_mark "$file")
-    click $box && xdotool key ctrl+End type -- "$text"
-    click $save
-    next=$((SECONDS + redo_after))
-    until "$@"; do
-        if ! program_running; then
-            [[ -n $program_may_end ]] && return 1
-            fail "the program ended while waiting for $what"
+    # The input settle repeats: the typing and the save at first; then the save alone while
+    # no save came, or the typing again when one came without it.
+    append_or_save() {
+        if [[ -n $mark && $(file_mark "$file") == "$mark" ]]; then
+            click $save
+            return
         fi
-        ((SECONDS < deadline)) || fail "timed out waiting for $what"
-        if ((SECONDS >= next)); then
-            ((++redone))
-            if [[ $(file_mark "$file") == "$mark" ]]; then
-                echo "  no save after ${redo_after} s, save again: $what" >&2
-                click $save
-            else
-                echo "  saved without the typing, type again: $what" >&2
-                mark=$(file_mark "$file")
-                click $box && xdotool key ctrl+End type -- "$text"
-                click $save
-            fi
-            next=$((SECONDS + redo_after))
-        fi
-        sleep 0.1
-    done
+        mark=$(file_mark "$file")
+        click $box && xdotool key ctrl+End type -- "$text"
+        click $save
+    }
+    settle 90 "$what" append_or_save "$@"
 }
