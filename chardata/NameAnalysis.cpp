@@ -33,6 +33,19 @@ std::string sumText(const std::vector<CharAnalysis> &characters, int total, Coun
     return characters.size() > 1 ? parts + "=" + std::to_string(total) : parts;
 }
 
+std::optional<FiveGrids> gridsOf(const std::vector<CharAnalysis> &characters,
+                                 std::size_t surnameLength)
+{
+    std::vector<int> strokes;
+    strokes.reserve(characters.size());
+    for (const auto &character : characters)
+        strokes.push_back(character.info.kangxiStrokes);
+    if (surnameLength > strokes.size())
+        return std::nullopt;
+    const std::span<const int> all(strokes);
+    return fiveGrids(all.first(surnameLength), all.subspan(surnameLength));
+}
+
 } // namespace
 
 NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
@@ -55,6 +68,7 @@ NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
         analysis.characters.push_back(character);
     }
     analysis.notes = nameNotes(analysis.characters);
+    analysis.grids = gridsOf(analysis.characters, surnameLength);
     return analysis;
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "chardata/CharAnalysis.h"
+#include "chardata/FiveGrids.h"
 #include "chardata/Note.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,7 @@ struct NameAnalysis {
     int strokes = 0;
     int kangxiStrokes = 0;
     int rarestLevel = 0; // highest 2013 table level among the characters, 4 outside it
+    std::optional<FiveGrids> grids; // over the Kangxi counts; none when they do not apply
 
     std::string pinyin() const; // "zēng zǐ hán"; "?" for an unknown character
     std::string toneNumbers() const; // "1 3 2"
