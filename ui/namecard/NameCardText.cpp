@@ -2,27 +2,22 @@
 #include "ui/namecard/NameCardText.h"
 
 #include "chardata/NameText.h"
+#include "ui/namecard/FiveGridsCard.h"
 #include "ui/widgets/TRzMemo.h"
 
 namespace namecard {
 
 namespace {
 
-QString cell(const QString &text, bool header = false)
-{
-    const auto tag = header ? QStringLiteral("th") : QStringLiteral("td");
-    return QStringLiteral("<%1 align=\"center\">%2</%1>").arg(tag, text.toHtmlEscaped());
-}
-
 // One row of the card: a label, one cell per character, and the total.
 template<typename Field>
 QString row(const QString &label, const chardata::NameAnalysis &name, Field field,
             const QString &total)
 {
-    QString html = QStringLiteral("<tr>") + cell(label, true);
+    QString html = QStringLiteral("<tr>") + htmlCell(label, true);
     for (const auto &character : name.characters)
-        html += cell(field(character));
-    return html + cell(total) + QStringLiteral("</tr>");
+        html += htmlCell(field(character));
+    return html + htmlCell(total) + QStringLiteral("</tr>");
 }
 
 QString count(const chardata::CharAnalysis &character, int value)
@@ -45,6 +40,12 @@ QString levelName(int level)
 }
 
 } // namespace
+
+QString htmlCell(const QString &text, bool header)
+{
+    const auto tag = header ? QStringLiteral("th") : QStringLiteral("td");
+    return QStringLiteral("<%1 align=\"center\">%2</%1>").arg(tag, text.toHtmlEscaped());
+}
 
 std::u16string_view utf16(const QString &text)
 {
@@ -96,6 +97,8 @@ QString cardHtml(const chardata::NameAnalysis &name)
             html += QStringLiteral("<li>%1</li>").arg(fromUtf8(note.text).toHtmlEscaped());
         html += QStringLiteral("</ul>");
     }
+    if (name.grids)
+        html += namecard::fiveGridsHtml(*name.grids);
     return html;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/namecard/NameTableModel.h"
 
+#include "ui/namecard/FiveGridsCard.h"
 #include "ui/namecard/NameCardText.h"
 
 NameTableModel::NameTableModel(std::vector<chardata::NameAnalysis> names, QObject *parent)
@@ -8,14 +9,19 @@ NameTableModel::NameTableModel(std::vector<chardata::NameAnalysis> names, QObjec
 {
     m_rows.reserve(names.size());
     for (const auto &name : names) {
+        const auto &grids = name.grids;
         m_rows.push_back(
             { { QString::fromStdU32String(name.name), namecard::fromUtf8(name.pinyin()),
                 namecard::fromUtf8(name.toneNumbers()), namecard::fromUtf8(name.strokeList()),
                 namecard::fromUtf8(name.kangxiStrokeList()), namecard::fromUtf8(name.levelText()),
+                grids ? namecard::fromUtf8(grids->figuresText()) : QString(),
+                grids ? namecard::threeTalentsText(*grids) : QString(),
                 namecard::fromUtf8(name.notesText()) },
               name.strokes,
               name.kangxiStrokes,
               name.rarestLevel,
+              grids ? grids->score() : -1,
+              grids ? chardata::luckRank(grids->talents->luck) : -1,
               name.allCommon() });
     }
 }
@@ -47,6 +53,10 @@ QVariant NameTableModel::data(const QModelIndex &index, int role) const
             return row.kangxiStrokes;
         case Level:
             return row.level;
+        case FiveGrids:
+            return row.gridsScore;
+        case ThreeTalents:
+            return row.talentsRank;
         default:
             return row.texts[index.column()];
         }
@@ -59,6 +69,10 @@ QVariant NameTableModel::data(const QModelIndex &index, int role) const
 
 QVariant NameTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && section == FiveGrids)
+        return QStringLiteral("按五格吉凶排序：每格吉2分、半吉1分、凶0分，五格合计");
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && section == ThreeTalents)
+        return QStringLiteral("按三才吉凶排序：吉、半吉、凶");
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
@@ -66,7 +80,7 @@ QVariant NameTableModel::headerData(int section, Qt::Orientation orientation, in
     static const QString titles[ColumnCount] = {
         QStringLiteral("名字"), QStringLiteral("拼音"),     QStringLiteral("声调"),
         QStringLiteral("笔画"), QStringLiteral("康熙笔画"), QStringLiteral("字级"),
-        QStringLiteral("提示"),
+        QStringLiteral("五格"), QStringLiteral("三才"),     QStringLiteral("提示"),
     };
     return section >= 0 && section < ColumnCount ? titles[section] : QVariant();
 }

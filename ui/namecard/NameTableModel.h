@@ -6,12 +6,24 @@
 #include <QAbstractTableModel>
 #include <vector>
 
-// One row per name: 名字, 拼音, 声调, 笔画, 康熙笔画, 字级, 提示. Strokes sort by their totals
-// and levels by rank (SortRole); CommonRole tells whether every character is common.
+// One row per name: 名字, 拼音, 声调, 笔画, 康熙笔画, 字级, 五格, 三才, 提示. Strokes sort by
+// their totals, levels by rank, 五格 by its score and 三才 by its judgement (SortRole);
+// CommonRole tells whether every character is common.
 class NameTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Name, Pinyin, Tones, Strokes, KangxiStrokes, Level, Notes, ColumnCount };
+    enum Column {
+        Name,
+        Pinyin,
+        Tones,
+        Strokes,
+        KangxiStrokes,
+        Level,
+        FiveGrids,
+        ThreeTalents,
+        Notes,
+        ColumnCount
+    };
     static constexpr int SortRole = Qt::UserRole;
     static constexpr int CommonRole = Qt::UserRole + 1;
 
@@ -30,6 +42,8 @@ private:
         int strokes;
         int kangxiStrokes;
         int level;
+        int gridsScore; // -1 where the figures do not apply
+        int talentsRank;
         bool common;
     };
     std::vector<Row> m_rows;

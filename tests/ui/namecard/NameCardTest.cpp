@@ -32,14 +32,15 @@ QString nameUnder(const TRzMemo &box, QPoint point, NameContext context)
     return name ? QString::fromStdU32String(name->name) : QStringLiteral("(none)");
 }
 
-// The card's table as the tooltip lays it out: the text of each cell, row by row.
-QList<QStringList> cardRows(const QString &html)
+// One of the card's tables as the tooltip lays it out: the text of each cell, row by row.
+QList<QStringList> cardRows(const QString &html, int tableNumber = 0)
 {
     QTextDocument document;
     document.setHtml(html);
     QList<QStringList> rows;
-    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
-        const auto *table = qobject_cast<QTextTable *>(frame);
+    const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
+    if (tableNumber < frames.size()) {
+        const auto *table = qobject_cast<QTextTable *>(frames[tableNumber]);
         for (int r = 0; table && r < table->rows(); ++r) {
             QStringList cells;
             for (int c = 0; c < table->columns(); ++c) {
@@ -189,6 +190,23 @@ private Q_SLOTS:
         const QString noted = namecard::cardHtml(chardata::analyzeName(U"李雨晓", 1));
         QVERIFY(noted.contains(QStringLiteral("<li>三字同调（都是第3声）</li>")));
         QVERIFY(noted.contains(QStringLiteral("<li>三个三声相连，读起来拗口</li>")));
+    }
+
+    void cardShowsFiveGridsWithTheirMethod()
+    {
+        const QString html = namecard::cardHtml(chardata::analyzeName(U"李子衿", 1));
+        QCOMPARE(cardRows(html, 1),
+                 rows(u"|天格|人格|地格|外格|总格\n"
+                      u"数|8|10|13|11|20\n"
+                      u"五行|金|水|火|木|水\n"
+                      u"吉凶|吉|凶|吉|吉|凶"));
+        for (const QString &part : { QStringLiteral("三才 金水火：半吉（金生水，水克火）"),
+                                     QStringLiteral("康熙笔画"), QStringLiteral("五格剖象法"),
+                                     QStringLiteral("超过81的减去80"), QStringLiteral("不是定论") })
+            QVERIFY2(html.contains(part), qPrintable(part));
+        // Without known strokes for every character there are no figures to show.
+        QCOMPARE(cardRows(namecard::cardHtml(chardata::analyzeName(U"王A", 1)), 1),
+                 QList<QStringList>());
     }
 
     void cardRowsGivePerCharacterValuesAndTotals_data()

@@ -128,6 +128,31 @@ private Q_SLOTS:
         QCOMPARE(column(shownRows(*dialog), NameTableModel::Name).front(), QStringLiteral("王䶮"));
     }
 
+    void fiveGridsColumnsShowFiguresAndSortByScore()
+    {
+        // Scores (吉 2, 半吉 1, 凶 0 over five figures): 李子衿 6, 张伟 0, 王A none.
+        const auto dialog = dialogOf(QStringLiteral("张伟 李子衿 王A"));
+        const auto &rows = shownRows(*dialog);
+        QCOMPARE(column(rows, NameTableModel::FiveGrids),
+                 QStringList({ QStringLiteral("天12 人22 地12 外2 总22"),
+                               QStringLiteral("天8 人10 地13 外11 总20"), QString() }));
+        QCOMPARE(column(rows, NameTableModel::ThreeTalents),
+                 QStringList({ QStringLiteral("木木木（吉）"), QStringLiteral("金水火（半吉）"),
+                               QString() }));
+        QTableView *table = tableOf(*dialog);
+        table->sortByColumn(NameTableModel::FiveGrids, Qt::DescendingOrder);
+        QCOMPARE(column(rows, NameTableModel::Name),
+                 QStringList(
+                     { QStringLiteral("李子衿"), QStringLiteral("张伟"), QStringLiteral("王A") }));
+        table->sortByColumn(NameTableModel::ThreeTalents, Qt::DescendingOrder);
+        QCOMPARE(column(rows, NameTableModel::Name),
+                 QStringList(
+                     { QStringLiteral("张伟"), QStringLiteral("李子衿"), QStringLiteral("王A") }));
+        QVERIFY(rows.headerData(NameTableModel::FiveGrids, Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("吉2分")));
+    }
+
     void commonOnlySwitchHidesNamesWithRareCharacters()
     {
         const auto dialog = dialogOf(QStringLiteral("曾子涵 王䶮 王後 陈乐"));
@@ -144,12 +169,14 @@ private Q_SLOTS:
         const auto dialog = dialogOf(QStringLiteral("陈乐 王䶮 张,\"三\""));
         tableOf(*dialog)->sortByColumn(NameTableModel::Strokes, Qt::DescendingOrder);
         const QByteArray expected = QByteArray("\xEF\xBB\xBF")
-            + QStringLiteral("名字,拼音,声调,笔画,康熙笔画,字级,提示\r\n"
-                             "王䶮,wáng yǎn,2 3,4+9=13,4+20=24,三级,"
+            + QStringLiteral("名字,拼音,声调,笔画,康熙笔画,字级,五格,三才,提示\r\n"
+                             "王䶮,wáng yǎn,2 3,4+9=13,4+20=24,三级,天5 人24 地21 外2 总24,"
+                             "土火木（吉）,"
                              "“䶮”是三级字，可能难以在户籍、银行系统中录入\r\n"
-                             "陈乐,chén lè,2 4,7+5=12,16+15=31,一级,多音字：乐（lè、yuè）\r\n"
+                             "陈乐,chén lè,2 4,7+5=12,16+15=31,一级,天17 人31 地16 外2 总31,"
+                             "金木土（凶）,多音字：乐（lè、yuè）\r\n"
                              "\"张,\"\"三\"\"\",zhāng ? ? sān ?,1 ? ? 1 ?,7+?+?+3+?=10,"
-                             "11+?+?+3+?=14,表外,"
+                             "11+?+?+3+?=14,表外,,,"
                              "\"“,”不在《通用规范汉字表》中；“\"\"”不在《通用规范汉字表》中；"
                              "“\"\"”不在《通用规范汉字表》中\"\r\n")
                   .toUtf8();
