@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "support/SmallFileSystem.h"
 #include "ui/namecard/NameTableCsv.h"
 #include "ui/namecard/NameTableDialog.h"
 #include "ui/namecard/NameTableFilter.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -226,6 +228,60 @@ private Q_SLOTS:
         Application::SetErrorBoxHook({});
         QCOMPARE(boxes, QStringList(QStringLiteral("Unable to write to ") + path + u'.'));
         QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // Cells a spreadsheet would run as a formula are written as text.
+    void csvWritesFormulaLikeCellsAsText_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("equals") << QStringLiteral("=HYPERLINK(\"x\")")
+                                << QStringLiteral("\"'=HYPERLINK(\"\"x\"\")\"");
+        QTest::newRow("plus") << QStringLiteral("+1") << QStringLiteral("'+1");
+        QTest::newRow("minus") << QStringLiteral("-2+3") << QStringLiteral("'-2+3");
+        QTest::newRow("at") << QStringLiteral("@SUM(A1)") << QStringLiteral("'@SUM(A1)");
+        QTest::newRow("tab") << QStringLiteral("\t=1") << QStringLiteral("'\t=1");
+        QTest::newRow("carriage return") << QStringLiteral("\r=1") << QStringLiteral("\"'\r=1\"");
+        QTest::newRow("inside is fine") << QStringLiteral("王=1") << QStringLiteral("王=1");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void csvWritesFormulaLikeCellsAsText()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, field);
+        QStandardItemModel model(1, 1);
+        model.setHorizontalHeaderLabels({ QStringLiteral("名字") });
+        model.setItem(0, 0, new QStandardItem(cell));
+        QCOMPARE(namecard::tableCsv(model),
+                 QByteArray("\xEF\xBB\xBF")
+                     + (QStringLiteral("名字\r\n") + field + QStringLiteral("\r\n")).toUtf8());
+    }
+
+    void csvFromTheBoxNamesIsSafe()
+    {
+        const auto dialog = dialogOf(QStringLiteral("=1+1 王子涵"));
+        const QString csv = QString::fromUtf8(namecard::tableCsv(shownRows(*dialog)));
+        QVERIFY(csv.contains(QStringLiteral("\r\n'=1+1,")));
+    }
+
+    // A full disk: the export reports the failure and leaves no file, not a short one.
+    void exportToAFullFileSystemLeavesNoFile()
+    {
+        QTemporaryDir dir;
+        const SmallFileSystem fileSystem(dir.path());
+        if (!fileSystem.mounted())
+            QSKIP("mounting a small file system needs root");
+        QStringList names;
+        for (int i = 0; i < 200; ++i)
+            names << QStringLiteral("欧阳子涵");
+        const auto dialog = dialogOf(names.join(u' '), { 2, 1 });
+        QVERIFY(namecard::tableCsv(shownRows(*dialog)).size() > 8192);
+        fileSystem.fillAllButOnePage();
+        const QString path = dir.filePath(QStringLiteral("名字.csv"));
+        QVERIFY_THROWS_EXCEPTION(namecard::ExportError,
+                                 namecard::writeTableCsv(shownRows(*dialog), path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList(QStringLiteral("filler")));
     }
 
     void refusedExportSaysWhere()
