@@ -6,9 +6,10 @@
 
 NameTableModel::NameTableModel(std::vector<chardata::NameAnalysis> names, QObject *parent)
     : QAbstractTableModel(parent)
+    , m_names(std::move(names))
 {
-    m_rows.reserve(names.size());
-    for (const auto &name : names) {
+    m_rows.reserve(m_names.size());
+    for (const auto &name : m_names) {
         const auto &grids = name.grids;
         m_rows.push_back(
             { { QString::fromStdU32String(name.name), namecard::fromUtf8(name.pinyin()),

@@ -35,6 +35,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    const chardata::NameAnalysis &analysis(int row) const { return m_names[std::size_t(row)]; }
+
 private:
     // The shown texts, made once: sorting and painting ask for them again and again.
     struct Row {
@@ -46,5 +48,6 @@ private:
         int talentsRank;
         bool common;
     };
+    std::vector<chardata::NameAnalysis> m_names;
     std::vector<Row> m_rows;
 };

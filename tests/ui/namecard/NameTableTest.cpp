@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "support/SmallFileSystem.h"
+#include "ui/namecard/NameCardText.h"
 #include "ui/namecard/NameTableCsv.h"
 #include "ui/namecard/NameTableDialog.h"
 #include "ui/namecard/NameTableFilter.h"
@@ -21,6 +22,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace {
@@ -282,6 +284,53 @@ private Q_SLOTS:
                                  namecard::writeTableCsv(shownRows(*dialog), path));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList(QStringLiteral("filler")));
+    }
+
+    void chosenRowsGoToThePickListInTheOrderShown()
+    {
+        QStringList sent;
+        NameTableDialog dialog(
+            namecard::analyzeNames(QStringLiteral("曾子涵 陈乐 王子轩"), { 1, 1 }),
+            [&](const QStringList &names) { sent = names; });
+        QTableView *table = tableOf(dialog);
+        table->sortByColumn(NameTableModel::Name, Qt::DescendingOrder);
+        table->selectAll();
+        dialog.findChild<QPushButton *>(QStringLiteral("AddToPickList"))->click();
+        QCOMPARE(sent, column(shownRows(dialog), NameTableModel::Name));
+
+        // The context menu's entry sends the selection alone.
+        sent.clear();
+        table->selectRow(1);
+        Q_EMIT table->customContextMenuRequested(QPoint(5, 5));
+        auto *action = dialog.findChild<QAction *>(QStringLiteral("AddToPickListAction"));
+        QVERIFY(action && action->isEnabled());
+        QCOMPARE(action->text(), QStringLiteral("加入挑选列表"));
+        action->trigger();
+        QCOMPARE(sent,
+                 QStringList(shownRows(dialog).index(1, NameTableModel::Name).data().toString()));
+
+        // Without a pick list to send to, there is no such button.
+        QVERIFY(!dialogOf(QStringLiteral("陈乐"))
+                     ->findChild<QPushButton *>(QStringLiteral("AddToPickList")));
+    }
+
+    void doubleClickShowsTheFullCardBesideTheTable()
+    {
+        const auto dialog = dialogOf(QStringLiteral("曾子涵 李子衿"));
+        dialog->show();
+        auto *card = dialog->findChild<QTextBrowser *>(QStringLiteral("NameCardPanel"));
+        QVERIFY(card && !card->isVisible());
+        QTableView *table = tableOf(*dialog);
+        const QRect cell = table->visualRect(shownRows(*dialog).index(1, NameTableModel::Name));
+        // A double click is a click and then a second press that the system calls a double one.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->toHtml(), [] {
+            QTextBrowser same;
+            same.setHtml(namecard::cardHtml(chardata::analyzeName(U"李子衿", 1)));
+            return same.toHtml();
+        }());
     }
 
     void refusedExportSaysWhere()
