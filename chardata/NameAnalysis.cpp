@@ -52,6 +52,7 @@ NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
 {
     NameAnalysis analysis;
     analysis.name = name;
+    analysis.surnameLength = std::min(surnameLength, name.size());
     const auto surname = surnameReadings(name.substr(0, std::min(surnameLength, name.size())));
     for (std::size_t i = 0; i < name.size(); ++i) {
         CharAnalysis character;

@@ -14,6 +14,7 @@ namespace chardata {
 
 struct NameAnalysis {
     std::u32string name;
+    std::size_t surnameLength = 0; // at most the name's length
     std::vector<CharAnalysis> characters;
     std::vector<Note> notes;
     int strokes = 0;
