@@ -5,11 +5,18 @@ One row for every character of GB2312 (kGB0) and of the 2013 standard table (kTG
 readings, simplified and Kangxi stroke counts, radical and levels. The output depends
 only on the input files, so running it again gives the same bytes.
 
+Each Kangxi count is checked against where the Kangxi dictionary prints the form it was
+counted from: the dictionary groups its entries by radical and then by residual strokes,
+so the entries printed just before and after a character tell its residual strokes as
+the dictionary's own glyph has them. A count that disagrees with its place stops the
+run until data/kangxi-overrides.tsv settles it.
+
     python3 tools/hanzi_table.py [--unihan DIR] [--radicals FILE]
                                  [--overrides FILE] [--output FILE]
 """
 
 import argparse
+import bisect
 import bz2
 import hashlib
 import os
@@ -20,6 +27,7 @@ import pinyin
 VERSION = 1
 
 UNIHAN_FILES = (
+    "Unihan_DictionaryIndices.txt",
     "Unihan_IRGSources.txt",
     "Unihan_OtherMappings.txt",
     "Unihan_RadicalStrokeCounts.txt",
@@ -29,8 +37,12 @@ UNIHAN_FILES = (
 
 FIELDS = {
     "kGB0", "kTGH", "kTGHZ2013", "kXHC1983", "kMandarin", "kHanyuPinyin",
-    "kTotalStrokes", "kRSUnicode", "kRSKangXi", "kTraditionalVariant",
+    "kTotalStrokes", "kRSUnicode", "kRSKangXi", "kTraditionalVariant", "kKangXi",
 }
+
+# Entries printed on each side of a character that must share one radical and one residual
+# count before their place is taken as the dictionary's count for it.
+PLACEMENT_NEIGHBOURS = 2
 
 # Last radical number of each stroke count among the 214 Kangxi radicals, which are
 # numbered in stroke order: radicals 1-6 have 1 stroke, 7-29 have 2, and so on.
@@ -154,17 +166,55 @@ def traditional_form(char, fields):
     return others[0] if others else char
 
 
-def kangxi_strokes(char, unihan, overrides):
-    """(Kangxi strokes, what they were counted from: the form used, or "override")."""
+class PlacementError(ValueError):
+    """Kangxi counts that disagree with where the dictionary prints the form."""
+
+
+class Placement:
+    """Where the Kangxi dictionary prints each character: kKangXi's page.position, whose
+    last digit is 0 for a character with an entry of its own (others are placed where
+    they would stand, and say nothing about the dictionary's glyph)."""
+
+    def __init__(self, unihan):
+        self.entries = sorted(
+            (fields["kKangXi"], char) for char, fields in unihan.items()
+            if fields.get("kKangXi", "").endswith("0") and "kRSKangXi" in fields)
+        self.places = [place for place, _ in self.entries]
+        self.unihan = unihan
+
+    def residual(self, char):
+        """The residual strokes the dictionary's neighbours of `char` agree on, when they
+        share its radical; None when it has no entry or the neighbours differ."""
+        place = self.unihan.get(char, {}).get("kKangXi", "")
+        if not place.endswith("0") or "kRSKangXi" not in self.unihan[char]:
+            return None
+        first = bisect.bisect_left(self.places, place)
+        after = bisect.bisect_right(self.places, place)
+        before = self.entries[max(0, first - PLACEMENT_NEIGHBOURS):first]
+        behind = self.entries[after:after + PLACEMENT_NEIGHBOURS]
+        if len(before) + len(behind) < 2 * PLACEMENT_NEIGHBOURS:
+            return None
+        counts = {radical_and_residual(self.unihan[c]) for _, c in before + behind}
+        radical, _ = radical_and_residual(self.unihan[char])
+        if len(counts) != 1 or next(iter(counts))[0] != radical:
+            return None
+        return next(iter(counts))[1]
+
+
+def kangxi_strokes(char, unihan, overrides, placement):
+    """(Kangxi strokes, what they were counted from: the form used, or "override"), and
+    the count the dictionary's placement gives when it disagrees (else None)."""
     if char in overrides:
-        return overrides[char], "override"
+        return overrides[char], "override", None
     form = traditional_form(char, unihan[char])
     if form not in unihan or not (
         "kRSKangXi" in unihan[form] or "kRSUnicode" in unihan[form]
     ):
         form = char
     radical, residual = radical_and_residual(unihan[form])
-    return radical_strokes(radical) + residual, form
+    placed = placement.residual(form)
+    disagreement = None if placed in (None, residual) else radical_strokes(radical) + placed
+    return radical_strokes(radical) + residual, form, disagreement
 
 
 def gb_level(fields):
@@ -188,11 +238,15 @@ def tgh_level(number):
 
 def build_rows(unihan, radicals, overrides):
     rows = []
+    unsettled = []
+    placement = Placement(unihan)
     members = [c for c, f in unihan.items() if "kGB0" in f or "kTGH" in f]
     for char in sorted(members):
         fields = unihan[char]
         readings, source = readings_of(fields)
-        kangxi, basis = kangxi_strokes(char, unihan, overrides)
+        kangxi, basis, placed = kangxi_strokes(char, unihan, overrides, placement)
+        if placed is not None:
+            unsettled.append(f"{char} ({basis}) {kangxi}, placed as {placed}")
         radical = fields["kRSUnicode"].split(" ")[0].split(".")[0]
         number = tgh_number(fields)
         rows.append((
@@ -201,6 +255,9 @@ def build_rows(unihan, radicals, overrides):
             radical, radicals.get(radical, "-"), str(gb_level(fields)),
             str(number), str(tgh_level(number)),
         ))
+    if unsettled:
+        raise PlacementError("Kangxi counts that disagree with the dictionary's placement; "
+                             "settle them in kangxi-overrides.tsv: " + "; ".join(unsettled))
     return rows
 
 
