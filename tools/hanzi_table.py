@@ -24,7 +24,7 @@ import sys
 
 import pinyin
 
-VERSION = 1
+VERSION = 2
 
 UNIHAN_FILES = (
     "Unihan_DictionaryIndices.txt",
@@ -53,7 +53,7 @@ RADICAL_STROKE_BOUNDS = (
 
 HEADER = (
     "code", "char", "readings", "reading_source", "strokes", "kangxi", "kangxi_basis",
-    "radical", "radical_char", "gb_level", "tgh_number", "tgh_level",
+    "radical", "radical_char", "gb_level", "tgh_number", "tgh_level", "kangxi_radical",
 )
 
 
@@ -104,15 +104,17 @@ def parse_radicals(text):
 
 
 def parse_overrides(text):
-    """{char: Kangxi strokes} from the reviewed override table."""
+    """{char: (Kangxi strokes, form counted)} from the reviewed override table."""
     overrides = {}
     for line in text.splitlines():
         if not line.strip() or line.startswith("#"):
             continue
-        char, strokes = line.split("\t")[:2]
+        char, strokes, form = line.split("\t")[:3]
         if char in overrides:
             raise ValueError(f"{char} is overridden twice")
-        overrides[char] = int(strokes)
+        if len(form) != 1:
+            raise ValueError(f"{char}: the form counted must be one character, not {form!r}")
+        overrides[char] = (int(strokes), form)
     return overrides
 
 
@@ -201,20 +203,27 @@ class Placement:
         return next(iter(counts))[1]
 
 
-def kangxi_strokes(char, unihan, overrides, placement):
-    """(Kangxi strokes, what they were counted from: the form used, or "override"), and
-    the count the dictionary's placement gives when it disagrees (else None)."""
-    if char in overrides:
-        return overrides[char], "override", None
+def counted_form(char, unihan):
+    """The form the rule counts: the traditional form when Unihan has its radical."""
     form = traditional_form(char, unihan[char])
-    if form not in unihan or not (
-        "kRSKangXi" in unihan[form] or "kRSUnicode" in unihan[form]
-    ):
-        form = char
+    if form in unihan and ("kRSKangXi" in unihan[form] or "kRSUnicode" in unihan[form]):
+        return form
+    return char
+
+
+def kangxi_strokes(char, unihan, overrides, placement):
+    """(Kangxi strokes, what they were counted from: the form used, or "override", the
+    Kangxi radical of the form counted), and the count the dictionary's placement gives
+    when it disagrees (else None)."""
+    if char in overrides:
+        strokes, form = overrides[char]
+        fields = unihan.get(form, unihan[char])
+        return strokes, "override", radical_and_residual(fields)[0], None
+    form = counted_form(char, unihan)
     radical, residual = radical_and_residual(unihan[form])
     placed = placement.residual(form)
     disagreement = None if placed in (None, residual) else radical_strokes(radical) + placed
-    return radical_strokes(radical) + residual, form, disagreement
+    return radical_strokes(radical) + residual, form, radical, disagreement
 
 
 def gb_level(fields):
@@ -244,7 +253,8 @@ def build_rows(unihan, radicals, overrides):
     for char in sorted(members):
         fields = unihan[char]
         readings, source = readings_of(fields)
-        kangxi, basis, placed = kangxi_strokes(char, unihan, overrides, placement)
+        kangxi, basis, kangxi_radical, placed = kangxi_strokes(char, unihan, overrides,
+                                                               placement)
         if placed is not None:
             unsettled.append(f"{char} ({basis}) {kangxi}, placed as {placed}")
         radical = fields["kRSUnicode"].split(" ")[0].split(".")[0]
@@ -253,7 +263,7 @@ def build_rows(unihan, radicals, overrides):
             f"U+{ord(char):04X}", char, " ".join(readings), source,
             fields["kTotalStrokes"].split(" ")[0], str(kangxi), basis,
             radical, radicals.get(radical, "-"), str(gb_level(fields)),
-            str(number), str(tgh_level(number)),
+            str(number), str(tgh_level(number)), str(kangxi_radical),
         ))
     if unsettled:
         raise PlacementError("Kangxi counts that disagree with the dictionary's placement; "
