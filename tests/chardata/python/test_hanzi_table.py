@@ -15,7 +15,8 @@ sys.path.insert(0, os.path.join(ROOT, "tools"))
 
 import hanzi_table  # noqa: E402
 
-OVERRIDES = "# comment\n四\t4\tnumeral by value\n范\t11\tsurname\n节\t15\tas printed\n"
+OVERRIDES = ("# comment\n四\t4\t四\tnumeral by value\n范\t11\t范\tsurname\n"
+             "节\t15\t節\tas printed\n")
 
 
 class GeneratedTable(unittest.TestCase):
@@ -78,6 +79,18 @@ class GeneratedTable(unittest.TestCase):
                 self.assertEqual((row["strokes"], row["kangxi"], row["kangxi_basis"]),
                                  (strokes, kangxi, basis))
 
+    def test_kangxi_radical_is_the_counted_forms(self):
+        cases = [
+            ("乐", "75"),  # 樂 under 木, while 乐 sits under 丿
+            ("节", "118"),  # the override's form 節 under 竹, not 艹
+            ("范", "140"),  # the override keeps 范 itself
+            ("陈", "170"),
+            ("王", "96"),
+        ]
+        for char, radical in cases:
+            with self.subTest(char=char):
+                self.assertEqual(self.rows[char]["kangxi_radical"], radical)
+
     def test_radical_and_levels(self):
         cases = [
             # char, radical, radical char, GB2312 level, 2013 number, 2013 level
@@ -117,7 +130,7 @@ class GeneratedTable(unittest.TestCase):
     def test_a_count_the_dictionary_prints_elsewhere_stops_the_run_until_settled(self):
         unsettled = os.path.join(self.dir, "unsettled.tsv")
         with open(unsettled, "w", encoding="utf-8") as f:
-            f.write(OVERRIDES.replace("节\t15\tas printed\n", ""))
+            f.write(OVERRIDES.replace("节\t15\t節\tas printed\n", ""))
         with self.assertRaisesRegex(hanzi_table.PlacementError, "节 \\(節\\) 13, placed as 15"):
             self.generate(FIXTURES, unsettled)
 
@@ -187,7 +200,9 @@ class Rules(unittest.TestCase):
 
     def test_an_override_given_twice_is_refused(self):
         with self.assertRaises(ValueError):
-            hanzi_table.parse_overrides("范\t11\ta\n范\t15\tb\n")
+            hanzi_table.parse_overrides("范\t11\t范\ta\n范\t15\t範\tb\n")
+        with self.assertRaises(ValueError):
+            hanzi_table.parse_overrides("范\t11\tsurname\n")
 
 
 if __name__ == "__main__":
