@@ -3,9 +3,10 @@
 
 Checks the characters of the starting lists and of the common surnames against each
 reference table given: a JSON object from character to count (or to a list whose first
-number is the count), or text of characters each followed by its count ("節 15" or "節15"). A reference is looked up by
-the form the table counted (a traditional form, or the override's form) and then by the
-character itself. No reference data belongs in this repository: pass the files in.
+number is the count), or text of characters each followed by its count ("節 15" or
+"節15"). A reference is looked up by the form the table counted (a traditional form, or
+the override's form) and then by the character itself. No reference data belongs in this
+repository: pass the files in.
 
     python3 tools/compare_kangxi.py REFERENCE... [--table FILE] [--lists FILE]
                                     [--surnames FILE] [--overrides FILE]
