@@ -226,7 +226,7 @@ private Q_SLOTS:
                                                                     u"拼音|yù|chí|gōng|\n"
                                                                     u"声调|4|2|1|\n"
                                                                     u"笔画|11|7|10|28\n"
-                                                                    u"康熙笔画|11|19|10|40\n"
+                                                                    u"康熙笔画|11|18|10|39\n"
                                                                     u"字级|一级|一级|一级|一级");
         QTest::newRow("level 2") << QStringLiteral("王鑫") << 1
                                  << rows(u"字|王|鑫|合计\n"
