@@ -27,6 +27,11 @@ constexpr Row rows[] = {
     { Setting::FireList, u"五行", u"属火", u"无", 0 },
     { Setting::EarthList, u"五行", u"属土", u"无", 0 },
     { Setting::PickList, u"选中", u"姓名", u"", 0 },
+    { Setting::AvoidedCharacters, u"分析", u"避用字", u"", 0 },
+    { Setting::RequiredCharacters, u"分析", u"必含字", u"", 0 },
+    { Setting::StrokeCounting, u"分析", u"笔画计法", u"", 0 },
+    { Setting::MinimumStrokes, u"分析", u"最少笔画", u"", 0 },
+    { Setting::MaximumStrokes, u"分析", u"最多笔画", u"", 0 },
 };
 
 constexpr bool rowsInSettingOrder()

@@ -16,6 +16,11 @@ enum class Setting {
     FireList,
     EarthList,
     PickList, // [选中] 姓名
+    AvoidedCharacters, // [分析] 避用字: the name table's filters
+    RequiredCharacters, // [分析] 必含字
+    StrokeCounting, // [分析] 笔画计法, an integer: 0 Kangxi, 1 simplified
+    MinimumStrokes, // [分析] 最少笔画, an integer; 0 for no bound
+    MaximumStrokes, // [分析] 最多笔画
 };
 
 struct Entry {

@@ -149,11 +149,11 @@ TForm1::TForm1(QString settingsPath, QWidget *parent)
     const namecard::ContextSource nameContext = [this] {
         return NameContext::fromTexts(RzEdit1->text(), RzEdit2->text());
     };
-    const auto addToPickList = [this](const QStringList &names) {
-        addNamesToPickList(names);
+    const NameTableDialog::Links tableLinks {
+        [this](const QStringList &names) { addNamesToPickList(names); }, m_settingsPath
     };
-    namecard::installNameTools(RzMemo1, nameContext, addToPickList);
-    namecard::installNameTools(RzMemo3, nameContext, addToPickList);
+    namecard::installNameTools(RzMemo1, nameContext, tableLinks);
+    namecard::installNameTools(RzMemo3, nameContext, tableLinks);
 }
 
 void TForm1::buildFooter()

@@ -4,7 +4,6 @@
 // about 10 means the work grows in step with the names.
 #include "chardata/CharInfo.h"
 #include "ui/namecard/NameTableDialog.h"
-#include "ui/namecard/NameTableFilter.h"
 #include "ui/namecard/NameTableModel.h"
 #include "ui/namecard/NameTools.h"
 #include "ui/widgets/BlankWrapMemo.h"

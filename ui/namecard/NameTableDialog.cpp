@@ -2,12 +2,11 @@
 #include "ui/namecard/NameTableDialog.h"
 
 #include "ui/namecard/NameCardText.h"
+#include "ui/namecard/NameFilterBar.h"
 #include "ui/namecard/NameTableCsv.h"
-#include "ui/namecard/NameTableFilter.h"
 #include "ui/namecard/NameTableModel.h"
 #include "ui/widgets/Guarded.h"
 
-#include <QCheckBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -36,23 +35,23 @@ const char16_t *const columnSamples[NameTableModel::ColumnCount - 1] = {
 
 } // namespace
 
-NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names,
-                                 PickListSink addToPickList, QWidget *parent)
+NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Links links,
+                                 QWidget *parent)
     : QDialog(parent)
-    , m_model(new NameTableModel(std::move(names), this))
-    , m_filter(new NameTableFilter(this))
+    , m_filterBar(new NameFilterBar(names.empty() ? 3 : names.front().characters.size(),
+                                    links.settingsPath, this))
     , m_table(new QTableView(this))
-    , m_commonOnly(new QCheckBox(QStringLiteral("只显示常用字名字"), this))
     , m_export(new QPushButton(QStringLiteral("导出…"), this))
     , m_card(new QTextBrowser(this))
-    , m_addToPickList(std::move(addToPickList))
+    , m_addToPickList(std::move(links.addToPickList))
 {
     setObjectName(QStringLiteral("NameTableDialog"));
     setModal(false);
-    m_filter->setSourceModel(m_model);
+    m_model = new NameTableModel(std::move(names), this);
+    m_model->setFilter(m_filterBar->filter()); // as kept from the last time
 
     m_table->setObjectName(QStringLiteral("NameTable"));
-    m_table->setModel(m_filter);
+    m_table->setModel(m_model);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(-1, Qt::AscendingOrder); // the box's order until a header is clicked
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -66,10 +65,9 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names,
     }
     m_table->horizontalHeader()->setStretchLastSection(true);
 
-    m_commonOnly->setObjectName(QStringLiteral("CommonOnly"));
     m_export->setObjectName(QStringLiteral("Export"));
-    connect(m_commonOnly, &QCheckBox::toggled, this, [this](bool on) {
-        m_filter->setCommonOnly(on);
+    connect(m_filterBar, &NameFilterBar::changed, this, [this] {
+        m_model->setFilter(m_filterBar->filter());
         updateTitle();
     });
     connect(m_export, &QPushButton::clicked, this, guarded(this, &NameTableDialog::exportTable));
@@ -84,7 +82,6 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names,
     splitter->setStretchFactor(1, 1);
 
     auto *controls = new QHBoxLayout;
-    controls->addWidget(m_commonOnly);
     controls->addStretch();
     if (m_addToPickList) {
         auto *add = new QPushButton(QStringLiteral("加入挑选列表"), this);
@@ -106,6 +103,7 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names,
     }
     controls->addWidget(m_export);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_filterBar);
     layout->addWidget(splitter);
     layout->addLayout(controls);
     resize(900, 560);
@@ -118,7 +116,7 @@ void NameTableDialog::exportTable()
                                                       QStringLiteral("名字分析.csv"),
                                                       QStringLiteral("CSV 文件 (*.csv)"));
     if (!path.isEmpty())
-        namecard::writeTableCsv(*m_filter, path);
+        namecard::writeTableCsv(*m_model, path);
 }
 
 void NameTableDialog::addSelectedToPickList()
@@ -135,13 +133,12 @@ void NameTableDialog::addSelectedToPickList()
 
 void NameTableDialog::showCard(const QModelIndex &index)
 {
-    const QModelIndex row = m_filter->mapToSource(index);
-    m_card->setHtml(namecard::cardHtml(m_model->analysis(row.row())));
+    m_card->setHtml(namecard::cardHtml(m_model->analysis(index.row())));
     m_card->show();
 }
 
 void NameTableDialog::updateTitle()
 {
     setWindowTitle(
-        QStringLiteral("名字分析（%1 / %2）").arg(m_filter->rowCount()).arg(m_model->rowCount()));
+        QStringLiteral("名字分析（%1 / %2）").arg(m_model->rowCount()).arg(m_model->totalCount()));
 }

@@ -4,32 +4,90 @@
 #include "ui/namecard/FiveGridsCard.h"
 #include "ui/namecard/NameCardText.h"
 
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+QString cellText(const chardata::NameAnalysis &name, int column)
+{
+    using namecard::fromUtf8;
+    switch (column) {
+    case NameTableModel::Name:
+        return QString::fromStdU32String(name.name);
+    case NameTableModel::Pinyin:
+        return fromUtf8(name.pinyin());
+    case NameTableModel::Tones:
+        return fromUtf8(name.toneNumbers());
+    case NameTableModel::Strokes:
+        return fromUtf8(name.strokeList());
+    case NameTableModel::KangxiStrokes:
+        return fromUtf8(name.kangxiStrokeList());
+    case NameTableModel::Level:
+        return fromUtf8(name.levelText());
+    case NameTableModel::FiveGrids:
+        return name.grids ? fromUtf8(name.grids->figuresText()) : QString();
+    case NameTableModel::ThreeTalents:
+        return name.grids ? namecard::threeTalentsText(*name.grids) : QString();
+    case NameTableModel::Notes:
+        return fromUtf8(name.notesText());
+    default:
+        return {};
+    }
+}
+
+bool sortsByNumber(int column)
+{
+    return column == NameTableModel::Strokes || column == NameTableModel::KangxiStrokes
+        || column == NameTableModel::Level || column == NameTableModel::FiveGrids
+        || column == NameTableModel::ThreeTalents;
+}
+
+// The value a column of sortsByNumber sorts by.
+int sortNumber(const chardata::NameAnalysis &name, int column)
+{
+    switch (column) {
+    case NameTableModel::Strokes:
+        return name.strokes;
+    case NameTableModel::KangxiStrokes:
+        return name.kangxiStrokes;
+    case NameTableModel::Level:
+        return name.rarestLevel;
+    case NameTableModel::FiveGrids:
+        return name.grids ? name.grids->score() : -1;
+    case NameTableModel::ThreeTalents:
+        return name.grids ? chardata::luckRank(name.grids->talents->luck) : -1;
+    default:
+        return 0;
+    }
+}
+
+// Sorts the positions by their keys, keeping the order of equal ones either way.
+template<typename Key>
+void sortByKeys(std::vector<int> &order, const std::vector<Key> &keys, Qt::SortOrder direction)
+{
+    if (direction == Qt::AscendingOrder)
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return keys[a] < keys[b]; });
+    else
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return keys[b] < keys[a]; });
+}
+
+} // namespace
+
 NameTableModel::NameTableModel(std::vector<chardata::NameAnalysis> names, QObject *parent)
     : QAbstractTableModel(parent)
     , m_names(std::move(names))
+    , m_order(m_names.size())
 {
-    m_rows.reserve(m_names.size());
-    for (const auto &name : m_names) {
-        const auto &grids = name.grids;
-        m_rows.push_back(
-            { { QString::fromStdU32String(name.name), namecard::fromUtf8(name.pinyin()),
-                namecard::fromUtf8(name.toneNumbers()), namecard::fromUtf8(name.strokeList()),
-                namecard::fromUtf8(name.kangxiStrokeList()), namecard::fromUtf8(name.levelText()),
-                grids ? namecard::fromUtf8(grids->figuresText()) : QString(),
-                grids ? namecard::threeTalentsText(*grids) : QString(),
-                namecard::fromUtf8(name.notesText()) },
-              name.strokes,
-              name.kangxiStrokes,
-              name.rarestLevel,
-              grids ? grids->score() : -1,
-              grids ? chardata::luckRank(grids->talents->luck) : -1,
-              name.allCommon() });
-    }
+    std::iota(m_order.begin(), m_order.end(), 0);
+    m_shown = m_order;
 }
 
 int NameTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_shown.size());
 }
 
 int NameTableModel::columnCount(const QModelIndex &parent) const
@@ -37,35 +95,17 @@ int NameTableModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+const chardata::NameAnalysis &NameTableModel::analysis(int row) const
+{
+    return m_names[std::size_t(m_shown[std::size_t(row)])];
+}
+
 QVariant NameTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount())
+    if (!index.isValid() || index.row() >= rowCount()
+        || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    const Row &row = m_rows[std::size_t(index.row())];
-    switch (role) {
-    case Qt::DisplayRole:
-    case Qt::ToolTipRole:
-        return row.texts[index.column()];
-    case SortRole:
-        switch (index.column()) {
-        case Strokes:
-            return row.strokes;
-        case KangxiStrokes:
-            return row.kangxiStrokes;
-        case Level:
-            return row.level;
-        case FiveGrids:
-            return row.gridsScore;
-        case ThreeTalents:
-            return row.talentsRank;
-        default:
-            return row.texts[index.column()];
-        }
-    case CommonRole:
-        return row.common;
-    default:
-        return {};
-    }
+    return cellText(analysis(index.row()), index.column());
 }
 
 QVariant NameTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -84,4 +124,57 @@ QVariant NameTableModel::headerData(int section, Qt::Orientation orientation, in
         QStringLiteral("五格"), QStringLiteral("三才"),     QStringLiteral("提示"),
     };
     return section >= 0 && section < ColumnCount ? titles[section] : QVariant();
+}
+
+void NameTableModel::sort(int column, Qt::SortOrder order)
+{
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> namesBefore;
+    for (const QModelIndex &index : before)
+        namesBefore.push_back(m_shown[std::size_t(index.row())]);
+
+    std::iota(m_order.begin(), m_order.end(), 0);
+    if (column >= 0 && column < ColumnCount) {
+        if (sortsByNumber(column)) {
+            std::vector<int> keys;
+            keys.reserve(m_names.size());
+            for (const auto &name : m_names)
+                keys.push_back(sortNumber(name, column));
+            sortByKeys(m_order, keys, order);
+        } else {
+            std::vector<QString> keys;
+            keys.reserve(m_names.size());
+            for (const auto &name : m_names)
+                keys.push_back(cellText(name, column));
+            sortByKeys(m_order, keys, order);
+        }
+    }
+    applyFilter();
+
+    std::vector<int> rowOfName(m_names.size(), -1);
+    for (std::size_t row = 0; row < m_shown.size(); ++row)
+        rowOfName[std::size_t(m_shown[row])] = int(row);
+    QModelIndexList after;
+    for (std::size_t i = 0; i < namesBefore.size(); ++i)
+        after << index(rowOfName[std::size_t(namesBefore[i])], before[qsizetype(i)].column());
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void NameTableModel::setFilter(const chardata::NameFilter &filter)
+{
+    beginResetModel();
+    m_filter = filter;
+    applyFilter();
+    endResetModel();
+}
+
+void NameTableModel::applyFilter()
+{
+    m_shown.clear();
+    for (const int name : m_order) {
+        if (m_filter.accepts(m_names[std::size_t(name)]))
+            m_shown.push_back(name);
+    }
 }

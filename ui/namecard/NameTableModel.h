@@ -2,13 +2,16 @@
 #pragma once
 
 #include "chardata/NameAnalysis.h"
+#include "chardata/NameFilter.h"
 
 #include <QAbstractTableModel>
 #include <vector>
 
-// One row per name: 名字, 拼音, 声调, 笔画, 康熙笔画, 字级, 五格, 三才, 提示. Strokes sort by
-// their totals, levels by rank, 五格 by its score and 三才 by its judgement (SortRole);
-// CommonRole tells whether every character is common.
+// One row per name that the filter keeps: 名字, 拼音, 声调, 笔画, 康熙笔画, 字级, 五格, 三才,
+// 提示. Strokes sort by their totals, levels by rank, 五格 by its score and 三才 by its
+// judgement; the rest by their texts. Each name is analysed once, before the model is
+// made; filtering and sorting work over the analyses, and only the rows painted are
+// turned into text.
 class NameTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -24,8 +27,6 @@ public:
         Notes,
         ColumnCount
     };
-    static constexpr int SortRole = Qt::UserRole;
-    static constexpr int CommonRole = Qt::UserRole + 1;
 
     explicit NameTableModel(std::vector<chardata::NameAnalysis> names, QObject *parent = nullptr);
 
@@ -34,20 +35,18 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    // Column -1 is the order the names came in.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    const chardata::NameAnalysis &analysis(int row) const { return m_names[std::size_t(row)]; }
+    void setFilter(const chardata::NameFilter &filter);
+    int totalCount() const { return int(m_names.size()); }
+    const chardata::NameAnalysis &analysis(int row) const;
 
 private:
-    // The shown texts, made once: sorting and painting ask for them again and again.
-    struct Row {
-        QString texts[ColumnCount];
-        int strokes;
-        int kangxiStrokes;
-        int level;
-        int gridsScore; // -1 where the figures do not apply
-        int talentsRank;
-        bool common;
-    };
+    void applyFilter();
+
     std::vector<chardata::NameAnalysis> m_names;
-    std::vector<Row> m_rows;
+    std::vector<int> m_order; // every name, in the order sorted
+    std::vector<int> m_shown; // the names the filter keeps, in that order
+    chardata::NameFilter m_filter;
 };

@@ -22,17 +22,16 @@ std::vector<chardata::NameAnalysis> analyzeNames(const QString &text, const Name
 }
 
 NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context,
-                               NameTableDialog::PickListSink addToPickList)
+                               NameTableDialog::Links links)
 {
-    auto *dialog = new NameTableDialog(analyzeNames(box->VisibleText(), context),
-                                       std::move(addToPickList), box->window());
+    auto *dialog = new NameTableDialog(analyzeNames(box->VisibleText(), context), std::move(links),
+                                       box->window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     return dialog;
 }
 
-void installNameTools(TRzMemo *box, ContextSource context,
-                      NameTableDialog::PickListSink addToPickList)
+void installNameTools(TRzMemo *box, ContextSource context, NameTableDialog::Links links)
 {
     new NameCardHover(box, context);
     box->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -43,7 +42,7 @@ void installNameTools(TRzMemo *box, ContextSource context,
         QAction *analysis = menu->addAction(QStringLiteral("名字分析…"));
         analysis->setObjectName(QStringLiteral("NameAnalysisAction"));
         QObject::connect(analysis, &QAction::triggered, box,
-                         [=] { openNameTable(box, context(), addToPickList); });
+                         [=] { openNameTable(box, context(), links); });
         menu->popup(box->viewport()->mapToGlobal(at));
     });
 }

@@ -17,10 +17,8 @@ using ContextSource = std::function<NameContext()>;
 
 // Gives a box the name card (a tooltip over each name) and the entry "名字分析…" in its
 // context menu, which opens the name table of the box. context is asked each time, so it
-// follows the surname and fixed character as they are then; names chosen in the table go
-// to addToPickList.
-void installNameTools(TRzMemo *box, ContextSource context,
-                      NameTableDialog::PickListSink addToPickList = {});
+// follows the surname and fixed character as they are then. links: what the table reaches.
+void installNameTools(TRzMemo *box, ContextSource context, NameTableDialog::Links links = {});
 
 // Every name of the text (split at blanks and line breaks, and by the name length where
 // names touch), analysed.
@@ -28,6 +26,6 @@ std::vector<chardata::NameAnalysis> analyzeNames(const QString &text, const Name
 
 // The table of the box's names, shown without blocking; it closes itself when closed.
 NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context,
-                               NameTableDialog::PickListSink addToPickList = {});
+                               NameTableDialog::Links links = {});
 
 } // namespace namecard

@@ -3,7 +3,6 @@
 #include "ui/namecard/NameCardText.h"
 #include "ui/namecard/NameTableCsv.h"
 #include "ui/namecard/NameTableDialog.h"
-#include "ui/namecard/NameTableFilter.h"
 #include "ui/namecard/NameTableModel.h"
 #include "ui/namecard/NameTools.h"
 #include "ui/widgets/Application.h"
@@ -291,7 +290,7 @@ private Q_SLOTS:
         QStringList sent;
         NameTableDialog dialog(
             namecard::analyzeNames(QStringLiteral("曾子涵 陈乐 王子轩"), { 1, 1 }),
-            [&](const QStringList &names) { sent = names; });
+            { [&](const QStringList &names) { sent = names; }, {} });
         QTableView *table = tableOf(dialog);
         table->sortByColumn(NameTableModel::Name, Qt::DescendingOrder);
         table->selectAll();
