@@ -66,6 +66,8 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     m_table->horizontalHeader()->setStretchLastSection(true);
 
     m_export->setObjectName(QStringLiteral("Export"));
+    // Enter ends a filter field; in a dialog it would also press the first button.
+    m_export->setAutoDefault(false);
     connect(m_filterBar, &NameFilterBar::changed, this, [this] {
         m_model->setFilter(m_filterBar->filter());
         updateTitle();
@@ -86,6 +88,7 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     if (m_addToPickList) {
         auto *add = new QPushButton(QStringLiteral("加入挑选列表"), this);
         add->setObjectName(QStringLiteral("AddToPickList"));
+        add->setAutoDefault(false);
         connect(add, &QPushButton::clicked, this,
                 guarded(this, &NameTableDialog::addSelectedToPickList));
         controls->addWidget(add);

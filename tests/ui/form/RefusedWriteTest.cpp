@@ -84,6 +84,7 @@ private Q_SLOTS:
     void refusedSaveOnSwitchKeepsTheElement();
     void refusedSaveOnExitKeepsTheWindowOpen();
     void refusedAddFromTheNameTableShowsTheError();
+    void refusedFilterWriteKeepsWhatWasTyped();
 
 private:
     void writeStartingFile(const TempSettingsFile &file) const;
@@ -165,6 +166,36 @@ void RefusedWriteTest::refusedAddFromTheNameTableShowsTheError()
     QCOMPARE(form->RzMemo3->Text(), gbkOf(u"王子涵 王子轩"));
     click(form->RzBitBtn9);
     QCOMPARE(stored(file.path(), settings::Setting::PickList), gbkOf(u"王子涵 王子轩"));
+}
+
+void RefusedWriteTest::refusedFilterWriteKeepsWhatWasTyped()
+{
+    const TempSettingsFile file;
+    writeStartingFile(file);
+    const auto form = openForm(file.path());
+    click(form->RzBitBtn1);
+    NameTableDialog *table = openNameTableWithAllRows(form->RzMemo1);
+    QVERIFY(table);
+    auto *avoided = table->findChild<TRzEdit *>(QStringLiteral("AvoidedCharacters"));
+    const std::string before = file.read();
+
+    ErrorBoxRecorder recorder;
+    {
+        const RefusedWrites refused(file, true);
+        commit(avoided, QStringLiteral("轩"));
+        QTest::keyClick(avoided, Qt::Key_Return);
+    }
+
+    QCOMPARE(recorder.boxes().size(), 1);
+    QCOMPARE(recorder.boxes().front().text,
+             QStringLiteral("Unable to write to ") + file.path() + u'.');
+    QCOMPARE(file.read(), before);
+    QCOMPARE(avoided->text(), QStringLiteral("轩"));
+    QCOMPARE(table->windowTitle(), QStringLiteral("名字分析（1 / 2）"));
+    // Ended again once the file can be written, the field is kept.
+    QTest::keyClick(avoided, Qt::Key_Return);
+    QCOMPARE(recorder.boxes().size(), 1);
+    QCOMPARE(stored(file.path(), settings::Setting::AvoidedCharacters), gbkOf(u"轩"));
 }
 
 void RefusedWriteTest::errorBoxIsACriticalBoxWithOk()
