@@ -7,7 +7,7 @@
 # build tree. Usage: installed_folder.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
-source=$(realpath "$(dirname "$0")/../..")
+repo=$(realpath "$(dirname "$0")/../..")
 
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/window_controls.sh"
@@ -17,16 +17,18 @@ file=$app/myini.ini
 settings_text() { iconv -f CP936 -t UTF-8 "$file" | tr -d '\r'; }
 settings_hold() { settings_text 2>/dev/null | grep -qxF -- "$1"; }
 
-install_folder() { cmake --install "$build" --prefix "$app" >"$work/install.log" || fail "install: $(cat "$work/install.log")"; }
+install_folder() {
+    cmake --install "$build" --prefix "$app" >"$work/install.log" || fail "$(cat "$work/install.log")"
+}
 install_folder
 actual=$(cd "$app" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
-[[ $actual == "$(folder_layout "$source")" ]] || fail "the folder holds:"$'\n'"$actual"
+[[ $actual == "$(folder_layout "$repo")" ]] || fail "the folder holds:"$'\n'"$actual"
 [[ -x $app/velquor && -x $app/install-desktop.sh ]] || fail "the programs are not executable"
 for size in 48 128 256; do
     [[ $(identify -format %wx%h "$app/icons/velquor-$size.png") == "${size}x$size" ]] ||
         fail "icons/velquor-$size.png is not $size px"
 done
-cmp -s "$app/myini.ini" "$source/data/myini.ini" || fail "the starting settings file was not placed"
+cmp -s "$app/myini.ini" "$repo/data/myini.ini" || fail "the starting settings file was not placed"
 
 # A parent's own settings file stays through a second install.
 printf '[选中]\r\n姓名=王子涵\r\n' | iconv -f UTF-8 -t CP936 >"$file"
@@ -44,10 +46,12 @@ unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME DBUS_SESSION_B
 
 registered=$("$app/install-desktop.sh")
 entry=$home/.local/share/applications/velquor.desktop
-registered_files=$(printf '%s\n' "$entry" "$home"/.local/share/icons/hicolor/{256x256,128x128,48x48}/apps/velquor.png)
-[[ $(sort <<<"$registered") == $(sort <<<"$registered_files") ]] || fail "registered:"$'\n'"$registered"
+registered_files=$(printf '%s\n' "$entry" \
+    "$home"/.local/share/icons/hicolor/{256x256,128x128,48x48}/apps/velquor.png)
+[[ $(sort <<<"$registered") == "$(sort <<<"$registered_files")" ]] ||
+    fail "registered:"$'\n'"$registered"
 desktop-file-validate "$entry" || fail "the registered desktop entry is not valid"
-[[ $(grep '^Exec=' "$entry") == $(grep '^Exec=' "$app/velquor.desktop") ]] ||
+[[ $(grep '^Exec=' "$entry") == "$(grep '^Exec=' "$app/velquor.desktop")" ]] ||
     fail "the registered entry names another program than the folder's"
 
 # Files and their sizes and times, folders by name: a file made and removed again shows in
@@ -63,9 +67,12 @@ gio launch "$entry" >"$work/app.log" 2>&1 || fail "the registered entry did not 
 wait_for 60 "the window" find_window
 app_pid=$(xdotool getwindowpid "$window")
 measure_window
-[[ $(readlink "/proc/$app_pid/exe") == "$app/velquor" ]] || fail "the entry started $(readlink "/proc/$app_pid/exe")"
-icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
-[[ $icons == 'Icon (128 x 128) Icon (256 x 256) Icon (48 x 48) ' ]] || fail "the window's icons: $icons"
+started=$(readlink "/proc/$app_pid/exe")
+[[ $started == "$app/velquor" ]] || fail "the entry started $started"
+# The window offers the desktop each size of the program's icon.
+icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -ao 'Icon ([0-9]* x [0-9]*)' | sort -u)
+[[ $(tr '\n' ' ' <<<"$icons") == 'Icon (128 x 128) Icon (256 x 256) Icon (48 x 48) ' ]] ||
+    fail "the window's icons: $icons"
 
 append_and_save "the pick list to be saved" "$pick_list" "$pick_list_save" ' abc' \
     settings_hold '姓名=王子涵 abc'
@@ -77,5 +84,6 @@ app_pid=
 expected=$(printf '[选中]\r\n姓名=王子涵 abc\r\n' | iconv -f UTF-8 -t CP936 | od -An -tx1)
 [[ $(od -An -tx1 "$file") == "$expected" ]] || fail "settings file differs:"$'\n'"$(settings_text)"
 after=$(snapshot)
-[[ $after == "$before" ]] || fail "written outside the settings file:"$'\n'"$(diff <(echo "$before") <(echo "$after"))"
+[[ $after == "$before" ]] ||
+    fail "written outside the settings file:"$'\n'"$(diff <(echo "$before") <(echo "$after"))"
 echo "PASS: installed, registered, started from the menu entry, saved beside the program only"
