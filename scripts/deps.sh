@@ -8,5 +8,5 @@ apt-get install -y -qq --no-install-recommends \
     qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n \
     libgtest-dev libgmock-dev libbenchmark-dev \
     fonts-noto-cjk fontconfig \
-    xvfb xauth xdotool x11-utils imagemagick \
+    xvfb xauth xdotool x11-utils imagemagick librsvg2-bin desktop-file-utils libglib2.0-bin \
     unicode-data python3 util-linux procps ca-certificates git >/dev/null

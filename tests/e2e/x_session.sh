@@ -47,10 +47,11 @@ window_x=0
 window_y=0
 window_width=0
 window_height=0
-# The window of the program started last (its process's, when another copy runs too).
+# The window of the program started last (its process's, when another copy runs too; any
+# copy's while its process is not known yet).
 find_window() {
-    window=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Velquor辅助起名软件V1.0$' \
-        2>/dev/null | head -n1)
+    window=$(xdotool search --all --onlyvisible ${app_pid:+--pid "$app_pid"} \
+        --name '^Velquor辅助起名软件V1.0$' 2>/dev/null | head -n1)
     [[ -n $window ]]
 }
 
@@ -60,6 +61,11 @@ start_program() {
     "$@" >"$work/app.log" 2>&1 &
     app_pid=$!
     wait_for 60 "the window" find_window
+    measure_window
+}
+
+# measure_window: where the window found lies; and the input focus on it.
+measure_window() {
     local WIDTH HEIGHT X Y SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$window")"
     window_x=$X window_y=$Y window_width=$WIDTH window_height=$HEIGHT
