@@ -18,9 +18,10 @@ void moveControls(QWidget *from, QWidget *to, const QWidget *except)
     for (QWidget *control : from->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (control == except || control->isWindow())
             continue;
-        const bool shown = !control->isHidden();
+        const bool keptHidden =
+            control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide);
         control->setParent(to);
-        if (shown)
+        if (!keptHidden)
             control->show();
     }
 }
@@ -53,7 +54,7 @@ ScreenFit::ScreenFit(QWidget *window)
 {
     m_window->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *now) { showFocused(now); });
+            [this](QWidget *old, QWidget *now) { showFocused(old, now); });
     apply();
 }
 
@@ -137,13 +138,14 @@ void ScreenFit::unscrollContent()
         focused->setFocus();
 }
 
-void ScreenFit::showFocused(QWidget *now)
+void ScreenFit::showFocused(const QWidget *old, QWidget *now)
 {
     if (!m_area || !now || !m_area->widget()->isAncestorOf(now))
         return;
-    // A control clicked into is in sight already; scrolling it away under the pointer would
-    // lose the click.
-    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+    // Focus that comes back with the window (at start, or from another program) stays where
+    // it was, and so does the view; a control clicked into is in sight already, and scrolling
+    // it away under the pointer would lose the click.
+    if (!old || QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
     m_area->ensureWidgetVisible(now);
 }

@@ -37,7 +37,7 @@ private:
     void watchScreen();
     void scrollContent();
     void unscrollContent();
-    void showFocused(QWidget *now);
+    void showFocused(const QWidget *old, QWidget *now);
 
     QWidget *const m_window;
     const QSize m_contentSize;

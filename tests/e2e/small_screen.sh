@@ -13,7 +13,7 @@ settings_hold() { iconv -f CP936 -t UTF-8 "$file" 2>/dev/null | tr -d '\r' | gre
 
 mkdir "$app"
 cp "$program" "$app/velquor"
-printf '[选中]\r\n姓名=abc\r\n' >"$file"
+printf '[选中]\r\n姓名=abc\r\n' | iconv -f UTF-8 -t CP936 >"$file"
 
 # Starts the copy and checks its window: the screen's full height, centred across, wider than
 # the form by the scroll bar.

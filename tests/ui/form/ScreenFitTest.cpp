@@ -2,6 +2,7 @@
 #include "ui/ScreenFit.h"
 
 #include "FormFixture.h"
+#include "ui/widgets/TRzLabel.h"
 
 #include <QScreen>
 #include <QScrollArea>
@@ -114,8 +115,11 @@ void ScreenFitTest::smallScreenScrollsTheUnchangedForm()
     QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(form->windowTitle(), texts::title());
 
+    // It opens at the top, though the exit button at the bottom has the focus.
     QScrollArea *scroll = scrollArea(*form);
     QVERIFY(scroll);
+    QCOMPARE(QApplication::focusWidget(), form->RzBitBtn7);
+    QCOMPARE(scroll->verticalScrollBar()->value(), 0);
     QVERIFY(scroll->verticalScrollBar()->isVisible());
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
     // Scrolling reaches every part of the form, which keeps every control in its place.
