@@ -54,6 +54,27 @@ bool inView(const QScrollArea &scroll, const QWidget *control)
     return scroll.viewport()->rect().contains(shown);
 }
 
+// The stops Tab visits from the exit button round to it again, a choice group named by the
+// group; a stop left out of view where the form scrolls is marked so.
+QStringList tabCycle(TForm1 &form)
+{
+    form.RzRadioGroup3->SetItemIndex(0); // a choice group without a choice is skipped by Tab
+    form.RzBitBtn7->setFocus();
+    const auto *fit = form.findChild<ScreenFit *>();
+    const QScrollArea *scroll = fit ? fit->scrollArea() : nullptr;
+    QStringList stops;
+    do {
+        const QWidget *focused = QApplication::focusWidget();
+        const auto *button = qobject_cast<const QRadioButton *>(focused);
+        QString stop = (button ? focused->parentWidget() : focused)->objectName();
+        if (scroll && !inView(*scroll, focused))
+            stop += QStringLiteral(" out of view");
+        stops.append(stop);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } while (QApplication::focusWidget() != form.RzBitBtn7 && stops.size() < 100);
+    return stops;
+}
+
 int distanceToCentre(const QWidget &window, const QScreen &screen)
 {
     return (window.frameGeometry().center() - screen.availableGeometry().center())
@@ -133,37 +154,24 @@ void ScreenFitTest::smallScreenScrollsTheUnchangedForm()
     QCOMPARE(form->RzBitBtn9->mapTo(scroll->widget(), QPoint()), QPoint(1147, 713));
 }
 
-// Tab visits the stops in the window's order, and each one it lands on is in full view.
+// Tab visits the stops in the order of the window without scrolling, and each one it lands on
+// is in full view.
 void ScreenFitTest::focusBringsEveryStopIntoView()
 {
     const TempSettingsFile file;
-    const auto form = openFittedForm(file.path());
-    form->RzRadioGroup3->SetItemIndex(0); // a choice group without a choice is skipped by Tab
-    const QScrollArea *scroll = scrollArea(*form);
-    form->RzMemo4->setFocus();
-    QCOMPARE(scroll->verticalScrollBar()->value(), 0);
-    QVERIFY(!inView(*scroll, form->RzBitBtn7));
-
-    form->RzBitBtn7->setFocus();
-    const auto stopName = []() {
-        const QWidget *focused = QApplication::focusWidget();
-        const auto *button = qobject_cast<const QRadioButton *>(focused);
-        return button ? button->parentWidget()->objectName() : focused->objectName();
-    };
-    QStringList visited;
-    for (int i = 0; i < 20; ++i) {
-        const QWidget *focused = QApplication::focusWidget();
-        QVERIFY2(inView(*scroll, focused), qPrintable(stopName()));
-        visited.append(stopName());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QStringList unscrolled;
+    {
+        const auto plain = openForm(file.path());
+        plain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(plain.get()));
+        unscrolled = tabCycle(*plain);
     }
-    const QStringList expected =
-        QStringLiteral("RzBitBtn7 RzMemo4 RzBitBtn3 RzRadioGroup3 RzEdit1 RzEdit2 "
-                       "RzRadioGroup1 RzBitBtn1 RzBitBtn4 RzRadioGroup2 RzMemo2 "
-                       "RzMemo1 RzBitBtn8 RzBitBtn2 RzSpinEdit1 RzBitBtn6 RzBitBtn5 "
-                       "RzMemo3 RzBitBtn9 RzBitBtn7")
-            .split(QLatin1Char(' '));
-    QCOMPARE(visited, expected);
+    QCOMPARE(unscrolled.size(), 19); // every stop of the window
+
+    const auto form = openFittedForm(file.path());
+    form->RzMemo4->setFocus();
+    QVERIFY(!inView(*scrollArea(*form), form->RzBitBtn7));
+    QCOMPARE(tabCycle(*form), unscrolled);
 }
 
 // Moved to a screen with room, the window is exactly as made, focus kept; moved back, its
