@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png: the built program under its own Xvfb, with a settings file of
-# realistic lists, after a combination. Usage: docs/screenshot.sh build/ui/velquor
+# realistic lists, after a combination. Usage: docs/screenshot.sh build/ui/velquor [WxH]; with a
+# screen size, such as 1366x768, the whole screen of that size goes to docs/screenshot-WxH.png.
 set -euo pipefail
 program=$(realpath "$1")
-out=$(realpath "$(dirname "$0")")/screenshot.png
+screen=${2:-}
+out=$(realpath "$(dirname "$0")")/screenshot${screen:+-$screen}.png
 
 source "$(dirname "$0")/../tests/e2e/x_session.sh"
 
@@ -14,12 +16,14 @@ printf '%s\r\n' '[查询]' '姓氏=王' '指字=子' '空格=2' '[五行]' \
     '属土=坤垚培城均坦' '[选中]' '姓名=王子涵 王子铭 王子睿' |
     iconv -f UTF-8 -t CP936 >"$work/myini.ini"
 
-start_xvfb
+start_xvfb "$screen"
 start_program "$work/velquor"
 
 click 1152 45 # 木 in the reference panel
 click 576 161 # 起名组合
 xdotool mousemove $((window_x + 700)) $((window_y + 790)) # out of the way of the buttons' highlight
 sleep 1.5 # the banner's first line has faded in
-import -window "$window" "$out"
+shown=$window
+[[ -z $screen ]] || shown=root
+import -window "$shown" "$out"
 echo "wrote $out"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/FormTexts.h"
+#include "ui/ScreenFit.h"
 #include "ui/Unit1.h"
 #include "ui/widgets/Application.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
         icon.addFile(pictures.filePath(picture));
     application.setWindowIcon(icon);
     TForm1 Form1; // captioned with the same title
+    new ScreenFit(&Form1); // scrolls the window's content on a screen too small for it
     Form1.show();
     return application.exec();
 }

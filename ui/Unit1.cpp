@@ -5,6 +5,7 @@
 #include "core/DoubleByteChars.h"
 #include "settings/SettingsStore.h"
 #include "ui/FormTexts.h"
+#include "ui/ScreenFit.h"
 #include "ui/namecard/NameTools.h"
 #include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/CjkFonts.h"
@@ -331,9 +332,7 @@ void TForm1::centreOnScreen()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    centreInArea(this, screen->availableGeometry());
 }
 
 void TForm1::FormShow()

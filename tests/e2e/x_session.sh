@@ -31,10 +31,11 @@ wait_for() {
     done
 }
 
-# A 1400 x 900 screen on a free display number. It never resets: a reset, when the last program
-# has gone, would refuse the next one that connects meanwhile.
+# start_xvfb [WIDTHxHEIGHT]: a screen of that size (1400x900 unless given) on a free display
+# number. It never resets: a reset, when the last program has gone, would refuse the next one
+# that connects meanwhile.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1400x900}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     wait_for 30 "Xvfb" test -s "$work/display"
     export DISPLAY=:$(cat "$work/display")
