@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 """Turns data/homophone-words.tsv and data/unwelcome-words.tsv into a C++ source file with
-static tables, sorted by toneless reading so the program finds what a name sounds like
-by binary search. The spelling of each reading of the character table comes worked out
-here, as the word list spells it (no tones; ü as v, but üe as ue), so the program never
-takes pinyin apart.
+static tables, sorted by toneless reading, so the unwelcome words of one reading lie
+together. The spelling of each reading of the character table comes worked out here, as
+the word list spells it (no tones; ü as v, but üe as ue), so the program never takes
+pinyin apart.
 
 Each unwelcome word's reading is checked against the character table: a tone mark must
 give one of the character's readings, an unmarked syllable the toneless form of one.

@@ -23,7 +23,8 @@ const std::vector<std::u32string> &names()
         }
         std::vector<std::u32string> result;
         for (int i = 0; i < nameCount; ++i)
-            result.push_back(std::u32string(U"张子") + candidates[std::size_t(i) % candidates.size()]);
+            result.push_back(std::u32string(U"张子")
+                             + candidates[std::size_t(i) % candidates.size()]);
         return result;
     }();
     return all;
@@ -31,9 +32,8 @@ const std::vector<std::u32string> &names()
 
 void perName(benchmark::State &state)
 {
-    state.counters["per_name"] =
-        benchmark::Counter(nameCount, benchmark::Counter::kIsIterationInvariantRate
-                                          | benchmark::Counter::kInvert);
+    state.counters["per_name"] = benchmark::Counter(
+        nameCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_AnalyzeNames(benchmark::State &state)
