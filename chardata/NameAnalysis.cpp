@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chardata/NameAnalysis.h"
 
+#include "chardata/Homophones.h"
 #include "chardata/NameNotes.h"
 
 #include <algorithm>
@@ -69,6 +70,10 @@ NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
         analysis.characters.push_back(character);
     }
     analysis.notes = nameNotes(analysis.characters);
+    // What the name sounds like matters more to a parent than how its characters look.
+    auto sounds = soundsLike(analysis.characters, surnameLength);
+    analysis.notes.insert(analysis.notes.begin(), sounds.warnings.begin(), sounds.warnings.end());
+    analysis.soundsLike = std::move(sounds.words);
     analysis.grids = gridsOf(analysis.characters, surnameLength);
     return analysis;
 }
@@ -115,6 +120,12 @@ std::string NameAnalysis::levelText() const
     default:
         return {};
     }
+}
+
+bool NameAnalysis::hasHomophoneWarning() const
+{
+    return std::any_of(notes.begin(), notes.end(),
+                       [](const Note &note) { return note.kind == NoteKind::Homophone; });
 }
 
 std::string NameAnalysis::notesText() const

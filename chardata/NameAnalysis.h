@@ -21,6 +21,7 @@ struct NameAnalysis {
     int kangxiStrokes = 0;
     int rarestLevel = 0; // highest 2013 table level among the characters, 4 outside it
     std::optional<FiveGrids> grids; // over the Kangxi counts; none when they do not apply
+    std::vector<std::string> soundsLike; // common words read like the name, as information
 
     std::string pinyin() const; // "zēng zǐ hán"; "?" for an unknown character
     std::string toneNumbers() const; // "1 3 2"
@@ -29,6 +30,7 @@ struct NameAnalysis {
     std::string levelText() const; // 一级 二级 三级 表外
     std::string notesText() const; // the notes joined by "；"
     bool allCommon() const { return rarestLevel == 1 || rarestLevel == 2; }
+    bool hasHomophoneWarning() const; // it sounds like an unwelcome word
 };
 
 // The first surnameLength characters are the surname: read with its surname reading

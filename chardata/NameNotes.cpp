@@ -1,31 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "chardata/NameNotes.h"
 
+#include "chardata/Utf8.h"
+
 #include <algorithm>
 
 namespace chardata {
 
 namespace {
 
-// Notes quote a character of the name, which comes as a code point and may be any one.
-std::string text(char32_t character)
-{
-    if ((character >= 0xD800 && character <= 0xDFFF) || character > 0x10FFFF)
-        character = 0xFFFD;
-    if (character < 0x80)
-        return std::string(1, char(character));
-    const std::size_t tail = character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
-    std::string bytes(tail + 1, '\0');
-    for (std::size_t i = tail; i > 0; --i, character >>= 6)
-        bytes[i] = char(0x80 | (character & 0x3F));
-    constexpr unsigned char leads[] = { 0, 0xC0, 0xE0, 0xF0 };
-    bytes[0] = char(leads[tail] | character);
-    return bytes;
-}
-
 std::string quoted(char32_t character)
 {
-    return "“" + text(character) + "”";
+    return "“" + utf8(character) + "”";
 }
 
 // Neutral-tone readings (家 jia beside jiā) are the same syllable unstressed, not a choice.
@@ -46,7 +32,7 @@ void addCharacterNotes(const CharAnalysis &character, std::vector<Note> &notes)
         for (const auto &reading : readings)
             list += (list.empty() ? "" : "、") + std::string(reading.text);
         notes.push_back(
-            { NoteKind::Polyphonic, "多音字：" + text(info.character) + "（" + list + "）" });
+            { NoteKind::Polyphonic, "多音字：" + utf8(info.character) + "（" + list + "）" });
     }
     if (info.tableLevel == 3)
         notes.push_back({ NoteKind::HardToEnter,

@@ -13,6 +13,7 @@ enum class NoteKind {
     ThreeThirdTones, // three third tones in a row
     SameInitial, // every character with one initial
     SameFinal, // every character with one final
+    Homophone, // the name sounds like an unwelcome word
 };
 
 struct Note {

@@ -5,6 +5,8 @@
 #include "ui/namecard/FiveGridsCard.h"
 #include "ui/widgets/TRzMemo.h"
 
+#include <QStringList>
+
 namespace namecard {
 
 namespace {
@@ -37,6 +39,15 @@ QString levelName(int level)
     default:
         return QStringLiteral("表外");
     }
+}
+
+// Common words read like the name: information, not a warning, so small and apart.
+QString soundsLikeHtml(const std::vector<std::string> &words)
+{
+    QStringList list;
+    for (const auto &word : words)
+        list << fromUtf8(word).toHtmlEscaped();
+    return QStringLiteral("<p><small>读音同：%1</small></p>").arg(list.join(QStringLiteral("、")));
 }
 
 } // namespace
@@ -97,6 +108,8 @@ QString cardHtml(const chardata::NameAnalysis &name)
             html += QStringLiteral("<li>%1</li>").arg(fromUtf8(note.text).toHtmlEscaped());
         html += QStringLiteral("</ul>");
     }
+    if (!name.soundsLike.empty())
+        html += soundsLikeHtml(name.soundsLike);
     if (name.grids)
         html += namecard::fiveGridsHtml(*name.grids);
     return html;

@@ -192,6 +192,17 @@ private Q_SLOTS:
         QVERIFY(noted.contains(QStringLiteral("<li>三个三声相连，读起来拗口</li>")));
     }
 
+    void cardWarnsOfUnwelcomeSoundsAndMentionsCommonOnes()
+    {
+        const QString warned = namecard::cardHtml(chardata::analyzeName(U"范统", 1));
+        QVERIFY(warned.contains(QStringLiteral("<li>谐音：饭桶（同音）</li>")));
+        QVERIFY(!warned.contains(QStringLiteral("读音同")));
+        const QString plain = namecard::cardHtml(chardata::analyzeName(U"李明", 1));
+        QVERIFY(!plain.contains(QStringLiteral("谐音")));
+        QVERIFY(plain.contains(QStringLiteral("<p><small>读音同：黎明")));
+        QVERIFY(!plain.contains(QStringLiteral("读音同：李明")));
+    }
+
     void cardShowsFiveGridsWithTheirMethod()
     {
         const QString html = namecard::cardHtml(chardata::analyzeName(U"李子衿", 1));

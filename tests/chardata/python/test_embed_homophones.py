@@ -1,0 +1,79 @@
+# SPDX-License-Identifier: MIT
+"""The build step that compiles the word tables in, and its checks of the unwelcome list."""
+
+import os
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
+
+import embed_homophones  # noqa: E402
+
+READINGS = {"饭": ["fàn"], "桶": ["tǒng"], "肚": ["dù", "dǔ"], "子": ["zǐ", "zi"],
+            "疼": ["téng"], "疟": ["nüè", "yào"], "疾": ["jí"], "绿": ["lǜ", "lù"],
+            "帽": ["mào"], "欸": ["ê̄", "ǎi"]}
+
+HEADER = "# our list\nword\treading\treason\n"
+
+
+class Spelling(unittest.TestCase):
+    def test_as_the_word_list_spells_syllables(self):
+        for syllable, spelt in (("fàn", "fan"), ("lǜ", "lv"), ("nǚ", "nv"), ("nüè", "nue"),
+                                ("lüè", "lue"), ("ê̄", "e"), ("zi", "zi"), ("ǹg", "ng")):
+            with self.subTest(syllable=syllable):
+                self.assertEqual(embed_homophones.spelling(syllable), spelt)
+
+
+class Unwelcome(unittest.TestCase):
+    def test_entries_carry_spelling_and_tones_in_reading_order(self):
+        text = HEADER + "饭桶\tfàn tǒng\t嘲讽\n肚子疼\tdù zi téng\t身体\n疟疾\tnüè jí\t疾病\n"
+        self.assertEqual(embed_homophones.unwelcome(text, READINGS), [
+            ("du zi teng", "肚子疼", "402", "身体"),
+            ("fan tong", "饭桶", "43", "嘲讽"),
+            ("nue ji", "疟疾", "42", "疾病"),
+        ])
+
+    def test_refuses_what_a_reviewer_would_miss(self):
+        for line in (
+            "饭桶\tfán tǒng\t嘲讽",  # not a reading of 饭
+            "饭\tfàn\t嘲讽",  # one character is never looked up
+            "饭桶\tfàn\t嘲讽",  # a syllable short
+            "饭桶\tfàn tǒng\t好笑",  # no such reason
+        ):
+            with self.subTest(line=line):
+                with self.assertRaises(ValueError):
+                    embed_homophones.unwelcome(HEADER + line + "\n", READINGS)
+
+    def test_a_neutral_syllable_is_the_toneless_form_of_a_reading(self):
+        text = HEADER + "饭桶\tfàn tong\t嘲讽\n"
+        self.assertEqual(embed_homophones.unwelcome(text, READINGS),
+                         [("fan tong", "饭桶", "40", "嘲讽")])
+
+    def test_refuses_a_word_listed_twice_and_a_missing_header(self):
+        twice = HEADER + "饭桶\tfàn tǒng\t嘲讽\n饭桶\tfàn tǒng\t辱骂\n"
+        for text in (twice, "饭桶\tfàn tǒng\t嘲讽\n"):
+            with self.subTest(text=text):
+                with self.assertRaises(ValueError):
+                    embed_homophones.unwelcome(text, READINGS)
+
+
+class Source(unittest.TestCase):
+    def test_tables_are_in_the_order_the_program_searches(self):
+        groups = embed_homophones.common_words("# h\nreading\twords\nlv mao\t绿帽\n")
+        unwanted = embed_homophones.unwelcome(HEADER + "饭桶\tfàn tǒng\t嘲讽\n", READINGS)
+        text = embed_homophones.source(READINGS, groups, unwanted)
+        # Spellings by UTF-8 bytes: "dù" (d) before "lù" (l) before "lǜ" (C7 9C) before "ê̄".
+        positions = [text.index(f'{{"{s}", ') for s in ("dù", "lù", "lǜ", "ê̄")]
+        self.assertEqual(positions, sorted(positions))
+        self.assertIn('{"lǜ", "lv"},', text)
+        self.assertIn('{"lv mao", "绿帽"},', text)
+        self.assertIn('{"fan tong", "饭桶", "43", "嘲讽"},', text)
+
+    def test_refuses_a_word_table_out_of_order(self):
+        with self.assertRaises(ValueError):
+            embed_homophones.common_words("reading\twords\nli ming\t黎明\nfan tong\t饭桶\n")
+
+
+if __name__ == "__main__":
+    unittest.main()
