@@ -55,6 +55,8 @@ NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
         analysis.characters.push_back(character);
     }
     analysis.notes = nameNotes(analysis.characters);
+    if (surnameLength < name.size())
+        analysis.sources = classicSources(name.substr(surnameLength));
     return analysis;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chardata/CharAnalysis.h"
+#include "chardata/ClassicSources.h"
 #include "chardata/Note.h"
 
 #include <string>
@@ -17,6 +18,7 @@ struct NameAnalysis {
     int strokes = 0;
     int kangxiStrokes = 0;
     int rarestLevel = 0; // highest 2013 table level among the characters, 4 outside it
+    std::vector<ClassicSource> sources; // lines of the classics holding the given name
 
     std::string pinyin() const; // "zēng zǐ hán"; "?" for an unknown character
     std::string toneNumbers() const; // "1 3 2"
@@ -28,7 +30,7 @@ struct NameAnalysis {
 };
 
 // The first surnameLength characters are the surname: read with its surname reading
-// where the surname table gives one (曾 zēng, 尉迟 yùchí).
+// where the surname table gives one (曾 zēng, 尉迟 yùchí); the rest is the given name.
 NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength);
 
 } // namespace chardata

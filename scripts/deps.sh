@@ -9,4 +9,4 @@ apt-get install -y -qq --no-install-recommends \
     libgtest-dev libgmock-dev libbenchmark-dev \
     fonts-noto-cjk fontconfig \
     xvfb xauth xdotool x11-utils imagemagick \
-    unicode-data python3 util-linux procps ca-certificates git >/dev/null
+    unicode-data opencc nodejs npm python3 util-linux procps ca-certificates git >/dev/null
