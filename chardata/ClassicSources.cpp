@@ -51,8 +51,7 @@ public:
 
     static std::u32string_view textOf(const ClassicClause &clause)
     {
-        return detail::classicSentences()[clause.sentence].text.substr(clause.start,
-                                                                        clause.length);
+        return detail::classicSentences()[clause.sentence].text.substr(clause.start, clause.length);
     }
 
 private:

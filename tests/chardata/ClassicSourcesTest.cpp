@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "chardata/ClassicSources.h"
+
 #include "chardata/NameAnalysis.h"
 
 #include <algorithm>
@@ -49,23 +50,23 @@ TEST_P(KnownSources, FirstSourceIsTheExpectedLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Names, KnownSources,
-    testing::Values(
-        SourceCase { "SideBySide", U"李子衿", 1, "诗经·国风·郑风·子衿", U"青青子衿，悠悠我心。",
-                     true },
-        SourceCase { "SameClauseApart", U"王静姝", 1, "诗经·国风·邶风·静女",
-                     U"静女其姝，俟我于城隅。", false },
-        SourceCase { "OrderMatters", U"李衿子", 1, "", U"", false },
-        SourceCase { "DoubledSideBySide", U"王依依", 1, "诗经·小雅·鹿鸣之什·采薇",
-                     U"昔我往矣，杨柳依依。", true },
-        SourceCase { "OneCharacterGivenName", U"李依", 1, "", U"", false },
-        SourceCase { "ThreeCharacterGivenName", U"李子衿衿", 1, "", U"", false },
-        SourceCase { "TwoCharacterSurname", U"欧阳子衿", 2, "诗经·国风·郑风·子衿",
-                     U"青青子衿，悠悠我心。", true },
-        SourceCase { "SurnameNotPartOfTheName", U"子衿", 2, "", U"", false },
-        // 关关雎鸠，在河之洲: one sentence, two clauses.
-        SourceCase { "NotInOneClause", U"王雎在", 1, "", U"", false },
-        SourceCase { "TangPoemsInSimplifiedCharacters", U"李浣女", 1,
-                     "唐诗三百首·王维《山居秋暝》", U"竹喧归浣女，莲动下渔舟。", true }),
+    testing::Values(SourceCase { "SideBySide", U"李子衿", 1, "诗经·国风·郑风·子衿",
+                                 U"青青子衿，悠悠我心。", true },
+                    SourceCase { "SameClauseApart", U"王静姝", 1, "诗经·国风·邶风·静女",
+                                 U"静女其姝，俟我于城隅。", false },
+                    SourceCase { "OrderMatters", U"李衿子", 1, "", U"", false },
+                    SourceCase { "DoubledSideBySide", U"王依依", 1, "诗经·小雅·鹿鸣之什·采薇",
+                                 U"昔我往矣，杨柳依依。", true },
+                    SourceCase { "OneCharacterGivenName", U"李依", 1, "", U"", false },
+                    SourceCase { "ThreeCharacterGivenName", U"李子衿衿", 1, "", U"", false },
+                    SourceCase { "TwoCharacterSurname", U"欧阳子衿", 2, "诗经·国风·郑风·子衿",
+                                 U"青青子衿，悠悠我心。", true },
+                    SourceCase { "SurnameNotPartOfTheName", U"子衿", 2, "", U"", false },
+                    // 关关雎鸠，在河之洲: one sentence, two clauses.
+                    SourceCase { "NotInOneClause", U"王雎在", 1, "", U"", false },
+                    SourceCase { "TangPoemsInSimplifiedCharacters", U"李浣女", 1,
+                                 "唐诗三百首·王维《山居秋暝》", U"竹喧归浣女，莲动下渔舟。",
+                                 true }),
     [](const auto &info) { return std::string(info.param.id); });
 
 TEST(ClassicSources, DoubledCharacterCountsOnlySideBySide)
@@ -96,7 +97,8 @@ TEST(ClassicSources, SideBySideFirstThenInTheOrderOfTheBooks)
                                     [](const ClassicSource &s) { return !s.adjacent; });
     ASSERT_NE(apart, sources.begin());
     ASSERT_NE(apart, sources.end());
-    EXPECT_TRUE(std::all_of(apart, sources.end(), [](const ClassicSource &s) { return !s.adjacent; }));
+    EXPECT_TRUE(
+        std::all_of(apart, sources.end(), [](const ClassicSource &s) { return !s.adjacent; }));
     const auto inTableOrder = [](const ClassicSource &a, const ClassicSource &b) {
         return a.clause < b.clause;
     };
