@@ -4,9 +4,13 @@
 #include "chardata/NameText.h"
 #include "ui/widgets/TRzMemo.h"
 
+#include <algorithm>
+
 namespace namecard {
 
 namespace {
+
+constexpr std::size_t shownSources = 3;
 
 QString cell(const QString &text, bool header = false)
 {
@@ -42,6 +46,36 @@ QString levelName(int level)
     default:
         return QStringLiteral("表外");
     }
+}
+
+// The sentence with the name's two characters marked, and where it comes from.
+QString sourceLine(const chardata::ClassicSource &source)
+{
+    const std::u32string_view sentence = source.sentence();
+    QString text;
+    for (std::size_t i = 0; i < sentence.size(); ++i) {
+        const QString character = QString::fromStdU32String({ sentence[i] }).toHtmlEscaped();
+        text += i == source.first || i == source.second
+            ? QStringLiteral("<b><font color=\"#b22222\">%1</font></b>").arg(character)
+            : character;
+    }
+    const QString citation = fromUtf8(std::string(source.citation())).toHtmlEscaped();
+    return QStringLiteral("<li>%1<br><font color=\"#606060\">——%2</font></li>").arg(text, citation);
+}
+
+QString sourcesHtml(const std::vector<chardata::ClassicSource> &sources)
+{
+    if (sources.empty())
+        return {};
+    QString html = sources.size() > shownSources
+        ? QStringLiteral("<p>出处（共 %1 处，列出前 %2 处）</p>")
+              .arg(sources.size())
+              .arg(shownSources)
+        : QStringLiteral("<p>出处</p>");
+    html += QStringLiteral("<ul style=\"margin-left:12px;-qt-list-indent:0\">");
+    for (std::size_t i = 0; i < std::min(sources.size(), shownSources); ++i)
+        html += sourceLine(sources[i]);
+    return html + QStringLiteral("</ul>");
 }
 
 } // namespace
@@ -96,7 +130,7 @@ QString cardHtml(const chardata::NameAnalysis &name)
             html += QStringLiteral("<li>%1</li>").arg(fromUtf8(note.text).toHtmlEscaped());
         html += QStringLiteral("</ul>");
     }
-    return html;
+    return html + sourcesHtml(name.sources);
 }
 
 std::optional<chardata::NameAnalysis> nameAtPoint(const TRzMemo &box, QPoint viewportPoint,

@@ -19,8 +19,8 @@ namespace {
 // Column widths from typical contents: measuring 20,000 rows would take longer than
 // building them. The notes column takes the rest.
 const char16_t *const columnSamples[NameTableModel::ColumnCount - 1] = {
-    u"欧阳子涵　",       u"ōu yáng zǐ hán　", u"1 2 3 2　",
-    u"15+17+13+11=56　", u"15+17+13+11=56　", u"表外　",
+    u"欧阳子涵　",       u"ōu yáng zǐ hán　", u"1 2 3 2　", u"15+17+13+11=56　",
+    u"15+17+13+11=56　", u"表外　",           u"出处数　",  u"诗经·国风·郑风·子衿　",
 };
 
 } // namespace

@@ -6,12 +6,24 @@
 #include <QAbstractTableModel>
 #include <vector>
 
-// One row per name: 名字, 拼音, 声调, 笔画, 康熙笔画, 字级, 提示. Strokes sort by their totals
-// and levels by rank (SortRole); CommonRole tells whether every character is common.
+// One row per name: 名字, 拼音, 声调, 笔画, 康熙笔画, 字级, 出处数, 出处 (the first line of the
+// classics found), 提示. Strokes sort by their totals, levels by rank and sources by their
+// number (SortRole); CommonRole tells whether every character is common.
 class NameTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Name, Pinyin, Tones, Strokes, KangxiStrokes, Level, Notes, ColumnCount };
+    enum Column {
+        Name,
+        Pinyin,
+        Tones,
+        Strokes,
+        KangxiStrokes,
+        Level,
+        SourceCount,
+        Source,
+        Notes,
+        ColumnCount
+    };
     static constexpr int SortRole = Qt::UserRole;
     static constexpr int CommonRole = Qt::UserRole + 1;
 
@@ -30,6 +42,7 @@ private:
         int strokes;
         int kangxiStrokes;
         int level;
+        int sources;
         bool common;
     };
     std::vector<Row> m_rows;

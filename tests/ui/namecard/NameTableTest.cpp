@@ -128,6 +128,27 @@ private Q_SLOTS:
         QCOMPARE(column(shownRows(*dialog), NameTableModel::Name).front(), QStringLiteral("王䶮"));
     }
 
+    void sourcesColumnsGiveTheNumberAndTheFirstLine()
+    {
+        const auto dialog = dialogOf(QStringLiteral("李子衿 陈乐 王依依 王明月 李衿子"));
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Source),
+                 QStringList({ QStringLiteral("诗经·国风·郑风·子衿"), QString(),
+                               QStringLiteral("诗经·小雅·鹿鸣之什·采薇"),
+                               QStringLiteral("楚辞·九章·涉江"), QString() }));
+        QCOMPARE(shownRows(*dialog).headerData(NameTableModel::SourceCount, Qt::Horizontal),
+                 QStringLiteral("出处数"));
+        // As numbers: "9" sorts below the dozens of 明月.
+        QTableView *table = tableOf(*dialog);
+        table->sortByColumn(NameTableModel::SourceCount, Qt::DescendingOrder);
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name).mid(0, 3),
+                 QStringList({ QStringLiteral("王明月"), QStringLiteral("王依依"),
+                               QStringLiteral("李子衿") }));
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::SourceCount).mid(1, 4),
+                 QStringList({ QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("0"),
+                               QStringLiteral("0") }));
+        QVERIFY(column(shownRows(*dialog), NameTableModel::SourceCount).front().toInt() > 10);
+    }
+
     void commonOnlySwitchHidesNamesWithRareCharacters()
     {
         const auto dialog = dialogOf(QStringLiteral("曾子涵 王䶮 王後 陈乐"));
@@ -144,12 +165,12 @@ private Q_SLOTS:
         const auto dialog = dialogOf(QStringLiteral("陈乐 王䶮 张,\"三\""));
         tableOf(*dialog)->sortByColumn(NameTableModel::Strokes, Qt::DescendingOrder);
         const QByteArray expected = QByteArray("\xEF\xBB\xBF")
-            + QStringLiteral("名字,拼音,声调,笔画,康熙笔画,字级,提示\r\n"
-                             "王䶮,wáng yǎn,2 3,4+9=13,4+20=24,三级,"
+            + QStringLiteral("名字,拼音,声调,笔画,康熙笔画,字级,出处数,出处,提示\r\n"
+                             "王䶮,wáng yǎn,2 3,4+9=13,4+20=24,三级,0,,"
                              "“䶮”是三级字，可能难以在户籍、银行系统中录入\r\n"
-                             "陈乐,chén lè,2 4,7+5=12,16+15=31,一级,多音字：乐（lè、yuè）\r\n"
+                             "陈乐,chén lè,2 4,7+5=12,16+15=31,一级,0,,多音字：乐（lè、yuè）\r\n"
                              "\"张,\"\"三\"\"\",zhāng ? ? sān ?,1 ? ? 1 ?,7+?+?+3+?=10,"
-                             "11+?+?+3+?=14,表外,"
+                             "11+?+?+3+?=14,表外,0,,"
                              "\"“,”不在《通用规范汉字表》中；“\"\"”不在《通用规范汉字表》中；"
                              "“\"\"”不在《通用规范汉字表》中\"\r\n")
                   .toUtf8();
