@@ -9,7 +9,7 @@ whole, and every clause as a stretch of its sentence.
 import argparse
 import sys
 
-from embed_chardata import literal
+from embed_chardata import ending, literal
 
 # Clause records hold their place in the sentence in 16 bits, the work in 16 bits.
 LIMIT = 1 << 16
@@ -60,29 +60,11 @@ def source(works):
             sentence_number += 1
     out += ["};", "", "constexpr ClassicClause clauseTable[] = {"]
     out += clause_lines
-    out += [
-        "};",
-        "",
-        "} // namespace",
-        "",
-        "std::span<const std::string_view> classicWorks()",
-        "{",
-        "    return workTable;",
-        "}",
-        "",
-        "std::span<const ClassicSentence> classicSentences()",
-        "{",
-        "    return sentenceTable;",
-        "}",
-        "",
-        "std::span<const ClassicClause> classicClauses()",
-        "{",
-        "    return clauseTable;",
-        "}",
-        "",
-        "} // namespace chardata::detail",
-        "",
-    ]
+    out += ending([
+        ("std::string_view", "classicWorks", "workTable"),
+        ("ClassicSentence", "classicSentences", "sentenceTable"),
+        ("ClassicClause", "classicClauses", "clauseTable"),
+    ])
     return "\n".join(out)
 
 
