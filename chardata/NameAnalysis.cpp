@@ -33,12 +33,26 @@ std::string sumText(const std::vector<CharAnalysis> &characters, int total, Coun
     return characters.size() > 1 ? parts + "=" + std::to_string(total) : parts;
 }
 
+std::optional<FiveGrids> gridsOf(const std::vector<CharAnalysis> &characters,
+                                 std::size_t surnameLength)
+{
+    std::vector<int> strokes;
+    strokes.reserve(characters.size());
+    for (const auto &character : characters)
+        strokes.push_back(character.info.kangxiStrokes);
+    if (surnameLength > strokes.size())
+        return std::nullopt;
+    const std::span<const int> all(strokes);
+    return fiveGrids(all.first(surnameLength), all.subspan(surnameLength));
+}
+
 } // namespace
 
 NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
 {
     NameAnalysis analysis;
     analysis.name = name;
+    analysis.surnameLength = std::min(surnameLength, name.size());
     const auto surname = surnameReadings(name.substr(0, std::min(surnameLength, name.size())));
     for (std::size_t i = 0; i < name.size(); ++i) {
         CharAnalysis character;
@@ -55,6 +69,7 @@ NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
         analysis.characters.push_back(character);
     }
     analysis.notes = nameNotes(analysis.characters);
+    analysis.grids = gridsOf(analysis.characters, surnameLength);
     if (surnameLength < name.size())
         analysis.sources = classicSources(name.substr(surnameLength));
     return analysis;

@@ -3,8 +3,10 @@
 
 #include "chardata/CharAnalysis.h"
 #include "chardata/ClassicSources.h"
+#include "chardata/FiveGrids.h"
 #include "chardata/Note.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,11 +15,13 @@ namespace chardata {
 
 struct NameAnalysis {
     std::u32string name;
+    std::size_t surnameLength = 0; // at most the name's length
     std::vector<CharAnalysis> characters;
     std::vector<Note> notes;
     int strokes = 0;
     int kangxiStrokes = 0;
     int rarestLevel = 0; // highest 2013 table level among the characters, 4 outside it
+    std::optional<FiveGrids> grids; // over the Kangxi counts; none when they do not apply
     std::vector<ClassicSource> sources; // lines of the classics holding the given name
 
     std::string pinyin() const; // "zēng zǐ hán"; "?" for an unknown character

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "settings/SettingsStore.h"
 
+#include "settings/CheckedSave.h"
 #include "settings/IniInteger.h"
 #include "settings/ProfileText.h"
 
 #include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -81,15 +81,8 @@ void SettingsStore::WriteString(std::string_view section, std::string_view key,
         throw SettingsWriteError(m_filePath);
     const std::string updated = profile::withValue(*current, section, key, value);
 
-    // QSaveFile writes a temporary file beside the target, syncs it and renames it over,
-    // keeping the target's permissions; it refuses a target that is not writable.
-    // commit() flushes the last buffered bytes itself, but ignores a failed flush and
-    // renames the short file over the settings file (a full disk left it empty): flush
-    // first, and a failure leaves the settings file alone.
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(updated.data(), qint64(updated.size())) != qint64(updated.size())
-        || !file.flush() || !file.commit())
+    if (!settings::saveChecked(m_filePath,
+                               QByteArrayView(updated.data(), qsizetype(updated.size()))))
         throw SettingsWriteError(m_filePath);
 }
 

@@ -5,11 +5,18 @@ One row for every character of GB2312 (kGB0) and of the 2013 standard table (kTG
 readings, simplified and Kangxi stroke counts, radical and levels. The output depends
 only on the input files, so running it again gives the same bytes.
 
+Each Kangxi count is checked against where the Kangxi dictionary prints the form it was
+counted from: the dictionary groups its entries by radical and then by residual strokes,
+so the entries printed just before and after a character tell its residual strokes as
+the dictionary's own glyph has them. A count that disagrees with its place stops the
+run until data/kangxi-overrides.tsv settles it.
+
     python3 tools/hanzi_table.py [--unihan DIR] [--radicals FILE]
                                  [--overrides FILE] [--output FILE]
 """
 
 import argparse
+import bisect
 import bz2
 import hashlib
 import os
@@ -17,9 +24,10 @@ import sys
 
 import pinyin
 
-VERSION = 1
+VERSION = 2
 
 UNIHAN_FILES = (
+    "Unihan_DictionaryIndices.txt",
     "Unihan_IRGSources.txt",
     "Unihan_OtherMappings.txt",
     "Unihan_RadicalStrokeCounts.txt",
@@ -29,8 +37,12 @@ UNIHAN_FILES = (
 
 FIELDS = {
     "kGB0", "kTGH", "kTGHZ2013", "kXHC1983", "kMandarin", "kHanyuPinyin",
-    "kTotalStrokes", "kRSUnicode", "kRSKangXi", "kTraditionalVariant",
+    "kTotalStrokes", "kRSUnicode", "kRSKangXi", "kTraditionalVariant", "kKangXi",
 }
+
+# Entries printed on each side of a character that must share one radical and one residual
+# count before their place is taken as the dictionary's count for it.
+PLACEMENT_NEIGHBOURS = 2
 
 # Last radical number of each stroke count among the 214 Kangxi radicals, which are
 # numbered in stroke order: radicals 1-6 have 1 stroke, 7-29 have 2, and so on.
@@ -41,7 +53,7 @@ RADICAL_STROKE_BOUNDS = (
 
 HEADER = (
     "code", "char", "readings", "reading_source", "strokes", "kangxi", "kangxi_basis",
-    "radical", "radical_char", "gb_level", "tgh_number", "tgh_level",
+    "radical", "radical_char", "gb_level", "tgh_number", "tgh_level", "kangxi_radical",
 )
 
 
@@ -92,15 +104,17 @@ def parse_radicals(text):
 
 
 def parse_overrides(text):
-    """{char: Kangxi strokes} from the reviewed override table."""
+    """{char: (Kangxi strokes, form counted)} from the reviewed override table."""
     overrides = {}
     for line in text.splitlines():
         if not line.strip() or line.startswith("#"):
             continue
-        char, strokes = line.split("\t")[:2]
+        char, strokes, form = line.split("\t")[:3]
         if char in overrides:
             raise ValueError(f"{char} is overridden twice")
-        overrides[char] = int(strokes)
+        if len(form) != 1:
+            raise ValueError(f"{char}: the form counted must be one character, not {form!r}")
+        overrides[char] = (int(strokes), form)
     return overrides
 
 
@@ -154,17 +168,62 @@ def traditional_form(char, fields):
     return others[0] if others else char
 
 
-def kangxi_strokes(char, unihan, overrides):
-    """(Kangxi strokes, what they were counted from: the form used, or "override")."""
-    if char in overrides:
-        return overrides[char], "override"
+class PlacementError(ValueError):
+    """Kangxi counts that disagree with where the dictionary prints the form."""
+
+
+class Placement:
+    """Where the Kangxi dictionary prints each character: kKangXi's page.position, whose
+    last digit is 0 for a character with an entry of its own (others are placed where
+    they would stand, and say nothing about the dictionary's glyph)."""
+
+    def __init__(self, unihan):
+        self.entries = sorted(
+            (fields["kKangXi"], char) for char, fields in unihan.items()
+            if fields.get("kKangXi", "").endswith("0") and "kRSKangXi" in fields)
+        self.places = [place for place, _ in self.entries]
+        self.unihan = unihan
+
+    def residual(self, char):
+        """The residual strokes the dictionary's neighbours of `char` agree on, when they
+        share its radical; None when it has no entry or the neighbours differ."""
+        place = self.unihan.get(char, {}).get("kKangXi", "")
+        if not place.endswith("0") or "kRSKangXi" not in self.unihan[char]:
+            return None
+        first = bisect.bisect_left(self.places, place)
+        after = bisect.bisect_right(self.places, place)
+        before = self.entries[max(0, first - PLACEMENT_NEIGHBOURS):first]
+        behind = self.entries[after:after + PLACEMENT_NEIGHBOURS]
+        if len(before) + len(behind) < 2 * PLACEMENT_NEIGHBOURS:
+            return None
+        counts = {radical_and_residual(self.unihan[c]) for _, c in before + behind}
+        radical, _ = radical_and_residual(self.unihan[char])
+        if len(counts) != 1 or next(iter(counts))[0] != radical:
+            return None
+        return next(iter(counts))[1]
+
+
+def counted_form(char, unihan):
+    """The form the rule counts: the traditional form when Unihan has its radical."""
     form = traditional_form(char, unihan[char])
-    if form not in unihan or not (
-        "kRSKangXi" in unihan[form] or "kRSUnicode" in unihan[form]
-    ):
-        form = char
+    if form in unihan and ("kRSKangXi" in unihan[form] or "kRSUnicode" in unihan[form]):
+        return form
+    return char
+
+
+def kangxi_strokes(char, unihan, overrides, placement):
+    """(Kangxi strokes, what they were counted from: the form used, or "override", the
+    Kangxi radical of the form counted), and the count the dictionary's placement gives
+    when it disagrees (else None)."""
+    if char in overrides:
+        strokes, form = overrides[char]
+        fields = unihan.get(form, unihan[char])
+        return strokes, "override", radical_and_residual(fields)[0], None
+    form = counted_form(char, unihan)
     radical, residual = radical_and_residual(unihan[form])
-    return radical_strokes(radical) + residual, form
+    placed = placement.residual(form)
+    disagreement = None if placed in (None, residual) else radical_strokes(radical) + placed
+    return radical_strokes(radical) + residual, form, radical, disagreement
 
 
 def gb_level(fields):
@@ -188,19 +247,27 @@ def tgh_level(number):
 
 def build_rows(unihan, radicals, overrides):
     rows = []
+    unsettled = []
+    placement = Placement(unihan)
     members = [c for c, f in unihan.items() if "kGB0" in f or "kTGH" in f]
     for char in sorted(members):
         fields = unihan[char]
         readings, source = readings_of(fields)
-        kangxi, basis = kangxi_strokes(char, unihan, overrides)
+        kangxi, basis, kangxi_radical, placed = kangxi_strokes(char, unihan, overrides,
+                                                               placement)
+        if placed is not None:
+            unsettled.append(f"{char} ({basis}) {kangxi}, placed as {placed}")
         radical = fields["kRSUnicode"].split(" ")[0].split(".")[0]
         number = tgh_number(fields)
         rows.append((
             f"U+{ord(char):04X}", char, " ".join(readings), source,
             fields["kTotalStrokes"].split(" ")[0], str(kangxi), basis,
             radical, radicals.get(radical, "-"), str(gb_level(fields)),
-            str(number), str(tgh_level(number)),
+            str(number), str(tgh_level(number)), str(kangxi_radical),
         ))
+    if unsettled:
+        raise PlacementError("Kangxi counts that disagree with the dictionary's placement; "
+                             "settle them in kangxi-overrides.tsv: " + "; ".join(unsettled))
     return rows
 
 

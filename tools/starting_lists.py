@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: MIT
 """Writes data/myini.ini, the starting element lists, from the character table.
 
-Each element's list holds the characters that data/element-rules.tsv gives it, from the
-2013 standard table's levels 1 and 2, without those in data/element-left-out.tsv, most
-common first. The file is code page 936 with CR LF line ends, as the Windows profile
-functions write it, and the same inputs give the same bytes.
+Each element's list holds the characters that data/element-rules.tsv gives it, by the
+Kangxi radical of the form the character's Kangxi strokes are counted from (熒 for 荧),
+from the 2013 standard table's levels 1 and 2, without those in
+data/element-left-out.tsv: first those data/element-preferred.tsv names, in its order,
+then the rest most common first. The file is code page 936 with CR LF line ends, as the
+Windows profile functions write it, and the same inputs give the same bytes.
 
     python3 tools/starting_lists.py [--table FILE] [--rules FILE] [--left-out FILE]
-                                    [--output FILE]
+                                    [--preferred FILE] [--output FILE]
 """
 
 import argparse
@@ -17,7 +19,7 @@ import sys
 ELEMENTS = ("金", "木", "水", "火", "土")
 KEYS = {element: "属" + element for element in ELEMENTS}
 SECTION = "五行"
-MIN_COUNT, MAX_COUNT = 150, 400
+MIN_COUNT, MAX_COUNT = 100, 400
 
 
 class RulesError(ValueError):
@@ -32,12 +34,14 @@ def data_lines(text):
 
 
 def parse_table(text):
-    """[(char, radical number, 2013 table number, 2013 level)] from hanzi.tsv."""
+    """[(char, Kangxi radical number of the form its Kangxi strokes count, 2013 table
+    number, 2013 level)] from hanzi.tsv."""
     lines = data_lines(text)
     columns = next(lines)
-    index = {name: columns.index(name) for name in ("char", "radical", "tgh_number", "tgh_level")}
+    names = ("char", "kangxi_radical", "tgh_number", "tgh_level")
+    index = {name: columns.index(name) for name in names}
     return [
-        (f[index["char"]], f[index["radical"]].rstrip("'"), int(f[index["tgh_number"]]),
+        (f[index["char"]], f[index["kangxi_radical"]], int(f[index["tgh_number"]]),
          int(f[index["tgh_level"]]))
         for f in lines
     ]
@@ -73,9 +77,22 @@ def parse_left_out(text):
     return left_out
 
 
-def build_lists(table, radicals, chars, left_out):
+def parse_preferred(text):
+    """{element: characters shown first, in order}."""
+    preferred = {}
+    for element, chars in data_lines(text):
+        if element not in ELEMENTS:
+            raise RulesError(f"unknown element {element}")
+        if element in preferred or len(set(chars)) != len(chars):
+            raise RulesError(f"{element}: one line of preferred characters, each once")
+        preferred[element] = chars
+    return preferred
+
+
+def build_lists(table, radicals, chars, left_out, preferred):
     """{element: characters in order}. Every left-out character must be one the rules
-    offer, so the list of left-out characters cannot go stale unnoticed."""
+    offer, and every preferred one one its list keeps, so neither list can go stale
+    unnoticed."""
     offered = {element: [] for element in ELEMENTS}
     for char, radical, number, level in table:
         element = chars.get(char) or radicals.get(radical)
@@ -87,8 +104,12 @@ def build_lists(table, radicals, chars, left_out):
         raise RulesError("left out but never offered: " + "".join(stale))
     lists = {}
     for element in ELEMENTS:
-        lists[element] = "".join(char for _, char in sorted(offered[element])
-                                 if char not in left_out)
+        first = preferred.get(element, "")
+        kept = [char for _, char in sorted(offered[element]) if char not in left_out]
+        missing = "".join(char for char in first if char not in kept)
+        if missing:
+            raise RulesError(f"preferred for {element} but not in its list: {missing}")
+        lists[element] = first + "".join(char for char in kept if char not in first)
         if not MIN_COUNT <= len(lists[element]) <= MAX_COUNT:
             raise RulesError(f"{element} has {len(lists[element])} characters, "
                              f"not {MIN_COUNT} to {MAX_COUNT}")
@@ -111,11 +132,12 @@ def main(argv):
     parser.add_argument("--table", default=os.path.join(data_dir, "hanzi.tsv"))
     parser.add_argument("--rules", default=os.path.join(data_dir, "element-rules.tsv"))
     parser.add_argument("--left-out", default=os.path.join(data_dir, "element-left-out.tsv"))
+    parser.add_argument("--preferred", default=os.path.join(data_dir, "element-preferred.tsv"))
     parser.add_argument("--output", default=os.path.join(data_dir, "myini.ini"))
     args = parser.parse_args(argv)
     radicals, chars = parse_rules(read(args.rules))
     lists = build_lists(parse_table(read(args.table)), radicals, chars,
-                        parse_left_out(read(args.left_out)))
+                        parse_left_out(read(args.left_out)), parse_preferred(read(args.preferred)))
     with open(args.output, "wb") as f:
         f.write(settings_bytes(lists))
     for element in ELEMENTS:

@@ -22,8 +22,10 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -147,8 +149,11 @@ TForm1::TForm1(QString settingsPath, QWidget *parent)
     const namecard::ContextSource nameContext = [this] {
         return NameContext::fromTexts(RzEdit1->text(), RzEdit2->text());
     };
-    namecard::installNameTools(RzMemo1, nameContext);
-    namecard::installNameTools(RzMemo3, nameContext);
+    const auto addToPickList = [this](const QStringList &names) {
+        addNamesToPickList(names);
+    };
+    namecard::installNameTools(RzMemo1, nameContext, addToPickList);
+    namecard::installNameTools(RzMemo3, nameContext, addToPickList);
 }
 
 void TForm1::buildFooter()
@@ -470,10 +475,31 @@ void TForm1::RzBitBtn7Click()
 
 void TForm1::RzBitBtn8Click()
 {
+    appendToPickList(trimControlBytes(RzMemo1->SelText()));
+}
+
+void TForm1::addNamesToPickList(const QStringList &names)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList listed = ui::fromGbk(RzMemo3->Text()).split(blanks, Qt::SkipEmptyParts);
+    QSet<QString> held(listed.begin(), listed.end());
+    QStringList added;
+    for (const QString &name : names) {
+        if (!held.contains(name)) {
+            held.insert(name);
+            added << name;
+        }
+    }
+    if (!added.isEmpty())
+        appendToPickList(ui::toGbk(added.join(QLatin1Char(' '))));
+}
+
+void TForm1::appendToPickList(std::string_view names)
+{
     GbkText pickList = RzMemo3->Text();
     if (!pickList.empty())
         pickList += ' ';
-    pickList += trimControlBytes(RzMemo1->SelText());
+    pickList += names;
     RzMemo3->SetText(pickList);
     // The list's end is shown, where the names just added are.
     RzMemo3->moveCursor(QTextCursor::End);

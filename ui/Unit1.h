@@ -90,6 +90,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Appends names to the pick list with one space before them, shows the list's end and
+    // saves it, as 选中到列表 does.
+    void appendToPickList(std::string_view names);
+    // Names chosen in a name table; those the list already holds are skipped.
+    void addNamesToPickList(const QStringList &names);
     void buildReferencePanel();
     void buildCandidatePanel();
     void buildResultArea();

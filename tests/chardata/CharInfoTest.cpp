@@ -63,7 +63,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Known { U'曾', { "céng", "zēng" }, 12, 12, 1 },
                     Known { U'王', { "wáng" }, 4, 4, 1 }, // not 玉's 5
                     Known { U'五', { "wǔ" }, 4, 5, 1 }, // numerals count by value
-                    Known { U'范', { "fàn" }, 8, 11, 1 }), // the surname, not 範
+                    Known { U'范', { "fàn" }, 8, 11, 1 }, // the surname, not 範
+                    // Kangxi counts as naming books give them
+                    Known { U'誉', { "yù" }, 13, 21, 1 }, // 譽, 言 7 + 14
+                    Known { U'郑', { "zhèng" }, 8, 19, 1 }, // 鄭, 邑 7 + 12
+                    Known { U'节', { "jié", "jiē" }, 5, 15, 1 }, // 節 as the dictionary prints it
+                    Known { U'暑', { "shǔ" }, 12, 13, 1 }, // 者 9 in the dictionary's glyph
+                    Known { U'净', { "jìng" }, 8, 12, 1 }, // 淨, not the rare 凈
+                    Known { U'坂', { "bǎn" }, 7, 7, 2 }, // its own entry, not 阪
+                    Known { U'张', { "zhāng" }, 7, 11, 1 }, // 張
+                    Known { U'伟', { "wěi" }, 6, 11, 1 }, // 偉
+                    Known { U'衿', { "jīn" }, 9, 10, 2 }, // 衣 6 + 4
+                    Known { U'李', { "lǐ" }, 7, 7, 1 }),
     [](const auto &info) {
         std::ostringstream name;
         name << 'U' << std::hex << std::uppercase << std::uint32_t(info.param.character);

@@ -6,12 +6,13 @@
 #include "core/CodePage936.h"
 #include "settings/ProfileText.h"
 #include "settings/SettingsTable.h"
+#include "support/SmallFileSystem.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
+#include <memory>
 
 namespace {
 
@@ -58,47 +59,26 @@ public:
         : m_path(m_parent.filePath(QStringLiteral("folder")))
     {
         QDir().mkdir(m_path);
-        if (smallFileSystem) {
-            m_mounted =
-                mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", 0, "size=64k") == 0;
-        }
+        if (smallFileSystem)
+            m_fileSystem = std::make_unique<SmallFileSystem>(m_path);
         QFile::setPermissions(m_parent.path(), everyoneEnters | QFileDevice::WriteOwner);
         QFile::setPermissions(m_path, everyoneEnters | QFileDevice::WriteOwner);
         giveToDriverUser(m_path);
     }
 
-    ~Folder()
-    {
-        if (m_mounted)
-            umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
-    }
-
-    Folder(const Folder &) = delete;
-    Folder &operator=(const Folder &) = delete;
-
-    bool mounted() const { return m_mounted; }
+    bool mounted() const { return m_fileSystem && m_fileSystem->mounted(); }
     const QString &path() const { return m_path; }
     QString file() const { return m_path + QStringLiteral("/myini.ini"); }
-    QString filler() const { return m_path + QStringLiteral("/filler"); }
+    // The one page left free is what the lock file takes, so that the settings file itself
+    // is what does not fit.
+    void fill() const { m_fileSystem->fillAllButOnePage(); }
+    void empty() const { QFile::remove(m_fileSystem->filler()); }
 
 private:
     QTemporaryDir m_parent;
     QString m_path;
-    bool m_mounted = false;
+    std::unique_ptr<SmallFileSystem> m_fileSystem;
 };
-
-// Fills the small file system but for one page, which the lock file takes, so that the
-// settings file itself is what does not fit.
-void fillAllButOnePage(const Folder &folder)
-{
-    QFile filler(folder.filler());
-    if (!filler.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot make the filler file");
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size() && filler.flush()) { }
-    filler.close();
-    filler.resize(filler.size() - block.size());
-}
 
 struct Fault {
     const char *name;
@@ -135,9 +115,9 @@ const Fault faults[] = {
       [](const Folder &folder, DriverProcess &) {
           QFile::setPermissions(folder.file(), ownerWrites);
       } },
-    { "FullDisk", true, [](const Folder &folder, DriverProcess &) { fillAllButOnePage(folder); },
+    { "FullDisk", true, [](const Folder &folder, DriverProcess &) { folder.fill(); },
       [](const Folder &folder, DriverProcess &) {
-          QFile::remove(folder.filler());
+          folder.empty();
       } },
     // A file size limit (as a quota sets one) the new file is too large for.
     { "FileSizeLimit", false,

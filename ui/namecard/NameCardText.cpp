@@ -2,6 +2,7 @@
 #include "ui/namecard/NameCardText.h"
 
 #include "chardata/NameText.h"
+#include "ui/namecard/FiveGridsCard.h"
 #include "ui/widgets/TRzMemo.h"
 
 #include <algorithm>
@@ -12,21 +13,15 @@ namespace {
 
 constexpr std::size_t shownSources = 3;
 
-QString cell(const QString &text, bool header = false)
-{
-    const auto tag = header ? QStringLiteral("th") : QStringLiteral("td");
-    return QStringLiteral("<%1 align=\"center\">%2</%1>").arg(tag, text.toHtmlEscaped());
-}
-
 // One row of the card: a label, one cell per character, and the total.
 template<typename Field>
 QString row(const QString &label, const chardata::NameAnalysis &name, Field field,
             const QString &total)
 {
-    QString html = QStringLiteral("<tr>") + cell(label, true);
+    QString html = QStringLiteral("<tr>") + htmlCell(label, true);
     for (const auto &character : name.characters)
-        html += cell(field(character));
-    return html + cell(total) + QStringLiteral("</tr>");
+        html += htmlCell(field(character));
+    return html + htmlCell(total) + QStringLiteral("</tr>");
 }
 
 QString count(const chardata::CharAnalysis &character, int value)
@@ -80,6 +75,12 @@ QString sourcesHtml(const std::vector<chardata::ClassicSource> &sources)
 
 } // namespace
 
+QString htmlCell(const QString &text, bool header)
+{
+    const auto tag = header ? QStringLiteral("th") : QStringLiteral("td");
+    return QStringLiteral("<%1 align=\"center\">%2</%1>").arg(tag, text.toHtmlEscaped());
+}
+
 std::u16string_view utf16(const QString &text)
 {
     return { reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()) };
@@ -130,6 +131,8 @@ QString cardHtml(const chardata::NameAnalysis &name)
             html += QStringLiteral("<li>%1</li>").arg(fromUtf8(note.text).toHtmlEscaped());
         html += QStringLiteral("</ul>");
     }
+    if (name.grids)
+        html += namecard::fiveGridsHtml(*name.grids);
     return html + sourcesHtml(name.sources);
 }
 

@@ -21,6 +21,9 @@ QString cardHtml(const chardata::NameAnalysis &name);
 std::optional<chardata::NameAnalysis> nameAtPoint(const TRzMemo &box, QPoint viewportPoint,
                                                   const NameContext &context);
 
+// One cell of a card table, its text escaped.
+QString htmlCell(const QString &text, bool header = false);
+
 // Text as Qt holds it, and back, for the analysis.
 std::u16string_view utf16(const QString &text);
 QString fromUtf8(const std::string &text);

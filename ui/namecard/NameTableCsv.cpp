@@ -1,17 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "ui/namecard/NameTableCsv.h"
 
+#include "settings/CheckedSave.h"
+
 #include <QAbstractItemModel>
 #include <QDir>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace namecard {
 
 namespace {
 
+// A spreadsheet runs a cell that begins with one of these as a formula; the names come
+// from text the parent typed or pasted, so such a cell is written as text.
+bool startsLikeAFormula(const QString &text)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && formulaStarts.contains(text.front());
+}
+
 QString field(QString text)
 {
+    if (startsLikeAFormula(text))
+        text.prepend(QLatin1Char('\''));
     const bool quote = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'))
         || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
     if (!quote)
@@ -45,9 +56,7 @@ QByteArray tableCsv(const QAbstractItemModel &model)
 
 void writeTableCsv(const QAbstractItemModel &model, const QString &path)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = tableCsv(model);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!settings::saveChecked(path, tableCsv(model)))
         throw ExportError(QDir(path).absolutePath());
 }
 

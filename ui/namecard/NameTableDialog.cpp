@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/namecard/NameTableDialog.h"
 
+#include "ui/namecard/NameCardText.h"
 #include "ui/namecard/NameTableCsv.h"
 #include "ui/namecard/NameTableFilter.h"
 #include "ui/namecard/NameTableModel.h"
@@ -10,28 +11,43 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 // Column widths from typical contents: measuring 20,000 rows would take longer than
 // building them. The notes column takes the rest.
 const char16_t *const columnSamples[NameTableModel::ColumnCount - 1] = {
-    u"欧阳子涵　",       u"ōu yáng zǐ hán　", u"1 2 3 2　", u"15+17+13+11=56　",
-    u"15+17+13+11=56　", u"表外　",           u"出处数　",  u"诗经·国风·郑风·子衿　",
+    u"欧阳子涵　",
+    u"ōu yáng zǐ hán　",
+    u"1 2 3 2　",
+    u"15+17+13+11=56　",
+    u"15+17+13+11=56　",
+    u"表外　",
+    u"天32 人20 地13 外25 总45　",
+    u"金水火（半吉）　",
+    u"出处数　",
+    u"诗经·国风·郑风·子衿　",
 };
 
 } // namespace
 
-NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, QWidget *parent)
+NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names,
+                                 PickListSink addToPickList, QWidget *parent)
     : QDialog(parent)
     , m_model(new NameTableModel(std::move(names), this))
     , m_filter(new NameTableFilter(this))
     , m_table(new QTableView(this))
     , m_commonOnly(new QCheckBox(QStringLiteral("只显示常用字名字"), this))
     , m_export(new QPushButton(QStringLiteral("导出…"), this))
+    , m_card(new QTextBrowser(this))
+    , m_addToPickList(std::move(addToPickList))
 {
     setObjectName(QStringLiteral("NameTableDialog"));
     setModal(false);
@@ -60,12 +76,39 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, QWid
     });
     connect(m_export, &QPushButton::clicked, this, guarded(this, &NameTableDialog::exportTable));
 
+    m_card->setObjectName(QStringLiteral("NameCardPanel"));
+    m_card->hide(); // until a row is double-clicked
+    connect(m_table, &QTableView::doubleClicked, this, &NameTableDialog::showCard);
+    auto *splitter = new QSplitter(this);
+    splitter->addWidget(m_table);
+    splitter->addWidget(m_card);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+
     auto *controls = new QHBoxLayout;
     controls->addWidget(m_commonOnly);
     controls->addStretch();
+    if (m_addToPickList) {
+        auto *add = new QPushButton(QStringLiteral("加入挑选列表"), this);
+        add->setObjectName(QStringLiteral("AddToPickList"));
+        connect(add, &QPushButton::clicked, this,
+                guarded(this, &NameTableDialog::addSelectedToPickList));
+        controls->addWidget(add);
+        m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_table, &QTableView::customContextMenuRequested, this, [this](QPoint at) {
+            auto *menu = new QMenu(this);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            QAction *action = menu->addAction(QStringLiteral("加入挑选列表"));
+            action->setObjectName(QStringLiteral("AddToPickListAction"));
+            action->setEnabled(m_table->selectionModel()->hasSelection());
+            connect(action, &QAction::triggered, this,
+                    guarded(this, &NameTableDialog::addSelectedToPickList));
+            menu->popup(m_table->viewport()->mapToGlobal(at));
+        });
+    }
     controls->addWidget(m_export);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_table);
+    layout->addWidget(splitter);
     layout->addLayout(controls);
     resize(900, 560);
     updateTitle();
@@ -78,6 +121,25 @@ void NameTableDialog::exportTable()
                                                       QStringLiteral("CSV 文件 (*.csv)"));
     if (!path.isEmpty())
         namecard::writeTableCsv(*m_filter, path);
+}
+
+void NameTableDialog::addSelectedToPickList()
+{
+    QModelIndexList rows = m_table->selectionModel()->selectedRows(NameTableModel::Name);
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    QStringList names;
+    for (const QModelIndex &row : rows)
+        names << row.data().toString();
+    if (!names.isEmpty())
+        m_addToPickList(names);
+}
+
+void NameTableDialog::showCard(const QModelIndex &index)
+{
+    const QModelIndex row = m_filter->mapToSource(index);
+    m_card->setHtml(namecard::cardHtml(m_model->analysis(row.row())));
+    m_card->show();
 }
 
 void NameTableDialog::updateTitle()

@@ -21,26 +21,29 @@ std::vector<chardata::NameAnalysis> analyzeNames(const QString &text, const Name
     return names;
 }
 
-NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context)
+NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context,
+                               NameTableDialog::PickListSink addToPickList)
 {
-    auto *dialog = new NameTableDialog(analyzeNames(box->VisibleText(), context), box->window());
+    auto *dialog = new NameTableDialog(analyzeNames(box->VisibleText(), context),
+                                       std::move(addToPickList), box->window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     return dialog;
 }
 
-void installNameTools(TRzMemo *box, ContextSource context)
+void installNameTools(TRzMemo *box, ContextSource context,
+                      NameTableDialog::PickListSink addToPickList)
 {
     new NameCardHover(box, context);
     box->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(box, &TRzMemo::customContextMenuRequested, box, [box, context](QPoint at) {
+    QObject::connect(box, &TRzMemo::customContextMenuRequested, box, [=](QPoint at) {
         QMenu *menu = box->createStandardContextMenu(at);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSeparator();
         QAction *analysis = menu->addAction(QStringLiteral("名字分析…"));
         analysis->setObjectName(QStringLiteral("NameAnalysisAction"));
         QObject::connect(analysis, &QAction::triggered, box,
-                         [box, context] { openNameTable(box, context()); });
+                         [=] { openNameTable(box, context(), addToPickList); });
         menu->popup(box->viewport()->mapToGlobal(at));
     });
 }

@@ -3,11 +3,11 @@
 
 #include "chardata/NameAnalysis.h"
 #include "ui/namecard/NameContext.h"
+#include "ui/namecard/NameTableDialog.h"
 
 #include <functional>
 #include <vector>
 
-class NameTableDialog;
 class QString;
 class TRzMemo;
 
@@ -17,14 +17,17 @@ using ContextSource = std::function<NameContext()>;
 
 // Gives a box the name card (a tooltip over each name) and the entry "名字分析…" in its
 // context menu, which opens the name table of the box. context is asked each time, so it
-// follows the surname and fixed character as they are then.
-void installNameTools(TRzMemo *box, ContextSource context);
+// follows the surname and fixed character as they are then; names chosen in the table go
+// to addToPickList.
+void installNameTools(TRzMemo *box, ContextSource context,
+                      NameTableDialog::PickListSink addToPickList = {});
 
 // Every name of the text (split at blanks and line breaks, and by the name length where
 // names touch), analysed.
 std::vector<chardata::NameAnalysis> analyzeNames(const QString &text, const NameContext &context);
 
 // The table of the box's names, shown without blocking; it closes itself when closed.
-NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context);
+NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context,
+                               NameTableDialog::PickListSink addToPickList = {});
 
 } // namespace namecard

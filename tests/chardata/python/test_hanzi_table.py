@@ -15,7 +15,8 @@ sys.path.insert(0, os.path.join(ROOT, "tools"))
 
 import hanzi_table  # noqa: E402
 
-OVERRIDES = "# comment\n四\t4\tnumeral by value\n范\t11\tsurname\n"
+OVERRIDES = ("# comment\n四\t4\t四\tnumeral by value\n范\t11\t范\tsurname\n"
+             "节\t15\t節\tas printed\n")
 
 
 class GeneratedTable(unittest.TestCase):
@@ -38,13 +39,13 @@ class GeneratedTable(unittest.TestCase):
         shutil.rmtree(cls.dir)
 
     @classmethod
-    def generate(cls, unihan_dir):
+    def generate(cls, unihan_dir, overrides=None):
         return hanzi_table.generate(unihan_dir, os.path.join(FIXTURES, "CJKRadicals.txt"),
-                                    cls.overrides)
+                                    overrides or cls.overrides)
 
     def test_rows_are_gb2312_and_2013_table_characters_in_code_point_order(self):
         # 陳 and 樂 are in the excerpt only as traditional forms, in neither set.
-        self.assertEqual("".join(self.rows), "㑇乐四地子廾後曾涵王范鑫陈")
+        self.assertEqual("".join(self.rows), "㑇乐四地子廾後曾涵王节范鑫陈")
 
     def test_readings(self):
         cases = [
@@ -70,12 +71,25 @@ class GeneratedTable(unittest.TestCase):
             ("鑫", "24", "24", "鑫"),
             ("范", "8", "11", "override"),  # kTotalStrokes "8 9": the first
             ("四", "5", "4", "override"),
+            ("节", "5", "15", "override"),  # 節 is printed among 竹 + 9, not its 7
         ]
         for char, strokes, kangxi, basis in cases:
             with self.subTest(char=char):
                 row = self.rows[char]
                 self.assertEqual((row["strokes"], row["kangxi"], row["kangxi_basis"]),
                                  (strokes, kangxi, basis))
+
+    def test_kangxi_radical_is_the_counted_forms(self):
+        cases = [
+            ("乐", "75"),  # 樂 under 木, while 乐 sits under 丿
+            ("节", "118"),  # the override's form 節 under 竹, not 艹
+            ("范", "140"),  # the override keeps 范 itself
+            ("陈", "170"),
+            ("王", "96"),
+        ]
+        for char, radical in cases:
+            with self.subTest(char=char):
+                self.assertEqual(self.rows[char]["kangxi_radical"], radical)
 
     def test_radical_and_levels(self):
         cases = [
@@ -113,8 +127,49 @@ class GeneratedTable(unittest.TestCase):
                                 if not l.startswith("# source ")])
         self.assertIn("# source Unihan_Readings.txt.bz2 sha256 ", text)
 
+    def test_a_count_the_dictionary_prints_elsewhere_stops_the_run_until_settled(self):
+        unsettled = os.path.join(self.dir, "unsettled.tsv")
+        with open(unsettled, "w", encoding="utf-8") as f:
+            f.write(OVERRIDES.replace("节\t15\t節\tas printed\n", ""))
+        with self.assertRaisesRegex(hanzi_table.PlacementError, "节 \\(節\\) 13, placed as 15"):
+            self.generate(FIXTURES, unsettled)
+
     def test_generating_twice_gives_the_same_text(self):
         self.assertEqual(self.generate(FIXTURES), self.text)
+
+
+def dictionary(*entries):
+    """Unihan fields for (char, kKangXi, kRSKangXi) entries."""
+    return {char: {"kKangXi": place, "kRSKangXi": rs} for char, place, rs in entries}
+
+
+class Placement(unittest.TestCase):
+    NEIGHBOURS = [("a", "0100.010", "118.9"), ("b", "0100.020", "118.9"),
+                  ("d", "0100.040", "118.9"), ("e", "0100.050", "118.9")]
+
+    def residual(self, char, *entries):
+        unihan = dictionary(*entries)
+        return hanzi_table.Placement(unihan).residual(char)
+
+    def test_residual_from_the_entries_around(self):
+        cases = [
+            ("neighbours agree", ("c", "0100.030", "118.7"), self.NEIGHBOURS, 9),
+            ("agree with it", ("c", "0100.030", "118.9"), self.NEIGHBOURS, 9),
+            ("no entry of its own", ("c", "0100.031", "118.7"), self.NEIGHBOURS, None),
+            ("no place at all", ("c", "", "118.7"), self.NEIGHBOURS, None),
+            ("neighbours differ", ("c", "0100.030", "118.7"),
+             self.NEIGHBOURS[:3] + [("e", "0100.050", "118.10")], None),
+            ("another radical", ("c", "0100.030", "119.7"), self.NEIGHBOURS, None),
+            ("at the end", ("c", "0100.060", "118.7"), self.NEIGHBOURS, None),
+        ]
+        for name, char, neighbours, residual in cases:
+            with self.subTest(name):
+                self.assertEqual(self.residual("c", char, *neighbours), residual)
+
+    def test_entries_sharing_its_place_are_not_neighbours(self):
+        twin = ("t", "0100.030", "118.7")
+        self.assertEqual(self.residual("c", ("c", "0100.030", "118.7"), twin,
+                                       *self.NEIGHBOURS), 9)
 
 
 class Rules(unittest.TestCase):
@@ -145,7 +200,9 @@ class Rules(unittest.TestCase):
 
     def test_an_override_given_twice_is_refused(self):
         with self.assertRaises(ValueError):
-            hanzi_table.parse_overrides("范\t11\ta\n范\t15\tb\n")
+            hanzi_table.parse_overrides("范\t11\t范\ta\n范\t15\t範\tb\n")
+        with self.assertRaises(ValueError):
+            hanzi_table.parse_overrides("范\t11\tsurname\n")
 
 
 if __name__ == "__main__":

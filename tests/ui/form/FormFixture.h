@@ -9,6 +9,7 @@
 #include "support/TempSettingsFile.h"
 #include "ui/FormTexts.h"
 #include "ui/Unit1.h"
+#include "ui/namecard/NameTableDialog.h"
 #include "ui/widgets/Application.h"
 #include "ui/widgets/SaveQuestion.h"
 #include "ui/widgets/TRzBitBtn.h"
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 
@@ -37,6 +39,23 @@ inline std::unique_ptr<TForm1> openForm(const QString &settingsPath)
 inline void click(QAbstractButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Opens the name table of a box through its context menu's "名字分析…", every row selected.
+inline NameTableDialog *openNameTableWithAllRows(TRzMemo *box)
+{
+    Q_EMIT box->customContextMenuRequested(QPoint(5, 5));
+    box->findChild<QAction *>(QStringLiteral("NameAnalysisAction"))->trigger();
+    const auto dialogs = box->window()->findChildren<NameTableDialog *>();
+    NameTableDialog *dialog = dialogs.isEmpty() ? nullptr : dialogs.last(); // the newest
+    if (dialog)
+        dialog->findChild<QTableView *>(QStringLiteral("NameTable"))->selectAll();
+    return dialog;
+}
+
+inline QAbstractButton *addToPickListButton(const NameTableDialog &dialog)
+{
+    return dialog.findChild<QAbstractButton *>(QStringLiteral("AddToPickList"));
 }
 
 inline void choose(TRzRadioGroup *group, int item)

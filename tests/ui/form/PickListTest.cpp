@@ -27,6 +27,7 @@ private Q_SLOTS:
     void selectAllAddsEveryName();
     void saveStoresTheEditedPickList();
     void restartShowsThePickList();
+    void nameTableAddsNamesTheListDoesNotHold();
 };
 
 void PickListTest::addAppendsTheTrimmedSelection_data()
@@ -122,6 +123,32 @@ void PickListTest::restartShowsThePickList()
     form = openForm(file.path());
 
     QCOMPARE(form->RzMemo3->Text(), gbkOf(u"王子涵 王子轩"));
+}
+
+void PickListTest::nameTableAddsNamesTheListDoesNotHold()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=涵轩铭", u"[选中]",
+                      u"姓名=王子轩 " });
+    const auto form = openForm(file.path());
+    click(form->RzBitBtn1);
+    NameTableDialog *table = openNameTableWithAllRows(form->RzMemo1);
+    QVERIFY(table);
+
+    click(addToPickListButton(*table));
+
+    const GbkText expected = gbkOf(u"王子轩 王子涵 王子铭");
+    QCOMPARE(form->RzMemo3->Text(), expected);
+    QCOMPARE(stored(file.path(), settings::Setting::PickList), expected);
+    // Everything is listed now: nothing more to add, nothing written.
+    click(addToPickListButton(*table));
+    QCOMPARE(form->RzMemo3->Text(), expected);
+
+    // The pick list's own table offers the same, and its names are all there.
+    NameTableDialog *pickTable = openNameTableWithAllRows(form->RzMemo3);
+    QVERIFY(pickTable && pickTable != table);
+    click(addToPickListButton(*pickTable));
+    QCOMPARE(stored(file.path(), settings::Setting::PickList), expected);
 }
 
 VELQUOR_FORM_TEST_MAIN(PickListTest)

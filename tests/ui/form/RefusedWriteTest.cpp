@@ -83,6 +83,7 @@ private Q_SLOTS:
     void errorBoxIsACriticalBoxWithOk();
     void refusedSaveOnSwitchKeepsTheElement();
     void refusedSaveOnExitKeepsTheWindowOpen();
+    void refusedAddFromTheNameTableShowsTheError();
 
 private:
     void writeStartingFile(const TempSettingsFile &file) const;
@@ -138,6 +139,32 @@ void RefusedWriteTest::refusedWriteShowsTheErrorAndTheWindowGoesOn()
     click((*form).*writing.button);
     QCOMPARE(recorder.boxes().size(), 1);
     QVERIFY(file.read() != before);
+}
+
+void RefusedWriteTest::refusedAddFromTheNameTableShowsTheError()
+{
+    const TempSettingsFile file;
+    writeStartingFile(file);
+    const auto form = openForm(file.path());
+    click(form->RzBitBtn1);
+    NameTableDialog *table = openNameTableWithAllRows(form->RzMemo1);
+    QVERIFY(table);
+    const std::string before = file.read();
+
+    ErrorBoxRecorder recorder;
+    {
+        const RefusedWrites refused(file, false);
+        click(addToPickListButton(*table));
+    }
+
+    QCOMPARE(recorder.boxes().size(), 1);
+    QCOMPARE(recorder.boxes().front().text,
+             QStringLiteral("Unable to write to ") + file.path() + u'.');
+    QCOMPARE(file.read(), before);
+    // The box keeps the names, unsaved, for 保存 to write once it can.
+    QCOMPARE(form->RzMemo3->Text(), gbkOf(u"王子涵 王子轩"));
+    click(form->RzBitBtn9);
+    QCOMPARE(stored(file.path(), settings::Setting::PickList), gbkOf(u"王子涵 王子轩"));
 }
 
 void RefusedWriteTest::errorBoxIsACriticalBoxWithOk()

@@ -33,14 +33,15 @@ QString nameUnder(const TRzMemo &box, QPoint point, NameContext context)
     return name ? QString::fromStdU32String(name->name) : QStringLiteral("(none)");
 }
 
-// The card's table as the tooltip lays it out: the text of each cell, row by row.
-QList<QStringList> cardRows(const QString &html)
+// One of the card's tables as the tooltip lays it out: the text of each cell, row by row.
+QList<QStringList> cardRows(const QString &html, int tableNumber = 0)
 {
     QTextDocument document;
     document.setHtml(html);
     QList<QStringList> rows;
-    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
-        const auto *table = qobject_cast<QTextTable *>(frame);
+    const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
+    if (tableNumber < frames.size()) {
+        const auto *table = qobject_cast<QTextTable *>(frames[tableNumber]);
         for (int r = 0; table && r < table->rows(); ++r) {
             QStringList cells;
             for (int c = 0; c < table->columns(); ++c) {
@@ -253,6 +254,23 @@ private Q_SLOTS:
         QCOMPARE(QStringList(start + 1, shown.end()), lines);
     }
 
+    void cardShowsFiveGridsWithTheirMethod()
+    {
+        const QString html = namecard::cardHtml(chardata::analyzeName(U"李子衿", 1));
+        QCOMPARE(cardRows(html, 1),
+                 rows(u"|天格|人格|地格|外格|总格\n"
+                      u"数|8|10|13|11|20\n"
+                      u"五行|金|水|火|木|水\n"
+                      u"吉凶|吉|凶|吉|吉|凶"));
+        for (const QString &part : { QStringLiteral("三才 金水火：半吉（金生水，水克火）"),
+                                     QStringLiteral("康熙笔画"), QStringLiteral("五格剖象法"),
+                                     QStringLiteral("超过81的减去80"), QStringLiteral("不是定论") })
+            QVERIFY2(html.contains(part), qPrintable(part));
+        // Without known strokes for every character there are no figures to show.
+        QCOMPARE(cardRows(namecard::cardHtml(chardata::analyzeName(U"王A", 1)), 1),
+                 QList<QStringList>());
+    }
+
     void cardRowsGivePerCharacterValuesAndTotals_data()
     {
         QTest::addColumn<QString>("name");
@@ -270,7 +288,7 @@ private Q_SLOTS:
                                                                     u"拼音|yù|chí|gōng|\n"
                                                                     u"声调|4|2|1|\n"
                                                                     u"笔画|11|7|10|28\n"
-                                                                    u"康熙笔画|11|19|10|40\n"
+                                                                    u"康熙笔画|11|18|10|39\n"
                                                                     u"字级|一级|一级|一级|一级");
         QTest::newRow("level 2") << QStringLiteral("王鑫") << 1
                                  << rows(u"字|王|鑫|合计\n"

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "support/SmallFileSystem.h"
+#include "ui/namecard/NameCardText.h"
 #include "ui/namecard/NameTableCsv.h"
 #include "ui/namecard/NameTableDialog.h"
 #include "ui/namecard/NameTableFilter.h"
@@ -15,10 +17,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace {
@@ -149,6 +153,31 @@ private Q_SLOTS:
         QVERIFY(column(shownRows(*dialog), NameTableModel::SourceCount).front().toInt() > 10);
     }
 
+    void fiveGridsColumnsShowFiguresAndSortByScore()
+    {
+        // Scores (吉 2, 半吉 1, 凶 0 over five figures): 李子衿 6, 张伟 0, 王A none.
+        const auto dialog = dialogOf(QStringLiteral("张伟 李子衿 王A"));
+        const auto &rows = shownRows(*dialog);
+        QCOMPARE(column(rows, NameTableModel::FiveGrids),
+                 QStringList({ QStringLiteral("天12 人22 地12 外2 总22"),
+                               QStringLiteral("天8 人10 地13 外11 总20"), QString() }));
+        QCOMPARE(column(rows, NameTableModel::ThreeTalents),
+                 QStringList({ QStringLiteral("木木木（吉）"), QStringLiteral("金水火（半吉）"),
+                               QString() }));
+        QTableView *table = tableOf(*dialog);
+        table->sortByColumn(NameTableModel::FiveGrids, Qt::DescendingOrder);
+        QCOMPARE(column(rows, NameTableModel::Name),
+                 QStringList(
+                     { QStringLiteral("李子衿"), QStringLiteral("张伟"), QStringLiteral("王A") }));
+        table->sortByColumn(NameTableModel::ThreeTalents, Qt::DescendingOrder);
+        QCOMPARE(column(rows, NameTableModel::Name),
+                 QStringList(
+                     { QStringLiteral("张伟"), QStringLiteral("李子衿"), QStringLiteral("王A") }));
+        QVERIFY(rows.headerData(NameTableModel::FiveGrids, Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("吉2分")));
+    }
+
     void commonOnlySwitchHidesNamesWithRareCharacters()
     {
         const auto dialog = dialogOf(QStringLiteral("曾子涵 王䶮 王後 陈乐"));
@@ -165,12 +194,14 @@ private Q_SLOTS:
         const auto dialog = dialogOf(QStringLiteral("陈乐 王䶮 张,\"三\""));
         tableOf(*dialog)->sortByColumn(NameTableModel::Strokes, Qt::DescendingOrder);
         const QByteArray expected = QByteArray("\xEF\xBB\xBF")
-            + QStringLiteral("名字,拼音,声调,笔画,康熙笔画,字级,出处数,出处,提示\r\n"
-                             "王䶮,wáng yǎn,2 3,4+9=13,4+20=24,三级,0,,"
+            + QStringLiteral("名字,拼音,声调,笔画,康熙笔画,字级,五格,三才,出处数,出处,提示\r\n"
+                             "王䶮,wáng yǎn,2 3,4+9=13,4+20=24,三级,天5 人24 地21 外2 总24,"
+                             "土火木（吉）,0,,"
                              "“䶮”是三级字，可能难以在户籍、银行系统中录入\r\n"
-                             "陈乐,chén lè,2 4,7+5=12,16+15=31,一级,0,,多音字：乐（lè、yuè）\r\n"
+                             "陈乐,chén lè,2 4,7+5=12,16+15=31,一级,天17 人31 地16 外2 总31,"
+                             "金木土（凶）,0,,多音字：乐（lè、yuè）\r\n"
                              "\"张,\"\"三\"\"\",zhāng ? ? sān ?,1 ? ? 1 ?,7+?+?+3+?=10,"
-                             "11+?+?+3+?=14,表外,0,,"
+                             "11+?+?+3+?=14,表外,,,0,,"
                              "\"“,”不在《通用规范汉字表》中；“\"\"”不在《通用规范汉字表》中；"
                              "“\"\"”不在《通用规范汉字表》中\"\r\n")
                   .toUtf8();
@@ -220,6 +251,107 @@ private Q_SLOTS:
         Application::SetErrorBoxHook({});
         QCOMPARE(boxes, QStringList(QStringLiteral("Unable to write to ") + path + u'.'));
         QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // Cells a spreadsheet would run as a formula are written as text.
+    void csvWritesFormulaLikeCellsAsText_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("equals") << QStringLiteral("=HYPERLINK(\"x\")")
+                                << QStringLiteral("\"'=HYPERLINK(\"\"x\"\")\"");
+        QTest::newRow("plus") << QStringLiteral("+1") << QStringLiteral("'+1");
+        QTest::newRow("minus") << QStringLiteral("-2+3") << QStringLiteral("'-2+3");
+        QTest::newRow("at") << QStringLiteral("@SUM(A1)") << QStringLiteral("'@SUM(A1)");
+        QTest::newRow("tab") << QStringLiteral("\t=1") << QStringLiteral("'\t=1");
+        QTest::newRow("carriage return") << QStringLiteral("\r=1") << QStringLiteral("\"'\r=1\"");
+        QTest::newRow("inside is fine") << QStringLiteral("王=1") << QStringLiteral("王=1");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void csvWritesFormulaLikeCellsAsText()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, field);
+        QStandardItemModel model(1, 1);
+        model.setHorizontalHeaderLabels({ QStringLiteral("名字") });
+        model.setItem(0, 0, new QStandardItem(cell));
+        QCOMPARE(namecard::tableCsv(model),
+                 QByteArray("\xEF\xBB\xBF")
+                     + (QStringLiteral("名字\r\n") + field + QStringLiteral("\r\n")).toUtf8());
+    }
+
+    void csvFromTheBoxNamesIsSafe()
+    {
+        const auto dialog = dialogOf(QStringLiteral("=1+1 王子涵"));
+        const QString csv = QString::fromUtf8(namecard::tableCsv(shownRows(*dialog)));
+        QVERIFY(csv.contains(QStringLiteral("\r\n'=1+1,")));
+    }
+
+    // A full disk: the export reports the failure and leaves no file, not a short one.
+    void exportToAFullFileSystemLeavesNoFile()
+    {
+        QTemporaryDir dir;
+        const SmallFileSystem fileSystem(dir.path());
+        if (!fileSystem.mounted())
+            QSKIP("mounting a small file system needs root");
+        QStringList names;
+        for (int i = 0; i < 200; ++i)
+            names << QStringLiteral("欧阳子涵");
+        const auto dialog = dialogOf(names.join(u' '), { 2, 1 });
+        QVERIFY(namecard::tableCsv(shownRows(*dialog)).size() > 8192);
+        fileSystem.fillAllButOnePage();
+        const QString path = dir.filePath(QStringLiteral("名字.csv"));
+        QVERIFY_THROWS_EXCEPTION(namecard::ExportError,
+                                 namecard::writeTableCsv(shownRows(*dialog), path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList(QStringLiteral("filler")));
+    }
+
+    void chosenRowsGoToThePickListInTheOrderShown()
+    {
+        QStringList sent;
+        NameTableDialog dialog(
+            namecard::analyzeNames(QStringLiteral("曾子涵 陈乐 王子轩"), { 1, 1 }),
+            [&](const QStringList &names) { sent = names; });
+        QTableView *table = tableOf(dialog);
+        table->sortByColumn(NameTableModel::Name, Qt::DescendingOrder);
+        table->selectAll();
+        dialog.findChild<QPushButton *>(QStringLiteral("AddToPickList"))->click();
+        QCOMPARE(sent, column(shownRows(dialog), NameTableModel::Name));
+
+        // The context menu's entry sends the selection alone.
+        sent.clear();
+        table->selectRow(1);
+        Q_EMIT table->customContextMenuRequested(QPoint(5, 5));
+        auto *action = dialog.findChild<QAction *>(QStringLiteral("AddToPickListAction"));
+        QVERIFY(action && action->isEnabled());
+        QCOMPARE(action->text(), QStringLiteral("加入挑选列表"));
+        action->trigger();
+        QCOMPARE(sent,
+                 QStringList(shownRows(dialog).index(1, NameTableModel::Name).data().toString()));
+
+        // Without a pick list to send to, there is no such button.
+        QVERIFY(!dialogOf(QStringLiteral("陈乐"))
+                     ->findChild<QPushButton *>(QStringLiteral("AddToPickList")));
+    }
+
+    void doubleClickShowsTheFullCardBesideTheTable()
+    {
+        const auto dialog = dialogOf(QStringLiteral("曾子涵 李子衿"));
+        dialog->show();
+        auto *card = dialog->findChild<QTextBrowser *>(QStringLiteral("NameCardPanel"));
+        QVERIFY(card && !card->isVisible());
+        QTableView *table = tableOf(*dialog);
+        const QRect cell = table->visualRect(shownRows(*dialog).index(1, NameTableModel::Name));
+        // A double click is a click and then a second press that the system calls a double one.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->toHtml(), [] {
+            QTextBrowser same;
+            same.setHtml(namecard::cardHtml(chardata::analyzeName(U"李子衿", 1)));
+            return same.toHtml();
+        }());
     }
 
     void refusedExportSaysWhere()

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "chardata/NameFilter.h"
+
+#include <algorithm>
+
+namespace chardata {
+
+namespace {
+
+bool inGivenName(const NameAnalysis &name, std::u32string_view characters)
+{
+    const std::u32string_view given = std::u32string_view(name.name).substr(name.surnameLength);
+    return std::any_of(given.begin(), given.end(), [&](char32_t character) {
+        return characters.find(character) != std::u32string_view::npos;
+    });
+}
+
+bool tonesMatch(const NameAnalysis &name, const std::vector<ToneClass> &tones)
+{
+    if (tones.size() != name.characters.size())
+        return false;
+    for (std::size_t i = 0; i < tones.size(); ++i) {
+        if (toneClass(name.characters[i]) != tones[i])
+            return false;
+    }
+    return true;
+}
+
+bool strokesWithin(const NameAnalysis &name, const NameFilter &filter)
+{
+    for (std::size_t i = name.surnameLength; i < name.characters.size(); ++i) {
+        const CharInfo &info = name.characters[i].info;
+        const int strokes =
+            filter.strokeCounting == StrokeCounting::Kangxi ? info.kangxiStrokes : info.strokes;
+        if ((filter.minimumStrokes && strokes < filter.minimumStrokes)
+            || (filter.maximumStrokes && strokes > filter.maximumStrokes))
+            return false;
+    }
+    return true;
+}
+
+bool goodFigures(const NameAnalysis &name)
+{
+    const auto &grids = name.grids;
+    return grids && grids->person.luck == Luck::Good && grids->earth.luck == Luck::Good
+        && grids->total.luck == Luck::Good;
+}
+
+} // namespace
+
+bool NameFilter::accepts(const NameAnalysis &name) const
+{
+    return (avoided.empty() || !inGivenName(name, avoided))
+        && (required.empty() || inGivenName(name, required))
+        && (tones.empty() || tonesMatch(name, tones))
+        && ((!minimumStrokes && !maximumStrokes) || strokesWithin(name, *this))
+        && (!commonOnly || name.allCommon()) && (!goodFigures || chardata::goodFigures(name));
+}
+
+std::optional<ToneClass> toneClass(const CharAnalysis &character)
+{
+    int tone = character.reading.tone;
+    if (tone == 0) {
+        const auto &readings = character.info.readings;
+        const auto toned = std::find_if(readings.begin(), readings.end(),
+                                        [](const Syllable &reading) { return reading.tone != 0; });
+        tone = toned == readings.end() ? 0 : toned->tone;
+    }
+    if (tone == 0)
+        return std::nullopt;
+    return tone <= 2 ? ToneClass::Level : ToneClass::Oblique;
+}
+
+std::vector<std::vector<ToneClass>> tonePatterns(std::size_t length)
+{
+    constexpr auto L = ToneClass::Level;
+    constexpr auto O = ToneClass::Oblique;
+    std::vector<std::vector<ToneClass>> patterns;
+    if (length == 3)
+        patterns = { { L, O, L }, { L, L, O }, { O, L, L }, { O, O, L }, { L, O, O } };
+    else if (length == 2)
+        patterns = { { L, O }, { O, L } };
+    // Then every other pattern, 平 before 仄 from the first character on.
+    for (std::size_t bits = 0; length < 16 && bits < (std::size_t(1) << length); ++bits) {
+        std::vector<ToneClass> pattern;
+        for (std::size_t i = 0; i < length; ++i)
+            pattern.push_back((bits >> (length - 1 - i)) & 1 ? O : L);
+        if (std::find(patterns.begin(), patterns.end(), pattern) == patterns.end())
+            patterns.push_back(pattern);
+    }
+    return patterns;
+}
+
+std::string tonePatternText(const std::vector<ToneClass> &pattern)
+{
+    std::string text;
+    for (const ToneClass tone : pattern)
+        text += tone == ToneClass::Level ? "平" : "仄";
+    return text;
+}
+
+} // namespace chardata

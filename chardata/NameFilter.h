@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "chardata/NameAnalysis.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace chardata {
+
+// 平 (tones 1 and 2) or 仄 (tones 3 and 4), as the sound of a name is weighed.
+enum class ToneClass { Level, Oblique };
+
+enum class StrokeCounting { Kangxi, Simplified };
+
+// What a name must be to stay in the name table: it passes when it passes every part.
+struct NameFilter {
+    std::u32string avoided; // 避用字: none of them in the given name
+    std::u32string required; // 必含字: at least one of them in the given name, when any
+    std::vector<ToneClass> tones; // one per character of the whole name; empty: any
+    StrokeCounting strokeCounting = StrokeCounting::Kangxi;
+    int minimumStrokes = 0; // per given-name character; 0: no bound
+    int maximumStrokes = 0;
+    bool commonOnly = false;
+    bool goodFigures = false; // 人格, 地格 and 总格 all 吉
+
+    bool accepts(const NameAnalysis &name) const;
+};
+
+// The tone class a character is read with. A neutral-tone reading counts by the first
+// toned reading of the character; none when there is neither.
+std::optional<ToneClass> toneClass(const CharAnalysis &character);
+
+// The tone patterns of a name of this many characters, the ones parents use first
+// (for three: 平仄平, 平平仄, 仄平平, 仄仄平, 平仄仄), then the rest.
+std::vector<std::vector<ToneClass>> tonePatterns(std::size_t length);
+
+std::string tonePatternText(const std::vector<ToneClass> &pattern); // "平仄平"
+
+} // namespace chardata

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+#include "chardata/NameFilter.h"
+
+#include <gtest/gtest.h>
+
+using namespace chardata;
+
+namespace {
+
+constexpr auto L = ToneClass::Level;
+constexpr auto O = ToneClass::Oblique;
+
+NameFilter avoiding(std::u32string characters)
+{
+    NameFilter filter;
+    filter.avoided = std::move(characters);
+    return filter;
+}
+
+NameFilter requiring(std::u32string characters)
+{
+    NameFilter filter;
+    filter.required = std::move(characters);
+    return filter;
+}
+
+NameFilter withTones(std::vector<ToneClass> tones)
+{
+    NameFilter filter;
+    filter.tones = std::move(tones);
+    return filter;
+}
+
+NameFilter withStrokes(StrokeCounting counting, int minimum, int maximum)
+{
+    NameFilter filter;
+    filter.strokeCounting = counting;
+    filter.minimumStrokes = minimum;
+    filter.maximumStrokes = maximum;
+    return filter;
+}
+
+template<typename Change> NameFilter with(Change change)
+{
+    NameFilter filter;
+    change(filter);
+    return filter;
+}
+
+const NameFilter commonOnly = with([](NameFilter &f) { f.commonOnly = true; });
+const NameFilter goodFigures = with([](NameFilter &f) { f.goodFigures = true; });
+
+struct FilterCase {
+    const char *what;
+    NameFilter filter;
+    std::u32string_view name;
+    std::size_t surnameLength;
+    bool accepted;
+};
+
+void PrintTo(const FilterCase &filterCase, std::ostream *os)
+{
+    *os << filterCase.what;
+}
+
+class NameFilterCases : public testing::TestWithParam<FilterCase> { };
+
+TEST_P(NameFilterCases, AcceptsOnlyWhatPassesEveryPart)
+{
+    const FilterCase &c = GetParam();
+    EXPECT_EQ(c.filter.accepts(analyzeName(c.name, c.surnameLength)), c.accepted) << c.what;
+}
+
+// 王子涵: wáng zǐ hán, 平仄平; Kangxi 4 3 12, simplified 4 3 11. 王子衿: 人7 地13 总17.
+INSTANTIATE_TEST_SUITE_P(
+    Parts, NameFilterCases,
+    testing::Values(
+        FilterCase { "no filter", {}, U"王子涵", 1, true },
+        FilterCase { "avoided in the given name", avoiding(U"铭涵"), U"王子涵", 1, false },
+        FilterCase { "avoided only in the surname", avoiding(U"王"), U"王子涵", 1, true },
+        FilterCase { "avoided in a two-character surname", avoiding(U"阳"), U"欧阳子涵", 2, true },
+        FilterCase { "one of the required", requiring(U"轩涵"), U"王子涵", 1, true },
+        FilterCase { "none of the required", requiring(U"轩铭"), U"王子涵", 1, false },
+        FilterCase { "required only in the surname", requiring(U"王"), U"王子涵", 1, false },
+        FilterCase { "tones match", withTones({ L, O, L }), U"王子涵", 1, true },
+        FilterCase { "tones differ", withTones({ L, L, O }), U"王子涵", 1, false },
+        FilterCase { "pattern of another length", withTones({ L, O }), U"王子涵", 1, false },
+        FilterCase { "surname read as a surname: 曾 zēng", withTones({ L, O, L }), U"曾子涵", 1,
+                     true },
+        FilterCase { "unknown character has no tone", withTones({ L, O }), U"王A", 1, false },
+        FilterCase { "Kangxi strokes within", withStrokes(StrokeCounting::Kangxi, 3, 12), U"王子涵",
+                     1, true },
+        FilterCase { "Kangxi strokes above", withStrokes(StrokeCounting::Kangxi, 0, 11), U"王子涵",
+                     1, false },
+        FilterCase { "simplified strokes within", withStrokes(StrokeCounting::Simplified, 0, 11),
+                     U"王子涵", 1, true },
+        FilterCase { "below the minimum", withStrokes(StrokeCounting::Simplified, 4, 0), U"王子涵",
+                     1, false },
+        FilterCase { "surname strokes do not count", withStrokes(StrokeCounting::Kangxi, 3, 3),
+                     U"涵子", 1, true },
+        FilterCase { "common only, rare character", commonOnly, U"王䶮", 1, false },
+        FilterCase { "common only", commonOnly, U"王子涵", 1, true },
+        FilterCase { "人 地 总 all 吉", goodFigures, U"王子衿", 1, true },
+        FilterCase { "人格 10 凶", goodFigures, U"李子衿", 1, false },
+        FilterCase { "no figures", goodFigures, U"王A", 1, false },
+        FilterCase { "parts combine", with([](NameFilter &f) {
+                         f.avoided = U"铭";
+                         f.required = U"涵";
+                         f.tones = { L, O, L };
+                         f.minimumStrokes = 3;
+                         f.commonOnly = true;
+                     }),
+                     U"王子涵", 1, true },
+        FilterCase { "one part fails", with([](NameFilter &f) {
+                         f.avoided = U"铭";
+                         f.required = U"轩";
+                     }),
+                     U"王子涵", 1, false }),
+    [](const auto &info) { return std::to_string(info.index); });
+
+TEST(ToneClass, NeutralReadingCountsByTheFirstTonedReading)
+{
+    CharAnalysis character;
+    character.info.readings = { Syllable { "me", 0, "m", "e" }, Syllable { "mó", 2, "m", "o" } };
+    character.reading = character.info.readings.front();
+    EXPECT_EQ(toneClass(character), ToneClass::Level);
+    character.info.readings = { character.reading };
+    EXPECT_EQ(toneClass(character), std::nullopt);
+    character.reading = Syllable { "mǎ", 3, "m", "a" };
+    EXPECT_EQ(toneClass(character), ToneClass::Oblique);
+}
+
+TEST(TonePatterns, ThoseParentsUseComeFirstThenTheRest)
+{
+    std::vector<std::string> three;
+    for (const auto &pattern : tonePatterns(3))
+        three.push_back(tonePatternText(pattern));
+    EXPECT_EQ(three,
+              (std::vector<std::string> { "平仄平", "平平仄", "仄平平", "仄仄平", "平仄仄",
+                                          "平平平", "仄平仄", "仄仄仄" }));
+    std::vector<std::string> two;
+    for (const auto &pattern : tonePatterns(2))
+        two.push_back(tonePatternText(pattern));
+    EXPECT_EQ(two, (std::vector<std::string> { "平仄", "仄平", "平平", "仄仄" }));
+    EXPECT_EQ(tonePatterns(4).size(), 16u);
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "chardata/FiveGrids.h"
+
+#include <QString>
+
+namespace namecard {
+
+// The card's 三才五格 part: the five figures with their elements and luck, the 三才 and
+// its judgement, and how they were worked out. Rich text.
+QString fiveGridsHtml(const chardata::FiveGrids &grids);
+
+// "金水火（半吉）", as the table shows it.
+QString threeTalentsText(const chardata::FiveGrids &grids);
+
+} // namespace namecard
