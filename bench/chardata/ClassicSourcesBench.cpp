@@ -9,6 +9,7 @@
 #include "chardata/NameAnalysis.h"
 #include "core/CodePage936.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <fstream>
@@ -38,11 +39,17 @@ std::u32string startingCharacters()
     return characters;
 }
 
-// Two-character given names from the lists' characters: every pair (a doubled character
-// too) or, with a step, an even spread of them.
-std::vector<std::u32string> pairsOfTheLists(std::size_t step, std::size_t count)
+const std::u32string &listCharacters()
 {
     static const std::u32string characters = startingCharacters();
+    return characters;
+}
+
+// Two-character given names from the lists' characters, pairs numbered row by row (a doubled
+// character too): every step-th pair, as many as asked for.
+std::vector<std::u32string> pairsOfTheLists(std::size_t step, std::size_t count)
+{
+    const std::u32string &characters = listCharacters();
     const std::size_t side = characters.size();
     std::vector<std::u32string> result;
     for (std::size_t pair = 0; pair < side * side && result.size() < count; pair += step)
@@ -52,8 +59,11 @@ std::vector<std::u32string> pairsOfTheLists(std::size_t step, std::size_t count)
 
 const std::vector<std::u32string> &givenNames()
 {
-    // 41 is prime to the lists' 920 characters: the table's names reach every column.
-    static const std::vector<std::u32string> names = pairsOfTheLists(41, tableSize);
+    // Spread evenly over all pairs, so the table's names reach every list.
+    static const std::vector<std::u32string> names = [] {
+        const std::size_t side = listCharacters().size();
+        return pairsOfTheLists(std::max<std::size_t>(1, side * side / tableSize), tableSize);
+    }();
     return names;
 }
 
