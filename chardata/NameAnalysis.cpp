@@ -75,6 +75,8 @@ NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
     analysis.notes.insert(analysis.notes.begin(), sounds.warnings.begin(), sounds.warnings.end());
     analysis.soundsLike = std::move(sounds.words);
     analysis.grids = gridsOf(analysis.characters, surnameLength);
+    if (surnameLength < name.size())
+        analysis.sources = classicSources(name.substr(surnameLength));
     return analysis;
 }
 

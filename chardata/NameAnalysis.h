@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chardata/CharAnalysis.h"
+#include "chardata/ClassicSources.h"
 #include "chardata/FiveGrids.h"
 #include "chardata/Note.h"
 
@@ -22,6 +23,7 @@ struct NameAnalysis {
     int rarestLevel = 0; // highest 2013 table level among the characters, 4 outside it
     std::optional<FiveGrids> grids; // over the Kangxi counts; none when they do not apply
     std::vector<std::string> soundsLike; // common words read like the name, as information
+    std::vector<ClassicSource> sources; // lines of the classics holding the given name
 
     std::string pinyin() const; // "zēng zǐ hán"; "?" for an unknown character
     std::string toneNumbers() const; // "1 3 2"
@@ -34,7 +36,7 @@ struct NameAnalysis {
 };
 
 // The first surnameLength characters are the surname: read with its surname reading
-// where the surname table gives one (曾 zēng, 尉迟 yùchí).
+// where the surname table gives one (曾 zēng, 尉迟 yùchí); the rest is the given name.
 NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength);
 
 } // namespace chardata

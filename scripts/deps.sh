@@ -9,4 +9,5 @@ apt-get install -y -qq --no-install-recommends \
     libgtest-dev libgmock-dev libbenchmark-dev \
     fonts-noto-cjk fontconfig \
     xvfb xauth xdotool x11-utils imagemagick librsvg2-bin desktop-file-utils libglib2.0-bin \
-    unicode-data rime-data-pinyin-simp python3 util-linux procps ca-certificates git >/dev/null
+    unicode-data rime-data-pinyin-simp opencc nodejs npm python3 util-linux procps ca-certificates \
+    git >/dev/null

@@ -31,6 +31,15 @@ def char32(text):
     return 'U"' + text + '"'
 
 
+def ending(tables):
+    """The end of the source after the last table's rows: the functions that hand out the
+    tables, given as (element type, function, table)."""
+    out = ["};", "", "} // namespace", ""]
+    for element, function, table in tables:
+        out += [f"std::span<const {element}> {function}()", "{", f"    return {table};", "}", ""]
+    return out + ["} // namespace chardata::detail", ""]
+
+
 def records(table_text):
     lines = data_lines(table_text)
     columns = next(lines)
@@ -104,34 +113,12 @@ def source(rows, surname_entries):
     out += ["};", "", "constexpr SurnameRecord surnameTable[] = {"]
     for (surname, _), start in zip(surname_entries, surname_starts):
         out.append(f"    {{{char32(surname)}, {start}}},")
-    out += [
-        "};",
-        "",
-        "} // namespace",
-        "",
-        "std::span<const Syllable> syllables()",
-        "{",
-        "    return syllableTable;",
-        "}",
-        "",
-        "std::span<const std::uint16_t> readingSyllables()",
-        "{",
-        "    return readingTable;",
-        "}",
-        "",
-        "std::span<const HanziRecord> hanziRecords()",
-        "{",
-        "    return hanzi;",
-        "}",
-        "",
-        "std::span<const SurnameRecord> surnameRecords()",
-        "{",
-        "    return surnameTable;",
-        "}",
-        "",
-        "} // namespace chardata::detail",
-        "",
-    ]
+    out += ending([
+        ("Syllable", "syllables", "syllableTable"),
+        ("std::uint16_t", "readingSyllables", "readingTable"),
+        ("HanziRecord", "hanziRecords", "hanzi"),
+        ("SurnameRecord", "surnameRecords", "surnameTable"),
+    ])
     return "\n".join(out)
 
 

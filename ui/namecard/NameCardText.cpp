@@ -6,10 +6,13 @@
 #include "ui/widgets/TRzMemo.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace namecard {
 
 namespace {
+
+constexpr std::size_t shownSources = 3;
 
 // One row of the card: a label, one cell per character, and the total.
 template<typename Field>
@@ -48,6 +51,36 @@ QString soundsLikeHtml(const std::vector<std::string> &words)
     for (const auto &word : words)
         list << fromUtf8(word).toHtmlEscaped();
     return QStringLiteral("<p><small>读音同：%1</small></p>").arg(list.join(QStringLiteral("、")));
+}
+
+// The sentence with the name's two characters marked, and where it comes from.
+QString sourceLine(const chardata::ClassicSource &source)
+{
+    const std::u32string_view sentence = source.sentence();
+    QString text;
+    for (std::size_t i = 0; i < sentence.size(); ++i) {
+        const QString character = QString::fromStdU32String({ sentence[i] }).toHtmlEscaped();
+        text += i == source.first || i == source.second
+            ? QStringLiteral("<b><font color=\"#b22222\">%1</font></b>").arg(character)
+            : character;
+    }
+    const QString citation = fromUtf8(std::string(source.citation())).toHtmlEscaped();
+    return QStringLiteral("<li>%1<br><font color=\"#606060\">——%2</font></li>").arg(text, citation);
+}
+
+QString sourcesHtml(const std::vector<chardata::ClassicSource> &sources)
+{
+    if (sources.empty())
+        return {};
+    QString html = sources.size() > shownSources
+        ? QStringLiteral("<p>出处（共 %1 处，列出前 %2 处）</p>")
+              .arg(sources.size())
+              .arg(shownSources)
+        : QStringLiteral("<p>出处</p>");
+    html += QStringLiteral("<ul style=\"margin-left:12px;-qt-list-indent:0\">");
+    for (std::size_t i = 0; i < std::min(sources.size(), shownSources); ++i)
+        html += sourceLine(sources[i]);
+    return html + QStringLiteral("</ul>");
 }
 
 } // namespace
@@ -112,7 +145,7 @@ QString cardHtml(const chardata::NameAnalysis &name)
         html += soundsLikeHtml(name.soundsLike);
     if (name.grids)
         html += namecard::fiveGridsHtml(*name.grids);
-    return html;
+    return html + sourcesHtml(name.sources);
 }
 
 std::optional<chardata::NameAnalysis> nameAtPoint(const TRzMemo &box, QPoint viewportPoint,

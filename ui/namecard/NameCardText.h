@@ -13,7 +13,8 @@ class TRzMemo;
 namespace namecard {
 
 // The card a tooltip shows for one name: per character and in total, the pinyin, tones,
-// simplified and Kangxi strokes and level, then the notes. Rich text.
+// simplified and Kangxi strokes and level, then the notes and up to three lines of the
+// classics that hold the given name. Rich text.
 QString cardHtml(const chardata::NameAnalysis &name);
 
 // The name under a point of the box's viewport, analysed; none over blanks or empty room.

@@ -31,6 +31,8 @@ const char16_t *const columnSamples[NameTableModel::ColumnCount - 1] = {
     u"表外　",
     u"天32 人20 地13 外25 总45　",
     u"金水火（半吉）　",
+    u"出处数　",
+    u"诗经·国风·郑风·子衿　",
 };
 
 } // namespace

@@ -9,6 +9,22 @@
 
 namespace {
 
+// What the sortable columns sort by, where the header alone does not say.
+QVariant headerTip(int section)
+{
+    switch (section) {
+    case NameTableModel::FiveGrids:
+        return QStringLiteral("按五格吉凶排序：每格吉2分、半吉1分、凶0分，五格合计");
+    case NameTableModel::ThreeTalents:
+        return QStringLiteral("按三才吉凶排序：吉、半吉、凶");
+    case NameTableModel::SourceCount:
+        return QStringLiteral(
+            "诗经、楚辞、唐诗三百首、宋词三百首中，一个分句依次含有名字两字的句数");
+    default:
+        return {};
+    }
+}
+
 QString cellText(const chardata::NameAnalysis &name, int column)
 {
     using namecard::fromUtf8;
@@ -29,6 +45,11 @@ QString cellText(const chardata::NameAnalysis &name, int column)
         return name.grids ? fromUtf8(name.grids->figuresText()) : QString();
     case NameTableModel::ThreeTalents:
         return name.grids ? namecard::threeTalentsText(*name.grids) : QString();
+    case NameTableModel::SourceCount:
+        return QString::number(name.sources.size());
+    case NameTableModel::Source:
+        return name.sources.empty() ? QString()
+                                    : fromUtf8(std::string(name.sources.front().citation()));
     case NameTableModel::Notes:
         return fromUtf8(name.notesText());
     default:
@@ -40,7 +61,7 @@ bool sortsByNumber(int column)
 {
     return column == NameTableModel::Strokes || column == NameTableModel::KangxiStrokes
         || column == NameTableModel::Level || column == NameTableModel::FiveGrids
-        || column == NameTableModel::ThreeTalents;
+        || column == NameTableModel::ThreeTalents || column == NameTableModel::SourceCount;
 }
 
 // The value a column of sortsByNumber sorts by.
@@ -57,6 +78,8 @@ int sortNumber(const chardata::NameAnalysis &name, int column)
         return name.grids ? name.grids->score() : -1;
     case NameTableModel::ThreeTalents:
         return name.grids ? chardata::luckRank(name.grids->talents->luck) : -1;
+    case NameTableModel::SourceCount:
+        return int(name.sources.size());
     default:
         return 0;
     }
@@ -110,10 +133,8 @@ QVariant NameTableModel::data(const QModelIndex &index, int role) const
 
 QVariant NameTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && section == FiveGrids)
-        return QStringLiteral("按五格吉凶排序：每格吉2分、半吉1分、凶0分，五格合计");
-    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && section == ThreeTalents)
-        return QStringLiteral("按三才吉凶排序：吉、半吉、凶");
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal)
+        return headerTip(section);
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
@@ -121,7 +142,8 @@ QVariant NameTableModel::headerData(int section, Qt::Orientation orientation, in
     static const QString titles[ColumnCount] = {
         QStringLiteral("名字"), QStringLiteral("拼音"),     QStringLiteral("声调"),
         QStringLiteral("笔画"), QStringLiteral("康熙笔画"), QStringLiteral("字级"),
-        QStringLiteral("五格"), QStringLiteral("三才"),     QStringLiteral("提示"),
+        QStringLiteral("五格"), QStringLiteral("三才"),     QStringLiteral("出处数"),
+        QStringLiteral("出处"), QStringLiteral("提示"),
     };
     return section >= 0 && section < ColumnCount ? titles[section] : QVariant();
 }

@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -53,6 +54,26 @@ QList<QStringList> cardRows(const QString &html, int tableNumber = 0)
         }
     }
     return rows;
+}
+
+// The card's paragraphs and list items as the tooltip lays them out, bold characters in
+// brackets: "青青[子][衿]，悠悠我心。".
+QStringList cardLines(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QString line;
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QString text = fragment.fragment().text();
+            const bool bold = fragment.fragment().charFormat().fontWeight() >= QFont::Bold;
+            for (const QChar character : text)
+                line += bold ? QStringLiteral("[%1]").arg(character) : QString(character);
+        }
+        lines << line.replace(QChar::LineSeparator, QLatin1Char('|'));
+    }
+    return lines;
 }
 
 // Rows written as "label|cell|...|total", one a line.
@@ -201,6 +222,47 @@ private Q_SLOTS:
         QVERIFY(!plain.contains(QStringLiteral("谐音")));
         QVERIFY(plain.contains(QStringLiteral("<p><small>读音同：黎明")));
         QVERIFY(!plain.contains(QStringLiteral("读音同：李明")));
+    }
+
+    void cardGivesUpToThreeLinesOfTheClassicsWithTheNameMarked_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("surnameLength");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("side by side")
+            << QStringLiteral("李子衿") << 1 << QStringLiteral("出处")
+            << QStringList { QStringLiteral("青青[子][衿]，悠悠我心。|——诗经·国风·郑风·子衿") };
+        QTest::newRow("apart in one clause")
+            << QStringLiteral("欧阳静姝") << 2 << QStringLiteral("出处")
+            << QStringList { QStringLiteral("[静]女其[姝]，俟我于城隅。|——诗经·国风·邶风·静女") };
+        QTest::newRow("more than three")
+            << QStringLiteral("王依依") << 1 << QStringLiteral("出处（共 9 处，列出前 3 处）")
+            << QStringList { QStringLiteral("昔我往矣，杨柳[依][依]。|——诗经·小雅·鹿鸣之什·采薇"),
+                             QStringLiteral("顾章华兮太息，志恋恋兮[依][依]。|——楚辞·九思·伤时"),
+                             QStringLiteral("别梦[依][依]到谢家，小廊回合曲阑斜。|"
+                                            "——唐诗三百首·张泌《寄人》") };
+        QTest::newRow("none") << QStringLiteral("李雨晓") << 1 << QString() << QStringList {};
+    }
+
+    void cardGivesUpToThreeLinesOfTheClassicsWithTheNameMarked()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, surnameLength);
+        QFETCH(QString, heading);
+        QFETCH(QStringList, lines);
+        const QStringList shown = cardLines(
+            namecard::cardHtml(chardata::analyzeName(name.toStdU32String(), surnameLength)));
+        const auto start = std::find_if(shown.begin(), shown.end(), [](const QString &line) {
+            return line.startsWith(QStringLiteral("出处"));
+        });
+        if (heading.isEmpty()) {
+            QCOMPARE(start, shown.end());
+            return;
+        }
+        QVERIFY(start != shown.end());
+        QCOMPARE(*start, heading);
+        QCOMPARE(QStringList(start + 1, shown.end()), lines);
     }
 
     void cardShowsFiveGridsWithTheirMethod()

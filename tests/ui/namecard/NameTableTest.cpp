@@ -131,6 +131,27 @@ private Q_SLOTS:
         QCOMPARE(column(shownRows(*dialog), NameTableModel::Name).front(), QStringLiteral("王䶮"));
     }
 
+    void sourcesColumnsGiveTheNumberAndTheFirstLine()
+    {
+        const auto dialog = dialogOf(QStringLiteral("李子衿 陈乐 王依依 王明月 李衿子"));
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Source),
+                 QStringList({ QStringLiteral("诗经·国风·郑风·子衿"), QString(),
+                               QStringLiteral("诗经·小雅·鹿鸣之什·采薇"),
+                               QStringLiteral("楚辞·九章·涉江"), QString() }));
+        QCOMPARE(shownRows(*dialog).headerData(NameTableModel::SourceCount, Qt::Horizontal),
+                 QStringLiteral("出处数"));
+        // As numbers: "9" sorts below the dozens of 明月.
+        QTableView *table = tableOf(*dialog);
+        table->sortByColumn(NameTableModel::SourceCount, Qt::DescendingOrder);
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name).mid(0, 3),
+                 QStringList({ QStringLiteral("王明月"), QStringLiteral("王依依"),
+                               QStringLiteral("李子衿") }));
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::SourceCount).mid(1, 4),
+                 QStringList({ QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("0"),
+                               QStringLiteral("0") }));
+        QVERIFY(column(shownRows(*dialog), NameTableModel::SourceCount).front().toInt() > 10);
+    }
+
     void fiveGridsColumnsShowFiguresAndSortByScore()
     {
         // Scores (吉 2, 半吉 1, 凶 0 over five figures): 李子衿 6, 张伟 0, 王A none.
@@ -172,14 +193,14 @@ private Q_SLOTS:
         const auto dialog = dialogOf(QStringLiteral("陈乐 王䶮 张,\"三\""));
         tableOf(*dialog)->sortByColumn(NameTableModel::Strokes, Qt::DescendingOrder);
         const QByteArray expected = QByteArray("\xEF\xBB\xBF")
-            + QStringLiteral("名字,拼音,声调,笔画,康熙笔画,字级,五格,三才,提示\r\n"
+            + QStringLiteral("名字,拼音,声调,笔画,康熙笔画,字级,五格,三才,出处数,出处,提示\r\n"
                              "王䶮,wáng yǎn,2 3,4+9=13,4+20=24,三级,天5 人24 地21 外2 总24,"
-                             "土火木（吉）,"
+                             "土火木（吉）,0,,"
                              "“䶮”是三级字，可能难以在户籍、银行系统中录入\r\n"
                              "陈乐,chén lè,2 4,7+5=12,16+15=31,一级,天17 人31 地16 外2 总31,"
-                             "金木土（凶）,多音字：乐（lè、yuè）\r\n"
+                             "金木土（凶）,0,,多音字：乐（lè、yuè）\r\n"
                              "\"张,\"\"三\"\"\",zhāng ? ? sān ?,1 ? ? 1 ?,7+?+?+3+?=10,"
-                             "11+?+?+3+?=14,表外,,,"
+                             "11+?+?+3+?=14,表外,,,0,,"
                              "\"“,”不在《通用规范汉字表》中；“\"\"”不在《通用规范汉字表》中；"
                              "“\"\"”不在《通用规范汉字表》中\"\r\n")
                   .toUtf8();

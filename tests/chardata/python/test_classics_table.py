@@ -1,0 +1,149 @@
+# SPDX-License-Identifier: MIT
+"""How the classics are split into sentences and clauses, cited and fetched."""
+
+import os
+import sys
+import tempfile
+import unittest
+from unittest import mock
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
+
+import classics_table  # noqa: E402
+
+
+class Splitting(unittest.TestCase):
+    def test_clauses_end_at_each_mark_and_keep_it(self):
+        cases = [
+            ("关关雎鸠，在河之洲。", ["关关雎鸠，", "在河之洲。"]),
+            ("惟是有、一波湘水，摇荡湘云。", ["惟是有、", "一波湘水，", "摇荡湘云。"]),
+            ("女嬃之婵媛兮，申申其詈予，曰：", ["女嬃之婵媛兮，", "申申其詈予，", "曰："]),
+            ("念奴娇！赤壁怀古；", ["念奴娇！", "赤壁怀古；"]),
+            # A run of marks stays with the clause it closes.
+            ("君将何以教之？”詹尹曰：", ["君将何以教之？”", "詹尹曰："]),
+            # An opening quote starts a clause, even without a mark before it.
+            ("佥曰“何忧，何不课而行之？”", ["佥曰", "“何忧，", "何不课而行之？”"]),
+            ("‘乘我桴’", ["‘乘我桴’"]),
+            # No clause is made of marks alone; the end without a mark closes the last one.
+            ("。，恨依依", ["恨依依"]),
+        ]
+        for text, expected in cases:
+            with self.subTest(text=text):
+                self.assertEqual(classics_table.clauses(text), expected)
+
+    def test_sentences_end_at_full_stops_questions_exclamations_and_semicolons(self):
+        text = "我欲乘风归去，又恐琼楼玉宇，高处不胜寒。起舞弄清影；何似在人间？转朱阁、低绮户"
+        self.assertEqual(classics_table.sentences(text), [
+            ["我欲乘风归去，", "又恐琼楼玉宇，", "高处不胜寒。"],
+            ["起舞弄清影；"],
+            ["何似在人间？"],
+            ["转朱阁、", "低绮户"],
+        ])
+
+    def test_colons_and_quotes_do_not_end_a_sentence(self):
+        self.assertEqual(classics_table.sentences("屈原曰：“吾宁悃悃款款，朴以忠乎？”"),
+                         [["屈原曰：", "“吾宁悃悃款款，", "朴以忠乎？”"]])
+
+
+class Cleaning(unittest.TestCase):
+    def test_editors_notes_go_even_over_a_line_break(self):
+        self.assertEqual(
+            classics_table.clean(["春草明年綠，王孫歸不歸？(明年 一作：年年)", "回樂烽前沙似雪。(回樂",
+                                  "）白日"]),
+            "春草明年綠，王孫歸不歸？回樂烽前沙似雪。白日")
+        self.assertEqual(classics_table.clean(["功蓋三分國。（名成 一作：名高）"]), "功蓋三分國。")
+
+    def test_half_width_marks_and_blanks(self):
+        self.assertEqual(classics_table.clean(["何不改乎此度?", "孤帆远影 碧空尽, 唯见长江天际流!"]),
+                         "何不改乎此度？孤帆远影碧空尽，唯见长江天际流！")
+
+    def test_described_character_keeps_its_neighbours_apart(self):
+        text = classics_table.clean(["袭英衣兮缇[糹習]芳，披华裳兮芳芬。"])
+        self.assertEqual(text, "袭英衣兮缇□芳，披华裳兮芳芬。")
+        self.assertNotIn("缇芳", "".join(classics_table.clauses(text)))
+
+
+def fake_books(path):
+    return {
+        classics_table.SHIJING: [{"title": "子衿", "chapter": "国风", "section": "郑风",
+                                  "content": ["青青子衿，悠悠我心。"]}],
+        classics_table.CHUCI: [
+            {"title": "离骚", "section": "离骚", "author": "屈原", "content": ["帝高阳之苗裔兮，"]},
+            {"title": "怀沙", "section": "九章", "author": "屈原", "content": ["滔滔孟夏兮，"]},
+        ],
+        classics_table.TANGSHI: {"title": "唐詩三百首", "content": [{"type": "五言律詩", "content": [
+            {"chapter": "山居秋暝", "subchapter": None, "author": "王維",
+             "paragraphs": ["空山新雨後，", "天氣晚來秋。"]}]}]},
+        classics_table.SONGCI: [{"author": "苏轼", "rhythmic": "水调歌头", "tags": [],
+                                 "paragraphs": ["明月几时有？"]}],
+    }[path]
+
+
+# Stands in for OpenCC's t2s on the example's few characters.
+def fake_t2s(strings):
+    return [s.translate(str.maketrans("維後氣來", "维后气来")) for s in strings]
+
+
+class Citations(unittest.TestCase):
+    def test_each_book_cites_its_own_way_in_order(self):
+        works = classics_table.works(fake_books, fake_t2s)
+        self.assertEqual(works, [
+            ("诗经·国风·郑风·子衿", "青青子衿，悠悠我心。"),
+            ("楚辞·离骚", "帝高阳之苗裔兮，"),
+            ("楚辞·九章·怀沙", "滔滔孟夏兮，"),
+            ("唐诗三百首·王维《山居秋暝》", "空山新雨后，天气晚来秋。"),
+            ("宋词三百首·苏轼《水调歌头》", "明月几时有？"),
+        ])
+
+    def test_table_gives_each_work_its_sentences_with_clauses_apart(self):
+        text = classics_table.table(["made here"], [
+            ("诗经·国风·郑风·子衿", "青青子衿，悠悠我心。纵我不往，子宁不嗣音？"),
+            ("宋词三百首·无名氏《空》", "。"),
+        ])
+        lines = text.splitlines()
+        self.assertEqual(lines[0], "# made here")
+        self.assertEqual([line for line in lines if not line.startswith("#")], [
+            "诗经·国风·郑风·子衿",
+            "\t青青子衿，\t悠悠我心。",
+            "\t纵我不往，\t子宁不嗣音？",
+        ])
+        self.assertTrue(text.endswith("\n"))
+
+
+class Fetching(unittest.TestCase):
+    TARBALL = b"the package"
+
+    def setUp(self):
+        self.cache = tempfile.TemporaryDirectory()
+        self.path = os.path.join(self.cache.name, "chinese-poetry-2.0.1.tgz")
+        patch = mock.patch.object(classics_table, "PACKAGE_SHA512",
+                                  classics_table.sha512_integrity(self.TARBALL))
+        patch.start()
+        self.addCleanup(patch.stop)
+        self.addCleanup(self.cache.cleanup)
+
+    def cache_holds(self, data):
+        with open(self.path, "wb") as f:
+            f.write(data)
+
+    def test_cached_tarball_with_the_right_checksum_is_used_without_npm(self):
+        self.cache_holds(self.TARBALL)
+        with mock.patch("subprocess.run", side_effect=AssertionError("npm was run")):
+            self.assertEqual(classics_table.fetch(self.cache.name), self.TARBALL)
+
+    def test_other_cached_tarball_is_fetched_again(self):
+        self.cache_holds(b"something else")
+        with mock.patch("subprocess.run", side_effect=lambda *a, **k: self.cache_holds(
+                self.TARBALL)) as run:
+            self.assertEqual(classics_table.fetch(self.cache.name), self.TARBALL)
+        self.assertEqual(run.call_args.args[0][:3], ["npm", "pack", "chinese-poetry@2.0.1"])
+
+    def test_fetched_tarball_with_another_checksum_is_refused(self):
+        with mock.patch("subprocess.run", side_effect=lambda *a, **k: self.cache_holds(b"bad")):
+            with self.assertRaises(ValueError):
+                classics_table.fetch(self.cache.name)
+
+
+if __name__ == "__main__":
+    unittest.main()
