@@ -54,7 +54,9 @@ bool NameFilter::accepts(const NameAnalysis &name) const
         && (required.empty() || inGivenName(name, required))
         && (tones.empty() || tonesMatch(name, tones))
         && ((!minimumStrokes && !maximumStrokes) || strokesWithin(name, *this))
-        && (!commonOnly || name.allCommon()) && (!goodFigures || chardata::goodFigures(name));
+        && (!commonOnly || name.allCommon()) && (!goodFigures || chardata::goodFigures(name))
+        && (!withSource || !name.sources.empty())
+        && (!noHomophoneWarning || !name.hasHomophoneWarning());
 }
 
 std::optional<ToneClass> toneClass(const CharAnalysis &character)

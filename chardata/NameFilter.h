@@ -24,6 +24,8 @@ struct NameFilter {
     int maximumStrokes = 0;
     bool commonOnly = false;
     bool goodFigures = false; // 人格, 地格 and 总格 all 吉
+    bool withSource = false; // a line of the classics holds the given name
+    bool noHomophoneWarning = false; // sounds like no unwelcome word
 
     bool accepts(const NameAnalysis &name) const;
 };

@@ -49,6 +49,8 @@ template<typename Change> NameFilter with(Change change)
 
 const NameFilter commonOnly = with([](NameFilter &f) { f.commonOnly = true; });
 const NameFilter goodFigures = with([](NameFilter &f) { f.goodFigures = true; });
+const NameFilter withSource = with([](NameFilter &f) { f.withSource = true; });
+const NameFilter noHomophoneWarning = with([](NameFilter &f) { f.noHomophoneWarning = true; });
 
 struct FilterCase {
     const char *what;
@@ -103,6 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase { "人 地 总 all 吉", goodFigures, U"王子衿", 1, true },
         FilterCase { "人格 10 凶", goodFigures, U"李子衿", 1, false },
         FilterCase { "no figures", goodFigures, U"王A", 1, false },
+        FilterCase { "a source: 青青子衿", withSource, U"李子衿", 1, true },
+        FilterCase { "no source: order matters", withSource, U"李衿子", 1, false },
+        FilterCase { "no warning", noHomophoneWarning, U"李明", 1, true },
+        FilterCase { "warns of 饭桶", noHomophoneWarning, U"范统", 1, false },
         FilterCase { "parts combine", with([](NameFilter &f) {
                          f.avoided = U"铭";
                          f.required = U"涵";

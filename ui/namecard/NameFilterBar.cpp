@@ -48,6 +48,8 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidg
     , m_maximum(strokeBox("MaximumStrokes", this))
     , m_commonOnly(switchBox(QStringLiteral("只显示常用字名字"), "CommonOnly", this))
     , m_goodFigures(switchBox(QStringLiteral("五格全吉"), "GoodFigures", this))
+    , m_withSource(switchBox(QStringLiteral("有出处"), "WithSource", this))
+    , m_noHomophoneWarning(switchBox(QStringLiteral("无谐音提示"), "NoHomophoneWarning", this))
 {
     m_avoided->setObjectName(QStringLiteral("AvoidedCharacters"));
     m_avoided->setPlaceholderText(QStringLiteral("名中不用的字"));
@@ -80,7 +82,9 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidg
     layout->addLayout(strokes, 0, 6);
     auto *switches = new QHBoxLayout;
     switches->addWidget(m_commonOnly);
+    switches->addWidget(m_withSource);
     switches->addWidget(m_goodFigures);
+    switches->addWidget(m_noHomophoneWarning);
     switches->addStretch();
     layout->addLayout(switches, 1, 0, 1, 7);
 
@@ -104,7 +108,7 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidg
         Q_EMIT changed();
         keep(Setting::MaximumStrokes, std::to_string(value));
     });
-    for (QCheckBox *box : { m_commonOnly, m_goodFigures })
+    for (QCheckBox *box : { m_commonOnly, m_withSource, m_goodFigures, m_noHomophoneWarning })
         connect(box, &QCheckBox::toggled, this, &NameFilterBar::changed);
 }
 
@@ -122,6 +126,8 @@ chardata::NameFilter NameFilterBar::filter() const
     filter.maximumStrokes = m_maximum->value();
     filter.commonOnly = m_commonOnly->isChecked();
     filter.goodFigures = m_goodFigures->isChecked();
+    filter.withSource = m_withSource->isChecked();
+    filter.noHomophoneWarning = m_noHomophoneWarning->isChecked();
     return filter;
 }
 

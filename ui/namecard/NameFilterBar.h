@@ -43,4 +43,6 @@ private:
     QSpinBox *m_maximum = nullptr;
     QCheckBox *m_commonOnly = nullptr;
     QCheckBox *m_goodFigures = nullptr;
+    QCheckBox *m_withSource = nullptr;
+    QCheckBox *m_noHomophoneWarning = nullptr;
 };

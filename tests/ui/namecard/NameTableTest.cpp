@@ -188,6 +188,29 @@ private Q_SLOTS:
         QCOMPARE(shownRows(*dialog).rowCount(), 4);
     }
 
+    // 李子衿: 青青子衿, 人格 10 凶. 王子衿: 人7 地13 总17. 范统: 饭桶. 李明: none of these.
+    void switchesCombine()
+    {
+        const auto dialog = dialogOf(QStringLiteral("李子衿 王子衿 范统 李明"));
+        const auto switchNamed = [&](const char *name) {
+            return dialog->findChild<QCheckBox *>(QLatin1String(name));
+        };
+        switchNamed("NoHomophoneWarning")->click();
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
+                 QStringList({ QStringLiteral("李子衿"), QStringLiteral("王子衿"),
+                               QStringLiteral("李明") }));
+        switchNamed("WithSource")->click();
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
+                 QStringList({ QStringLiteral("李子衿"), QStringLiteral("王子衿") }));
+        switchNamed("GoodFigures")->click();
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
+                 QStringList(QStringLiteral("王子衿")));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("名字分析（1 / 4）"));
+        for (const char *name : { "NoHomophoneWarning", "WithSource", "GoodFigures" })
+            switchNamed(name)->click();
+        QCOMPARE(shownRows(*dialog).rowCount(), 4);
+    }
+
     void csvHoldsTheShownRowsInUtf8WithByteOrderMark()
     {
         const auto dialog = dialogOf(QStringLiteral("陈乐 王䶮 张,\"三\""));
