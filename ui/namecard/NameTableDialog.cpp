@@ -109,7 +109,7 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     controls->addWidget(m_export);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_filterBar);
-    layout->addWidget(splitter);
+    layout->addWidget(splitter, 1);
     layout->addLayout(controls);
     resize(900, 560);
     updateTitle();

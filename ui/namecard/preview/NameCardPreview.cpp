@@ -8,8 +8,10 @@
 #include "ui/widgets/ControlText.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolTip>
@@ -21,8 +23,8 @@ const NameContext context { 1, 1 };
 
 QString sampleNames()
 {
-    return QStringLiteral("曾子涵  曾子轩  曾子乐  曾子鑫  曾子堃  曾子雨  曾子晓  曾子铭  曾子瑶  "
-                          "曾子琪  曾子睿  曾子萱  曾子墨  曾子航  曾子恒  曾子琛  曾子安  曾子宁");
+    return QStringLiteral("李子衿  李子涵  李子轩  李子乐  李子鑫  李子佩  李子墨  李子晓  李子铭  "
+                          "李子瑶  李子琪  李子睿  李子萱  李子航  李子恒  李子琛  李子安  李子宁");
 }
 
 bool saveTooltip(const QString &path)
@@ -51,7 +53,7 @@ int main(int argc, char **argv)
     int failures = 0;
     QTimer::singleShot(300, [&] {
         QTextCursor cursor(box.document());
-        cursor.setPosition(11); // over 子 of 曾子乐
+        cursor.setPosition(1); // over 子 of 李子衿
         const QPoint point = box.cursorRect(cursor).center() + QPoint(4, 0);
         QHelpEvent help(QEvent::ToolTip, point, box.viewport()->mapToGlobal(point));
         QApplication::sendEvent(box.viewport(), &help);
@@ -60,7 +62,11 @@ int main(int argc, char **argv)
         failures += saveTooltip(folder.filePath(QStringLiteral("namecard.png"))) ? 0 : 1;
         QToolTip::hideText();
         NameTableDialog *dialog = namecard::openNameTable(&box, context);
-        dialog->resize(1000, 480);
+        dialog->resize(1180, 520);
+        // Filtered as a parent might: no 乐 or 鑫, no name that sounds like something else.
+        dialog->findChild<QLineEdit *>(QStringLiteral("AvoidedCharacters"))
+            ->setText(QStringLiteral("乐鑫"));
+        dialog->findChild<QCheckBox *>(QStringLiteral("NoHomophoneWarning"))->setChecked(true);
         QTimer::singleShot(500, [&, dialog] {
             failures +=
                 dialog->grab().save(folder.filePath(QStringLiteral("nametable.png"))) ? 0 : 1;
