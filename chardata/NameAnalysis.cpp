@@ -5,6 +5,7 @@
 #include "chardata/NameNotes.h"
 
 #include <algorithm>
+#include <array>
 
 namespace chardata {
 
@@ -37,13 +38,13 @@ std::string sumText(const std::vector<CharAnalysis> &characters, int total, Coun
 std::optional<FiveGrids> gridsOf(const std::vector<CharAnalysis> &characters,
                                  std::size_t surnameLength)
 {
-    std::vector<int> strokes;
-    strokes.reserve(characters.size());
-    for (const auto &character : characters)
-        strokes.push_back(character.info.kangxiStrokes);
-    if (surnameLength > strokes.size())
+    // The figures take two characters at most on either side.
+    std::array<int, 4> strokes {};
+    if (surnameLength > characters.size() || characters.size() > strokes.size())
         return std::nullopt;
-    const std::span<const int> all(strokes);
+    for (std::size_t i = 0; i < characters.size(); ++i)
+        strokes[i] = characters[i].info.kangxiStrokes;
+    const std::span<const int> all(strokes.data(), characters.size());
     return fiveGrids(all.first(surnameLength), all.subspan(surnameLength));
 }
 
@@ -55,6 +56,7 @@ NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
     analysis.name = name;
     analysis.surnameLength = std::min(surnameLength, name.size());
     const auto surname = surnameReadings(name.substr(0, std::min(surnameLength, name.size())));
+    analysis.characters.reserve(name.size());
     for (std::size_t i = 0; i < name.size(); ++i) {
         CharAnalysis character;
         character.info = lookup(name[i]);
@@ -67,7 +69,7 @@ NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
         analysis.kangxiStrokes += character.info.kangxiStrokes;
         const int level = character.info.tableLevel ? character.info.tableLevel : outsideTable;
         analysis.rarestLevel = std::max(analysis.rarestLevel, level);
-        analysis.characters.push_back(character);
+        analysis.characters.push_back(std::move(character));
     }
     analysis.notes = nameNotes(analysis.characters);
     // What the name sounds like matters more to a parent than how its characters look.

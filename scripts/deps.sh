@@ -2,12 +2,16 @@
 # Installs everything the program, its tests and its tools need, from Debian 12's packages.
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
+packages=(
+    g++ clang libclang-rt-14-dev cmake ninja-build make pkg-config
+    qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-noto-cjk fontconfig
+    xvfb xauth xdotool x11-utils imagemagick librsvg2-bin desktop-file-utils libglib2.0-bin
+    unicode-data rime-data-pinyin-simp opencc python3 util-linux procps ca-certificates git
+)
+# npm fetches the classics for their generator's test. A machine may already have Node.js
+# with its own npm, which Debian's npm package would conflict with.
+command -v npm >/dev/null || packages+=(nodejs npm)
 apt-get update -qq
-apt-get install -y -qq --no-install-recommends \
-    g++ clang libclang-rt-14-dev cmake ninja-build make pkg-config \
-    qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n \
-    libgtest-dev libgmock-dev libbenchmark-dev \
-    fonts-noto-cjk fontconfig \
-    xvfb xauth xdotool x11-utils imagemagick librsvg2-bin desktop-file-utils libglib2.0-bin \
-    unicode-data rime-data-pinyin-simp opencc nodejs npm python3 util-linux procps ca-certificates \
-    git >/dev/null
+apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null

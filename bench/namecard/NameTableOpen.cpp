@@ -72,8 +72,23 @@ struct BareTimes {
     double filter;
 };
 
+// The cells of the table as it was: 名字, 拼音, 声调, 笔画, 康熙笔画, 字级, 提示.
+std::vector<QStringList> bareCells(const QStringList &names)
+{
+    std::vector<QStringList> rows;
+    for (const auto &name : namecard::analyzeNames(names.join(u' '), { 2, 1 })) {
+        rows.push_back(
+            { QString::fromStdU32String(name.name), QString::fromStdString(name.pinyin()),
+              QString::fromStdString(name.toneNumbers()), QString::fromStdString(name.strokeList()),
+              QString::fromStdString(name.kangxiStrokeList()),
+              QString::fromStdString(name.levelText()), QString::fromStdString(name.notesText()) });
+    }
+    return rows;
+}
+
 BareTimes bareTable(const QStringList &names)
 {
+    const std::vector<QStringList> cells = bareCells(names);
     std::unique_ptr<QTableView> view;
     QStandardItemModel *model = nullptr;
     QSortFilterProxyModel *proxy = nullptr;
@@ -94,7 +109,8 @@ BareTimes bareTable(const QStringList &names)
             view->resize(1000, 480);
             view->show();
         });
-    const QRegularExpression someNames(QStringLiteral("[一丁七万]"));
+    // Leaving out a few names, as 避用字 does: the page shown is painted again.
+    const QRegularExpression someNames(QStringLiteral("^[^丁七万丈]*$"));
     const double filter = best([&] { proxy->setFilterRegularExpression(QString()); },
                                [&] { proxy->setFilterRegularExpression(someNames); });
     return { open, filter };
@@ -207,6 +223,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList small = names(2000);
     const QStringList large = names(20000);
+    const double analysis = best([] {},
+                                 [&] {
+                                     namecard::analyzeNames(large.join(u' '), { 2, 1 });
+                                 });
+    std::printf("analysing 20,000 names alone: %.1f ms\n", analysis);
     const BareTimes bare = bareTable(large);
     const TableTimes smallTable = nameTable(small);
     const TableTimes largeTable = nameTable(large);

@@ -8,15 +8,25 @@
 #include "ui/widgets/TRzMemo.h"
 
 #include <QMenu>
+#include <algorithm>
 
 namespace namecard {
 
 std::vector<chardata::NameAnalysis> analyzeNames(const QString &text, const NameContext &context)
 {
+    const auto spans = chardata::splitNames(utf16(text), context.nameLength());
+    // Without surrogate pairs a UTF-16 offset is a character offset: one conversion serves
+    // every name, which matters with tens of thousands of them.
+    const bool oneUnitEach =
+        std::none_of(text.begin(), text.end(), [](QChar unit) { return unit.isSurrogate(); });
+    const std::u32string characters = oneUnitEach ? text.toStdU32String() : std::u32string();
     std::vector<chardata::NameAnalysis> names;
-    for (const auto span : chardata::splitNames(utf16(text), context.nameLength())) {
-        const QString name = text.mid(qsizetype(span.start), qsizetype(span.length));
-        names.push_back(chardata::analyzeName(name.toStdU32String(), context.surnameLength));
+    names.reserve(spans.size());
+    for (const auto span : spans) {
+        names.push_back(chardata::analyzeName(
+            oneUnitEach ? std::u32string_view(characters).substr(span.start, span.length)
+                        : text.mid(qsizetype(span.start), qsizetype(span.length)).toStdU32String(),
+            context.surnameLength));
     }
     return names;
 }
