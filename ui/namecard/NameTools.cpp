@@ -9,24 +9,31 @@
 
 #include <QMenu>
 #include <algorithm>
+#include <thread>
 
 namespace namecard {
 
 std::vector<chardata::NameAnalysis> analyzeNames(const QString &text, const NameContext &context)
 {
     const auto spans = chardata::splitNames(utf16(text), context.nameLength());
-    // Without surrogate pairs a UTF-16 offset is a character offset: one conversion serves
-    // every name, which matters with tens of thousands of them.
-    const bool oneUnitEach =
-        std::none_of(text.begin(), text.end(), [](QChar unit) { return unit.isSurrogate(); });
-    const std::u32string characters = oneUnitEach ? text.toStdU32String() : std::u32string();
-    std::vector<chardata::NameAnalysis> names;
-    names.reserve(spans.size());
-    for (const auto span : spans) {
-        names.push_back(chardata::analyzeName(
-            oneUnitEach ? std::u32string_view(characters).substr(span.start, span.length)
-                        : text.mid(qsizetype(span.start), qsizetype(span.length)).toStdU32String(),
-            context.surnameLength));
+    std::vector<chardata::NameAnalysis> names(spans.size());
+    const auto analyzeRange = [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            const QString name = text.mid(qsizetype(spans[i].start), qsizetype(spans[i].length));
+            names[i] = chardata::analyzeName(name.toStdU32String(), context.surnameLength);
+        }
+    };
+    // The analysis of one name touches nothing shared but the tables it reads, so the
+    // thousands of names of a table are shared out among the cores.
+    constexpr std::size_t namesWorthAThread = 1000;
+    const std::size_t threads = std::clamp<std::size_t>(
+        spans.size() / namesWorthAThread, 1, std::max(1u, std::thread::hardware_concurrency()));
+    const std::size_t share = (spans.size() + threads - 1) / threads;
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t first = share; first < spans.size(); first += share)
+            helpers.emplace_back(analyzeRange, first, std::min(first + share, spans.size()));
+        analyzeRange(0, std::min(share, spans.size()));
     }
     return names;
 }

@@ -111,6 +111,23 @@ private Q_SLOTS:
                  QStringLiteral("康熙笔画"));
     }
 
+    // Thousands of names are analysed on several threads: each in its place, as one would be.
+    void manyNamesAreAnalysedInTheirOrder()
+    {
+        const QString given = QStringLiteral("涵轩铭锦乐鑫墨琪");
+        QStringList names;
+        for (int i = 0; i < 5000; ++i)
+            names << QStringLiteral("王子") + given.at(i % given.size());
+        const auto analysed = namecard::analyzeNames(names.join(u' '), { 1, 1 });
+        QCOMPARE(analysed.size(), std::size_t(names.size()));
+        for (std::size_t i = 0; i < analysed.size(); ++i) {
+            const auto alone = chardata::analyzeName(names[qsizetype(i)].toStdU32String(), 1);
+            QCOMPARE(analysed[i].name, alone.name);
+            QCOMPARE(analysed[i].pinyin(), alone.pinyin());
+            QCOMPARE(analysed[i].notesText(), alone.notesText());
+        }
+    }
+
     void columnsSortByTheirValues()
     {
         // Simplified strokes 26, 13, 25 and 12: as numbers, not as texts ("26" < "4+9=13").
