@@ -12,6 +12,7 @@ namespace {
 std::vector<Syllable> readingsAt(std::size_t first, std::size_t count)
 {
     std::vector<Syllable> result;
+    result.reserve(count);
     for (const std::uint16_t number : detail::readingSyllables().subspan(first, count))
         result.push_back(detail::syllables()[number]);
     return result;

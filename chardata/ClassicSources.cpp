@@ -16,7 +16,7 @@ namespace {
 using detail::ClassicClause;
 
 // For every character, the clauses that hold it, in table order: a name is looked up in
-// the clauses of its rarer character only.
+// the clauses that hold both its characters only.
 class ClauseIndex {
 public:
     ClauseIndex()
@@ -125,7 +125,24 @@ std::vector<ClassicSource> classicSources(std::u32string_view givenName)
     const ClauseIndex &index = clauseIndex();
     const auto ofFirst = index.clausesOf(givenName[0]);
     const auto ofSecond = index.clausesOf(givenName[1]);
-    for (const std::uint32_t id : ofFirst.size() <= ofSecond.size() ? ofFirst : ofSecond) {
+    // Only the clauses that hold both characters are read: for two common characters
+    // (子 and 人) that is a few dozen of their thousand.
+    // The clauses that hold both characters, in table order. Where one character is much
+    // rarer, each of its clauses is sought among the other's from where the last search
+    // ended; otherwise the two lists are walked side by side.
+    const bool firstRarer = ofFirst.size() <= ofSecond.size();
+    const auto rarer = firstRarer ? ofFirst : ofSecond;
+    const auto other = firstRarer ? ofSecond : ofFirst;
+    constexpr std::size_t searchAbove = 16; // times as many clauses in the other list
+    auto from = other.begin();
+    for (const std::uint32_t id : rarer) {
+        from = rarer.size() * searchAbove < other.size()
+            ? std::lower_bound(from, other.end(), id)
+            : std::find_if(from, other.end(), [id](std::uint32_t next) { return next >= id; });
+        if (from == other.end())
+            break;
+        if (*from != id)
+            continue;
         const auto source = match(id, givenName[0], givenName[1]);
         if (source && !repeats(found, *source))
             found.push_back(*source);

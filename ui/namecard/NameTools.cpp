@@ -16,11 +16,19 @@ namespace namecard {
 std::vector<chardata::NameAnalysis> analyzeNames(const QString &text, const NameContext &context)
 {
     const auto spans = chardata::splitNames(utf16(text), context.nameLength());
+    // Without surrogate pairs a UTF-16 offset is a character offset, and one conversion
+    // serves every name.
+    const bool oneUnitEach =
+        std::none_of(text.begin(), text.end(), [](QChar unit) { return unit.isSurrogate(); });
+    const std::u32string characters = oneUnitEach ? text.toStdU32String() : std::u32string();
     std::vector<chardata::NameAnalysis> names(spans.size());
     const auto analyzeRange = [&](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i) {
-            const QString name = text.mid(qsizetype(spans[i].start), qsizetype(spans[i].length));
-            names[i] = chardata::analyzeName(name.toStdU32String(), context.surnameLength);
+            const auto [start, length] = spans[i];
+            names[i] = chardata::analyzeName(
+                oneUnitEach ? std::u32string_view(characters).substr(start, length)
+                            : text.mid(qsizetype(start), qsizetype(length)).toStdU32String(),
+                context.surnameLength);
         }
     };
     // The analysis of one name touches nothing shared but the tables it reads, so the
