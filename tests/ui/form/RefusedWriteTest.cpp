@@ -88,6 +88,9 @@ private Q_SLOTS:
 
 private:
     void writeStartingFile(const TempSettingsFile &file) const;
+    // The window on the starting file after a combination, with the name table of its
+    // result box open and every row selected.
+    std::unique_ptr<TForm1> openWithResultTable(const TempSettingsFile &file) const;
 };
 
 void RefusedWriteTest::initTestCase()
@@ -99,6 +102,15 @@ void RefusedWriteTest::writeStartingFile(const TempSettingsFile &file) const
 {
     file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"空格=1", u"[五行]", u"属金=涵轩",
                       u"[选中]", u"姓名=王子涵" });
+}
+
+std::unique_ptr<TForm1> RefusedWriteTest::openWithResultTable(const TempSettingsFile &file) const
+{
+    writeStartingFile(file);
+    auto form = openForm(file.path());
+    click(form->RzBitBtn1);
+    openNameTableWithAllRows(form->RzMemo1);
+    return form;
 }
 
 void RefusedWriteTest::refusedWriteShowsTheErrorAndTheWindowGoesOn_data()
@@ -145,10 +157,8 @@ void RefusedWriteTest::refusedWriteShowsTheErrorAndTheWindowGoesOn()
 void RefusedWriteTest::refusedAddFromTheNameTableShowsTheError()
 {
     const TempSettingsFile file;
-    writeStartingFile(file);
-    const auto form = openForm(file.path());
-    click(form->RzBitBtn1);
-    NameTableDialog *table = openNameTableWithAllRows(form->RzMemo1);
+    const auto form = openWithResultTable(file);
+    NameTableDialog *table = form->findChild<NameTableDialog *>();
     QVERIFY(table);
     const std::string before = file.read();
 
@@ -171,10 +181,8 @@ void RefusedWriteTest::refusedAddFromTheNameTableShowsTheError()
 void RefusedWriteTest::refusedFilterWriteKeepsWhatWasTyped()
 {
     const TempSettingsFile file;
-    writeStartingFile(file);
-    const auto form = openForm(file.path());
-    click(form->RzBitBtn1);
-    NameTableDialog *table = openNameTableWithAllRows(form->RzMemo1);
+    const auto form = openWithResultTable(file);
+    NameTableDialog *table = form->findChild<NameTableDialog *>();
     QVERIFY(table);
     auto *avoided = table->findChild<TRzEdit *>(QStringLiteral("AvoidedCharacters"));
     const std::string before = file.read();
