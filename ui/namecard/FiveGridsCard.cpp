@@ -7,11 +7,6 @@ namespace namecard {
 
 namespace {
 
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 template<typename Field>
 QString figureRow(const QString &label, const chardata::FiveGrids &grids, Field field)
 {
@@ -36,13 +31,15 @@ QString fiveGridsHtml(const chardata::FiveGrids &grids)
     html += figureRow(QStringLiteral("数"), grids,
                       [](const Figure &figure) { return QString::number(figure.value); });
     html += figureRow(QStringLiteral("五行"), grids, [](const Figure &figure) {
-        return text(chardata::elementName(figure.element));
+        return fromUtf8(chardata::elementName(figure.element));
     });
-    html += figureRow(QStringLiteral("吉凶"), grids,
-                      [](const Figure &figure) { return text(chardata::luckName(figure.luck)); });
-    html += QStringLiteral("</table><p>三才 %1：%2（%3）</p>")
-                .arg(text(grids.talentsText()), text(chardata::luckName(grids.talents->luck)),
-                     text(grids.talents->reason));
+    html += figureRow(QStringLiteral("吉凶"), grids, [](const Figure &figure) {
+        return fromUtf8(chardata::luckName(figure.luck));
+    });
+    html +=
+        QStringLiteral("</table><p>三才 %1：%2（%3）</p>")
+            .arg(fromUtf8(grids.talentsText()), fromUtf8(chardata::luckName(grids.talents->luck)),
+                 fromUtf8(grids.talents->reason));
     html += QStringLiteral(
         "<p><small>按康熙笔画，用五格剖象法计算；数理吉凶依熊崎氏81数理（超过81的减去80），"
         "三才依五行生克。这是一种习俗，仅供参考，不是定论。</small></p>");
@@ -52,7 +49,7 @@ QString fiveGridsHtml(const chardata::FiveGrids &grids)
 QString threeTalentsText(const chardata::FiveGrids &grids)
 {
     return QStringLiteral("%1（%2）")
-        .arg(text(grids.talentsText()), text(chardata::luckName(grids.talents->luck)));
+        .arg(fromUtf8(grids.talentsText()), fromUtf8(chardata::luckName(grids.talents->luck)));
 }
 
 } // namespace namecard

@@ -64,7 +64,7 @@ QString sourceLine(const chardata::ClassicSource &source)
             ? QStringLiteral("<b><font color=\"#b22222\">%1</font></b>").arg(character)
             : character;
     }
-    const QString citation = fromUtf8(std::string(source.citation())).toHtmlEscaped();
+    const QString citation = fromUtf8(source.citation()).toHtmlEscaped();
     return QStringLiteral("<li>%1<br><font color=\"#606060\">——%2</font></li>").arg(text, citation);
 }
 
@@ -96,7 +96,7 @@ std::u16string_view utf16(const QString &text)
     return { reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()) };
 }
 
-QString fromUtf8(const std::string &text)
+QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
@@ -115,8 +115,7 @@ QString cardHtml(const chardata::NameAnalysis &name)
     html += row(
         QStringLiteral("拼音"), name,
         [](const CharAnalysis &c) {
-            return c.reading.text.empty() ? QStringLiteral("?")
-                                          : fromUtf8(std::string(c.reading.text));
+            return c.reading.text.empty() ? QStringLiteral("?") : fromUtf8(c.reading.text);
         },
         QString());
     html += row(

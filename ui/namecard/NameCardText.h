@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 #include <optional>
+#include <string_view>
 
 class TRzMemo;
 
@@ -26,6 +27,6 @@ QString htmlCell(const QString &text, bool header = false);
 
 // Text as Qt holds it, and back, for the analysis.
 std::u16string_view utf16(const QString &text);
-QString fromUtf8(const std::string &text);
+QString fromUtf8(std::string_view text);
 
 } // namespace namecard

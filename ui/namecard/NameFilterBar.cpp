@@ -92,22 +92,21 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidg
     for (TRzEdit *field : { m_avoided, m_required })
         connect(field, &QLineEdit::textChanged, this, &NameFilterBar::changed);
     connect(m_avoided, &QLineEdit::editingFinished, this,
-            [this] { keepText(Setting::AvoidedCharacters, m_avoided); });
+            [this] { keep(Setting::AvoidedCharacters, m_avoided->Text()); });
     connect(m_required, &QLineEdit::editingFinished, this,
-            [this] { keepText(Setting::RequiredCharacters, m_required); });
+            [this] { keep(Setting::RequiredCharacters, m_required->Text()); });
     connect(m_tones, &QComboBox::currentIndexChanged, this, &NameFilterBar::changed);
-    connect(m_strokeCounting, &QComboBox::currentIndexChanged, this, [this](int counting) {
-        Q_EMIT changed();
-        keep(Setting::StrokeCounting, std::to_string(counting));
-    });
-    connect(m_minimum, &QSpinBox::valueChanged, this, [this](int value) {
-        Q_EMIT changed();
-        keep(Setting::MinimumStrokes, std::to_string(value));
-    });
-    connect(m_maximum, &QSpinBox::valueChanged, this, [this](int value) {
-        Q_EMIT changed();
-        keep(Setting::MaximumStrokes, std::to_string(value));
-    });
+    // The counting and the range apply and are kept at each change.
+    const auto keepNumber = [this](Setting setting) {
+        return [this, setting](int value) {
+            Q_EMIT changed();
+            keep(setting, std::to_string(value));
+        };
+    };
+    connect(m_strokeCounting, &QComboBox::currentIndexChanged, this,
+            keepNumber(Setting::StrokeCounting));
+    connect(m_minimum, &QSpinBox::valueChanged, this, keepNumber(Setting::MinimumStrokes));
+    connect(m_maximum, &QSpinBox::valueChanged, this, keepNumber(Setting::MaximumStrokes));
     for (QCheckBox *box : { m_commonOnly, m_withSource, m_goodFigures, m_noHomophoneWarning })
         connect(box, &QCheckBox::toggled, this, &NameFilterBar::changed);
 }
@@ -141,11 +140,6 @@ void NameFilterBar::readKept()
     m_strokeCounting->setCurrentIndex(store.ReadInteger(Setting::StrokeCounting) == 1 ? 1 : 0);
     m_minimum->setValue(store.ReadInteger(Setting::MinimumStrokes));
     m_maximum->setValue(store.ReadInteger(Setting::MaximumStrokes));
-}
-
-void NameFilterBar::keepText(Setting setting, const TRzEdit *field)
-{
-    keep(setting, field->Text());
 }
 
 void NameFilterBar::keep(Setting setting, const GbkText &value)

@@ -31,7 +31,6 @@ Q_SIGNALS:
 private:
     void readKept();
     void keep(settings::Setting setting, const GbkText &value);
-    void keepText(settings::Setting setting, const TRzEdit *field);
 
     QString m_settingsPath;
     std::vector<std::vector<chardata::ToneClass>> m_patterns;

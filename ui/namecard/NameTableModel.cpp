@@ -48,8 +48,7 @@ QString cellText(const chardata::NameAnalysis &name, int column)
     case NameTableModel::SourceCount:
         return QString::number(name.sources.size());
     case NameTableModel::Source:
-        return name.sources.empty() ? QString()
-                                    : fromUtf8(std::string(name.sources.front().citation()));
+        return name.sources.empty() ? QString() : fromUtf8(name.sources.front().citation());
     case NameTableModel::Notes:
         return fromUtf8(name.notesText());
     default:
