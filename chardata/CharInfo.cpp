@@ -9,16 +9,22 @@ namespace chardata {
 
 namespace {
 
-std::vector<Syllable> readingsAt(std::size_t first, std::size_t count)
+Readings readingsAt(std::size_t first, std::size_t count)
 {
-    std::vector<Syllable> result;
-    result.reserve(count);
-    for (const std::uint16_t number : detail::readingSyllables().subspan(first, count))
-        result.push_back(detail::syllables()[number]);
-    return result;
+    return Readings(detail::readingSyllables().subspan(first, count));
 }
 
 } // namespace
+
+Syllable syllable(SyllableNumber number)
+{
+    return number == noSyllable ? Syllable {} : detail::syllables()[number];
+}
+
+Readings::Readings(std::span<const SyllableNumber> numbers)
+    : m_syllables(numbers, SyllableOf {})
+{
+}
 
 CharInfo lookup(char32_t character)
 {
@@ -37,7 +43,7 @@ CharInfo lookup(char32_t character)
     return info;
 }
 
-std::vector<Syllable> surnameReadings(std::u32string_view surname)
+Readings surnameReadings(std::u32string_view surname)
 {
     const auto records = detail::surnameRecords();
     const auto found =

@@ -15,8 +15,17 @@ namespace {
 
 using detail::ClassicClause;
 
-// For every character, the clauses that hold it, in table order: a name is looked up in
-// the clauses that hold both its characters only.
+// The clauses that hold one character, in table order; for a character found in many,
+// also as one bit per clause of the table.
+struct Holders {
+    std::span<const std::uint32_t> clauses;
+    std::span<const std::uint64_t> bits; // empty for a character in few clauses
+
+    bool holds(std::uint32_t id) const { return (bits[id / 64] >> (id % 64)) & 1u; }
+};
+
+// For every character, the clauses that hold it: a name is looked up in the clauses that
+// hold both its characters only.
 class ClauseIndex {
 public:
     ClauseIndex()
@@ -38,15 +47,20 @@ public:
             m_clauses.push_back(id);
         }
         m_starts.push_back(std::uint32_t(m_clauses.size()));
+        addBits(clauses.size());
     }
 
-    std::span<const std::uint32_t> clausesOf(char32_t character) const
+    Holders holdersOf(char32_t character) const
     {
         const auto found = std::lower_bound(m_characters.begin(), m_characters.end(), character);
         if (found == m_characters.end() || *found != character)
             return {};
         const auto i = std::size_t(found - m_characters.begin());
-        return std::span(m_clauses).subspan(m_starts[i], m_starts[i + 1] - m_starts[i]);
+        Holders holders { std::span(m_clauses).subspan(m_starts[i], m_starts[i + 1] - m_starts[i]),
+                          {} };
+        if (m_bitsAt[i] != noBits)
+            holders.bits = std::span(m_bits).subspan(m_bitsAt[i], m_wordsPerCharacter);
+        return holders;
     }
 
     static std::u32string_view textOf(const ClassicClause &clause)
@@ -55,15 +69,78 @@ public:
     }
 
 private:
+    static constexpr std::size_t noBits = SIZE_MAX;
+
+    // A name pairs a common character (子, 之) with another: one test per clause of the
+    // other then tells whether both are there. Few characters are that common.
+    void addBits(std::size_t clauseCount)
+    {
+        constexpr std::size_t inOneClauseOf = 128;
+        m_wordsPerCharacter = (clauseCount + 63) / 64;
+        m_bitsAt.assign(m_characters.size(), noBits);
+        for (std::size_t i = 0; i < m_characters.size(); ++i) {
+            const auto clauses =
+                std::span(m_clauses).subspan(m_starts[i], m_starts[i + 1] - m_starts[i]);
+            if (clauses.size() * inOneClauseOf < clauseCount)
+                continue;
+            m_bitsAt[i] = m_bits.size();
+            m_bits.resize(m_bits.size() + m_wordsPerCharacter);
+            for (const std::uint32_t id : clauses)
+                m_bits[m_bitsAt[i] + id / 64] |= std::uint64_t(1) << (id % 64);
+        }
+    }
+
     std::vector<char32_t> m_characters;
     std::vector<std::uint32_t> m_starts; // one more than characters
     std::vector<std::uint32_t> m_clauses;
+    std::vector<std::size_t> m_bitsAt; // per character, where its bits start, or noBits
+    std::vector<std::uint64_t> m_bits;
+    std::size_t m_wordsPerCharacter = 0;
 };
 
 const ClauseIndex &clauseIndex()
 {
     static const ClauseIndex index;
     return index;
+}
+
+// The first clause at or after id, found in steps that double from where the search
+// starts: as cheap when the next one is near as when it is far.
+std::span<const std::uint32_t>::iterator nextAtLeast(std::span<const std::uint32_t>::iterator from,
+                                                     std::span<const std::uint32_t>::iterator end,
+                                                     std::uint32_t id)
+{
+    const auto size = std::size_t(end - from);
+    std::size_t bound = 1;
+    while (bound < size && from[std::ptrdiff_t(bound)] < id)
+        bound *= 2;
+    return std::lower_bound(from + std::ptrdiff_t(bound / 2),
+                            from + std::ptrdiff_t(std::min(bound + 1, size)), id);
+}
+
+// Calls found with each clause that holds both characters, in table order. Each clause of
+// the rarer character is tested against the other's bits, or sought among its clauses
+// from where the last search ended.
+template<typename Found> void forEachCommonClause(Holders x, Holders y, Found found)
+{
+    const bool xRarer = x.clauses.size() <= y.clauses.size();
+    const Holders &rarer = xRarer ? x : y;
+    const Holders &other = xRarer ? y : x;
+    if (!other.bits.empty()) {
+        for (const std::uint32_t id : rarer.clauses) {
+            if (other.holds(id))
+                found(id);
+        }
+        return;
+    }
+    auto from = other.clauses.begin();
+    for (const std::uint32_t id : rarer.clauses) {
+        from = nextAtLeast(from, other.clauses.end(), id);
+        if (from == other.clauses.end())
+            return;
+        if (*from == id)
+            found(id);
+    }
 }
 
 // x before y in the clause, side by side where they stand so anywhere; none for a doubled
@@ -122,31 +199,15 @@ std::vector<ClassicSource> classicSources(std::u32string_view givenName)
     std::vector<ClassicSource> found;
     if (givenName.size() != 2)
         return found;
-    const ClauseIndex &index = clauseIndex();
-    const auto ofFirst = index.clausesOf(givenName[0]);
-    const auto ofSecond = index.clausesOf(givenName[1]);
     // Only the clauses that hold both characters are read: for two common characters
     // (子 and 人) that is a few dozen of their thousand.
-    // The clauses that hold both characters, in table order. Where one character is much
-    // rarer, each of its clauses is sought among the other's from where the last search
-    // ended; otherwise the two lists are walked side by side.
-    const bool firstRarer = ofFirst.size() <= ofSecond.size();
-    const auto rarer = firstRarer ? ofFirst : ofSecond;
-    const auto other = firstRarer ? ofSecond : ofFirst;
-    constexpr std::size_t searchAbove = 16; // times as many clauses in the other list
-    auto from = other.begin();
-    for (const std::uint32_t id : rarer) {
-        from = rarer.size() * searchAbove < other.size()
-            ? std::lower_bound(from, other.end(), id)
-            : std::find_if(from, other.end(), [id](std::uint32_t next) { return next >= id; });
-        if (from == other.end())
-            break;
-        if (*from != id)
-            continue;
-        const auto source = match(id, givenName[0], givenName[1]);
-        if (source && !repeats(found, *source))
-            found.push_back(*source);
-    }
+    const ClauseIndex &index = clauseIndex();
+    forEachCommonClause(index.holdersOf(givenName[0]), index.holdersOf(givenName[1]),
+                        [&](std::uint32_t id) {
+                            const auto source = match(id, givenName[0], givenName[1]);
+                            if (source && !repeats(found, *source))
+                                found.push_back(*source);
+                        });
     std::stable_partition(found.begin(), found.end(),
                           [](const ClassicSource &source) { return source.adjacent; });
     return found;

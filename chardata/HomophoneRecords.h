@@ -9,11 +9,6 @@
 // separated by spaces, spelt as the word list spells them ("fan tong", "nv hai").
 namespace chardata::detail {
 
-struct SyllableSpelling {
-    std::string_view text; // a reading of the character table, with its tone mark
-    std::string_view plain; // the word list's spelling of it
-};
-
 struct WordGroup {
     std::string_view reading;
     std::string_view words; // separated by spaces, most frequent first
@@ -26,7 +21,6 @@ struct UnwelcomeWord {
     std::string_view reason;
 };
 
-std::span<const SyllableSpelling> spellings(); // in UTF-8 byte order of text
 std::span<const WordGroup> commonWords(); // in reading order
 std::span<const UnwelcomeWord> unwelcomeWords(); // in reading order
 

@@ -5,6 +5,7 @@
 #include "chardata/Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -15,40 +16,60 @@ namespace {
 
 // Enough to tell a parent what else the name brings to mind without crowding the card.
 constexpr std::size_t maxCommonWords = 3;
+// The word tables hold words of two and three characters.
+constexpr std::size_t shortestWord = 2;
+constexpr std::size_t longestWord = 3;
 
-struct Span {
-    std::size_t start;
-    std::size_t length;
+// Text of a bounded length on the stack: 20,000 names are heard at once.
+template<std::size_t Capacity> class BoundedText {
+public:
+    bool append(std::string_view part)
+    {
+        if (part.size() > Capacity - m_size)
+            return false;
+        std::copy(part.begin(), part.end(), m_chars.begin() + m_size);
+        m_size += part.size();
+        return true;
+    }
+    std::string_view view() const { return { m_chars.data(), m_size }; }
+
+private:
+    std::array<char, Capacity> m_chars {};
+    std::size_t m_size = 0;
 };
 
 struct Heard {
-    std::string reading; // "fan tong"
-    std::string tones; // "43"
-    std::string text; // the characters, UTF-8
+    BoundedText<longestWord * 7> reading; // "fan tong": spellings of up to six letters
+    BoundedText<longestWord> tones; // "43"
+    BoundedText<longestWord * 4> text; // the characters, UTF-8
 };
 
-// The embedded tables keyed for one hash lookup each, built on first use: the name table
-// hears 20,000 names at once.
-struct Index {
-    std::unordered_map<std::string_view, std::string_view> spelling;
-    std::unordered_map<std::string_view, std::string_view> commonWords;
-    std::unordered_map<std::string_view, std::span<const detail::UnwelcomeWord>> unwelcome;
+struct Span {
+    std::size_t start = 0;
+    std::size_t length = 0;
 };
 
-const Index &index()
+// What the word tables hold for one toneless reading.
+struct WordsReadAs {
+    std::string_view common; // separated by spaces, most frequent first
+    std::span<const detail::UnwelcomeWord> unwelcome;
+};
+
+using WordIndex = std::unordered_map<std::string_view, WordsReadAs>;
+
+// The embedded tables keyed by reading for one hash lookup each, built on first use.
+const WordIndex &wordIndex()
 {
-    static const Index built = [] {
-        Index index;
-        for (const auto &entry : detail::spellings())
-            index.spelling.emplace(entry.text, entry.plain);
+    static const WordIndex built = [] {
+        WordIndex index;
         for (const auto &group : detail::commonWords())
-            index.commonWords.emplace(group.reading, group.words);
+            index[group.reading].common = group.words;
         const auto unwelcome = detail::unwelcomeWords();
         for (auto first = unwelcome.begin(); first != unwelcome.end();) {
             const auto last = std::find_if(first, unwelcome.end(), [&](const auto &entry) {
                 return entry.reading != first->reading;
             });
-            index.unwelcome.emplace(first->reading, std::span(first, last));
+            index[first->reading].unwelcome = std::span(first, last);
             first = last;
         }
         return index;
@@ -56,53 +77,45 @@ const Index &index()
     return built;
 }
 
-// The word list's spelling of each character's reading; empty for a character without one.
-std::vector<std::string_view> spellingsOf(const std::vector<CharAnalysis> &characters)
-{
-    std::vector<std::string_view> result;
-    result.reserve(characters.size());
-    for (const auto &character : characters) {
-        const auto found = index().spelling.find(character.reading.text);
-        result.push_back(found != index().spelling.end() ? found->second : std::string_view());
-    }
-    return result;
-}
-
 // None when a character of the span has no reading.
-std::optional<Heard> hear(const std::vector<CharAnalysis> &characters,
-                          const std::vector<std::string_view> &spellings, Span span)
+std::optional<Heard> hear(const std::vector<CharAnalysis> &characters, Span span)
 {
     Heard heard;
     for (std::size_t i = span.start; i < span.start + span.length; ++i) {
-        if (spellings[i].empty())
+        const std::string_view spelling = characters[i].reading().spelling;
+        const bool fits = !spelling.empty() && (i == span.start || heard.reading.append(" "))
+            && heard.reading.append(spelling)
+            && heard.tones.append(std::string(1, char('0' + characters[i].reading().tone)))
+            && heard.text.append(utf8(characters[i].info.character));
+        if (!fits)
             return std::nullopt;
-        if (!heard.reading.empty())
-            heard.reading += ' ';
-        heard.reading += spellings[i];
-        heard.tones += char('0' + characters[i].reading.tone);
-        heard.text += utf8(characters[i].info.character);
     }
     return heard;
 }
 
 // The whole name, the given name, and surname plus first given character, each once, of
 // the lengths the word tables hold.
-std::vector<Span> spans(std::size_t length, std::size_t surnameLength)
-{
-    surnameLength = std::min(surnameLength, length);
-    std::vector<Span> result;
-    for (const Span span : { Span { 0, length }, Span { surnameLength, length - surnameLength },
-                             Span { 0, surnameLength + 1 } }) {
-        const bool fits =
-            span.length >= 2 && span.length <= 3 && span.start + span.length <= length;
-        const bool seen = std::any_of(result.begin(), result.end(), [&](const Span &other) {
-            return other.start == span.start && other.length == span.length;
-        });
-        if (fits && !seen)
-            result.push_back(span);
+struct Spans {
+    std::array<Span, 3> spans;
+    std::size_t count = 0;
+
+    Spans(std::size_t length, std::size_t surnameLength)
+    {
+        surnameLength = std::min(surnameLength, length);
+        for (const Span span : { Span { 0, length }, Span { surnameLength, length - surnameLength },
+                                 Span { 0, surnameLength + 1 } }) {
+            const bool fits = span.length >= shortestWord && span.length <= longestWord
+                && span.start + span.length <= length;
+            const bool seen = std::any_of(begin(), end(), [&](const Span &other) {
+                return other.start == span.start && other.length == span.length;
+            });
+            if (fits && !seen)
+                spans[count++] = span;
+        }
     }
-    return result;
-}
+    const Span *begin() const { return spans.data(); }
+    const Span *end() const { return spans.data() + count; }
+};
 
 bool contains(const std::vector<std::string> &words, std::string_view word)
 {
@@ -121,38 +134,42 @@ bool partOfAny(const std::vector<std::string> &words, std::string_view word)
 
 SoundsLike soundsLike(const std::vector<CharAnalysis> &characters, std::size_t surnameLength)
 {
+    struct Match {
+        Heard heard;
+        const WordsReadAs *words;
+    };
+    std::array<Match, 3> matches;
+    std::size_t matchCount = 0;
+    for (const Span span : Spans(characters.size(), surnameLength)) {
+        const auto heard = hear(characters, span);
+        if (!heard)
+            continue;
+        const auto words = wordIndex().find(heard->reading.view());
+        if (words != wordIndex().end())
+            matches[matchCount++] = { *heard, &words->second };
+    }
+
     SoundsLike result;
     std::vector<std::string> warned;
-    std::vector<Heard> heard;
-    const auto spellings = spellingsOf(characters);
-    for (const Span span : spans(characters.size(), surnameLength)) {
-        if (auto part = hear(characters, spellings, span))
-            heard.push_back(std::move(*part));
-    }
-    for (const Heard &part : heard) {
-        const auto unwelcome = index().unwelcome.find(part.reading);
-        if (unwelcome == index().unwelcome.end())
-            continue;
-        for (const auto &entry : unwelcome->second) {
+    for (const Match &match : std::span(matches).first(matchCount)) {
+        for (const auto &entry : match.words->unwelcome) {
             if (partOfAny(warned, entry.word))
                 continue;
             warned.emplace_back(entry.word);
-            const char *const closeness = entry.tones == part.tones ? "同音" : "近音";
+            const char *const closeness = entry.tones == match.heard.tones.view() ? "同音" : "近音";
             result.warnings.push_back(
                 { NoteKind::Homophone,
                   "谐音：" + std::string(entry.word) + "（" + closeness + "）" });
         }
     }
-    for (const Heard &part : heard) {
-        const auto group = index().commonWords.find(part.reading);
-        if (group == index().commonWords.end())
-            continue;
-        std::string_view words = group->second;
+    for (const Match &match : std::span(matches).first(matchCount)) {
+        std::string_view words = match.words->common;
         while (!words.empty() && result.words.size() < maxCommonWords) {
             const std::size_t end = std::min(words.find(' '), words.size());
             const std::string_view word = words.substr(0, end);
             words.remove_prefix(std::min(end + 1, words.size()));
-            if (word != part.text && !contains(warned, word) && !contains(result.words, word))
+            if (word != match.heard.text.view() && !contains(warned, word)
+                && !contains(result.words, word))
                 result.words.emplace_back(word);
         }
     }

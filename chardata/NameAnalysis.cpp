@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace chardata {
 
@@ -62,19 +63,17 @@ NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
         character.info = lookup(name[i]);
         character.surnameReading = i < surname.size();
         if (character.surnameReading)
-            character.reading = surname[i];
+            character.readingNumber = surname.number(i);
         else if (character.info.known())
-            character.reading = character.info.readings.front();
+            character.readingNumber = character.info.readings.number(0);
         analysis.strokes += character.info.strokes;
         analysis.kangxiStrokes += character.info.kangxiStrokes;
         const int level = character.info.tableLevel ? character.info.tableLevel : outsideTable;
         analysis.rarestLevel = std::max(analysis.rarestLevel, level);
         analysis.characters.push_back(std::move(character));
     }
-    analysis.notes = nameNotes(analysis.characters);
-    // What the name sounds like matters more to a parent than how its characters look.
     auto sounds = soundsLike(analysis.characters, surnameLength);
-    analysis.notes.insert(analysis.notes.begin(), sounds.warnings.begin(), sounds.warnings.end());
+    analysis.homophoneWarnings = std::move(sounds.warnings);
     analysis.soundsLike = std::move(sounds.words);
     analysis.grids = gridsOf(analysis.characters, surnameLength);
     if (surnameLength < name.size())
@@ -85,16 +84,16 @@ NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
 std::string NameAnalysis::pinyin() const
 {
     return joined(characters, " ", [](const CharAnalysis &character) {
-        return character.reading.text.empty() ? std::string("?")
-                                              : std::string(character.reading.text);
+        return character.reading().text.empty() ? std::string("?")
+                                                : std::string(character.reading().text);
     });
 }
 
 std::string NameAnalysis::toneNumbers() const
 {
     return joined(characters, " ", [](const CharAnalysis &character) {
-        return character.reading.text.empty() ? std::string("?")
-                                              : std::to_string(character.reading.tone);
+        return character.reading().text.empty() ? std::string("?")
+                                                : std::to_string(character.reading().tone);
     });
 }
 
@@ -126,16 +125,18 @@ std::string NameAnalysis::levelText() const
     }
 }
 
-bool NameAnalysis::hasHomophoneWarning() const
+std::vector<Note> NameAnalysis::notes() const
 {
-    return std::any_of(notes.begin(), notes.end(),
-                       [](const Note &note) { return note.kind == NoteKind::Homophone; });
+    // What the name sounds like matters more to a parent than how its characters look.
+    std::vector<Note> all = homophoneWarnings;
+    std::ranges::move(nameNotes(characters), std::back_inserter(all));
+    return all;
 }
 
 std::string NameAnalysis::notesText() const
 {
     std::string result;
-    for (const auto &note : notes) {
+    for (const auto &note : notes()) {
         if (!result.empty())
             result += "；";
         result += note.text;

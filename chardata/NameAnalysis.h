@@ -17,7 +17,7 @@ struct NameAnalysis {
     std::u32string name;
     std::size_t surnameLength = 0; // at most the name's length
     std::vector<CharAnalysis> characters;
-    std::vector<Note> notes;
+    std::vector<Note> homophoneWarnings; // unwelcome words the name sounds like
     int strokes = 0;
     int kangxiStrokes = 0;
     int rarestLevel = 0; // highest 2013 table level among the characters, 4 outside it
@@ -30,9 +30,12 @@ struct NameAnalysis {
     std::string strokeList() const; // "12+3+11=26"
     std::string kangxiStrokeList() const;
     std::string levelText() const; // 一级 二级 三级 表外
+    // The homophone warnings, then the notes on the characters and on how they sound
+    // together. Made when asked for: only the rows shown need them.
+    std::vector<Note> notes() const;
     std::string notesText() const; // the notes joined by "；"
     bool allCommon() const { return rarestLevel == 1 || rarestLevel == 2; }
-    bool hasHomophoneWarning() const; // it sounds like an unwelcome word
+    bool hasHomophoneWarning() const { return !homophoneWarnings.empty(); }
 };
 
 // The first surnameLength characters are the surname: read with its surname reading

@@ -61,12 +61,12 @@ bool NameFilter::accepts(const NameAnalysis &name) const
 
 std::optional<ToneClass> toneClass(const CharAnalysis &character)
 {
-    int tone = character.reading.tone;
+    int tone = character.reading().tone;
     if (tone == 0) {
         const auto &readings = character.info.readings;
-        const auto toned = std::find_if(readings.begin(), readings.end(),
-                                        [](const Syllable &reading) { return reading.tone != 0; });
-        tone = toned == readings.end() ? 0 : toned->tone;
+        const auto toned = std::ranges::find_if(
+            readings, [](const Syllable &reading) { return reading.tone != 0; });
+        tone = toned == readings.end() ? 0 : (*toned).tone;
     }
     if (tone == 0)
         return std::nullopt;

@@ -18,8 +18,8 @@ std::string quoted(char32_t character)
 std::vector<Syllable> tonedReadings(const CharInfo &info)
 {
     std::vector<Syllable> result;
-    std::copy_if(info.readings.begin(), info.readings.end(), std::back_inserter(result),
-                 [](const Syllable &reading) { return reading.tone != 0; });
+    std::ranges::copy_if(info.readings, std::back_inserter(result),
+                         [](const Syllable &reading) { return reading.tone != 0; });
     return result;
 }
 
@@ -54,30 +54,31 @@ std::string shared(const std::vector<CharAnalysis> &characters, Value value)
 
 void addSoundNotes(const std::vector<CharAnalysis> &characters, std::vector<Note> &notes)
 {
-    const bool allRead = std::all_of(characters.begin(), characters.end(),
-                                     [](const CharAnalysis &c) { return !c.reading.text.empty(); });
+    const bool allRead =
+        std::all_of(characters.begin(), characters.end(),
+                    [](const CharAnalysis &c) { return !c.reading().text.empty(); });
     if (characters.size() < 2 || !allRead)
         return;
     const std::string tone = shared(characters, [](const CharAnalysis &c) {
-        return c.reading.tone ? std::to_string(c.reading.tone) : std::string();
+        return c.reading().tone ? std::to_string(c.reading().tone) : std::string();
     });
     if (characters.size() >= 3 && !tone.empty())
         notes.push_back({ NoteKind::SameTone,
                           std::string(characters.size() == 3 ? "三字同调" : "全名同调") + "（都是第"
                               + tone + "声）" });
     for (std::size_t i = 0; i + 2 < characters.size(); ++i) {
-        if (characters[i].reading.tone == 3 && characters[i + 1].reading.tone == 3
-            && characters[i + 2].reading.tone == 3) {
+        if (characters[i].reading().tone == 3 && characters[i + 1].reading().tone == 3
+            && characters[i + 2].reading().tone == 3) {
             notes.push_back({ NoteKind::ThreeThirdTones, "三个三声相连，读起来拗口" });
             break;
         }
     }
     const std::string initial =
-        shared(characters, [](const CharAnalysis &c) { return std::string(c.reading.initial); });
+        shared(characters, [](const CharAnalysis &c) { return std::string(c.reading().initial); });
     if (!initial.empty())
         notes.push_back({ NoteKind::SameInitial, "同声母（" + initial + "）" });
     const std::string final =
-        shared(characters, [](const CharAnalysis &c) { return std::string(c.reading.final); });
+        shared(characters, [](const CharAnalysis &c) { return std::string(c.reading().final); });
     if (!final.empty())
         notes.push_back({ NoteKind::SameFinal, "同韵母（" + final + "）" });
 }

@@ -16,6 +16,8 @@ struct Syllable {
     // With spelling rules undone, so syllables that rhyme compare equal: yu and lü both
     // give ü, you and liu give iou, wei and gui give uei.
     std::string_view final;
+    // Without tones, as the word list spells it: nǚ gives nv, nüè gives nue.
+    std::string_view spelling;
 };
 
 } // namespace chardata

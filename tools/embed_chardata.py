@@ -71,7 +71,8 @@ def surnames(text, readings):
 
 def syllable_literal(syllable):
     return (f"{{{literal(syllable)}, {pinyin.tone(syllable)}, "
-            f"{literal(pinyin.initial(syllable))}, {literal(pinyin.final(syllable))}}}")
+            f"{literal(pinyin.initial(syllable))}, {literal(pinyin.final(syllable))}, "
+            f"{literal(pinyin.word_list_spelling(syllable))}}}")
 
 
 def source(rows, surname_entries):

@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 """Turns data/homophone-words.tsv and data/unwelcome-words.tsv into a C++ source file with
 static tables, sorted by toneless reading, so the unwelcome words of one reading lie
-together. The spelling of each reading of the character table comes worked out here, as
-the word list spells it (no tones; ü as v, but üe as ue), so the program never takes
-pinyin apart.
+together. Readings are spelt as the word list spells them (no tones; ü as v, but üe as ue),
+as the character table's syllables carry them (tools/embed_chardata.py), so the program
+never takes pinyin apart.
 
 Each unwelcome word's reading is checked against the character table: a tone mark must
 give one of the character's readings, an unmarked syllable the toneless form of one.
@@ -30,17 +30,6 @@ namespace chardata::detail {
 namespace {
 
 """
-
-
-def spelling(syllable):
-    """The word list's spelling of a syllable: lǘ gives lv, nüè gives nue, ê̄ gives e."""
-    plain = pinyin.plain(syllable).replace("ê", "e")
-    return plain.replace("üe", "ue").replace("ü", "v")
-
-
-def utf8_order(texts):
-    """Sorted as the program compares std::string_view: by UTF-8 bytes."""
-    return sorted(texts, key=lambda text: text.encode("utf-8"))
 
 
 def check_reading(word, syllables, readings):
@@ -70,7 +59,7 @@ def unwelcome(text, readings):
         seen.add(word)
         syllables = spoken.split(" ")
         check_reading(word, syllables, readings)
-        key = " ".join(spelling(s) for s in syllables)
+        key = " ".join(pinyin.word_list_spelling(s) for s in syllables)
         tones = "".join(str(pinyin.tone(s)) for s in syllables)
         entries.append((key, word, tones, reason))
     return sorted(entries, key=lambda e: (e[0], e[1].encode("utf-8")))
@@ -86,18 +75,14 @@ def common_words(text):
     return groups
 
 
-def source(readings, groups, unwanted):
-    syllables = utf8_order({s for spoken in readings.values() for s in spoken})
-    out = OPENING.splitlines() + ["constexpr SyllableSpelling spellingTable[] = {"]
-    out += [f"    {{{literal(s)}, {literal(spelling(s))}}}," for s in syllables]
-    out += ["};", "", "constexpr WordGroup wordTable[] = {"]
+def source(groups, unwanted):
+    out = OPENING.splitlines() + ["constexpr WordGroup wordTable[] = {"]
     out += [f"    {{{literal(reading)}, {literal(words)}}}," for reading, words in groups]
     out += ["};", "", "constexpr UnwelcomeWord unwelcomeTable[] = {"]
     out += [f"    {{{literal(key)}, {literal(word)}, {literal(tones)}, {literal(reason)}}},"
             for key, word, tones, reason in unwanted]
     out += ["};", "", "} // namespace", ""]
-    for function, table in (("SyllableSpelling> spellings", "spellingTable"),
-                            ("WordGroup> commonWords", "wordTable"),
+    for function, table in (("WordGroup> commonWords", "wordTable"),
                             ("UnwelcomeWord> unwelcomeWords", "unwelcomeTable")):
         out += [f"std::span<const {function}()", "{", f"    return {table};", "}", ""]
     out += ["} // namespace chardata::detail", ""]
@@ -117,8 +102,7 @@ def main(argv):
         with open(getattr(args, name), encoding="utf-8") as f:
             texts[name] = f.read()
     readings = readings_of(records(texts["table"]))
-    text = source(readings, common_words(texts["words"]),
-                  unwelcome(texts["unwelcome"], readings))
+    text = source(common_words(texts["words"]), unwelcome(texts["unwelcome"], readings))
     with open(args.output, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
     return 0

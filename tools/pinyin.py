@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 """Pinyin syllables as the character table writes them (tone marks, in NFC), taken apart:
-tone, toneless spelling, initial and final. The generators use these so the program
+tone, toneless spelling, the word list's spelling, initial and final. The generators use these so the program
 reads each part ready-made."""
 
 import unicodedata
@@ -25,6 +25,13 @@ def plain(syllable):
     """The syllable without its tone mark; ü and ê stay as they are."""
     letters = unicodedata.normalize("NFD", syllable)
     return unicodedata.normalize("NFC", "".join(c for c in letters if c not in TONE_MARKS))
+
+
+def word_list_spelling(syllable):
+    """As the word list spells a syllable, without tones: lǘ gives lv, nüè gives nue, ê̄
+    gives e."""
+    text = plain(syllable).replace("ê", "e")
+    return text.replace("üe", "ue").replace("ü", "v")
 
 
 def initial(syllable):

@@ -10,7 +10,7 @@ using chardata::Syllable;
 
 namespace {
 
-std::vector<std::string_view> texts(const std::vector<Syllable> &readings)
+std::vector<std::string_view> texts(const chardata::Readings &readings)
 {
     std::vector<std::string_view> result;
     for (const auto &reading : readings)
@@ -19,7 +19,7 @@ std::vector<std::string_view> texts(const std::vector<Syllable> &readings)
 }
 
 // "zēng 1 z eng": each part of a reading as the table gives it.
-std::vector<std::string> parts(const std::vector<Syllable> &readings)
+std::vector<std::string> parts(const chardata::Readings &readings)
 {
     std::vector<std::string> result;
     for (const auto &reading : readings)

@@ -16,7 +16,7 @@ namespace {
 std::vector<std::string> warnings(const chardata::NameAnalysis &analysis)
 {
     std::vector<std::string> result;
-    for (const auto &note : analysis.notes) {
+    for (const auto &note : analysis.notes()) {
         if (note.kind == NoteKind::Homophone)
             result.push_back(note.text);
     }
@@ -63,8 +63,8 @@ TEST(Homophones, WarnsOfUnwelcomeWordsTheNameSoundsLike)
 TEST(Homophones, WarningsComeFirstAmongTheNotes)
 {
     const auto name = analyzeName(U"秦寿乐", 1); // also a polyphonic 乐
-    ASSERT_GT(name.notes.size(), 1u);
-    EXPECT_EQ(name.notes.front().kind, NoteKind::Homophone);
+    ASSERT_GT(name.notes().size(), 1u);
+    EXPECT_EQ(name.notes().front().kind, NoteKind::Homophone);
     EXPECT_EQ(name.notesText().rfind("谐音：禽兽（同音）；多音字：乐", 0), 0u);
 }
 

@@ -13,7 +13,7 @@ namespace {
 std::vector<NoteKind> kinds(const chardata::NameAnalysis &analysis)
 {
     std::vector<NoteKind> result;
-    for (const auto &note : analysis.notes)
+    for (const auto &note : analysis.notes())
         result.push_back(note.kind);
     return result;
 }

@@ -127,13 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ToneClass, NeutralReadingCountsByTheFirstTonedReading)
 {
     CharAnalysis character;
-    character.info.readings = { Syllable { "me", 0, "m", "e" }, Syllable { "mó", 2, "m", "o" } };
-    character.reading = character.info.readings.front();
+    character.info = lookup(U'吗'); // má mǎ ma
+    character.readingNumber = character.info.readings.number(2);
+    ASSERT_EQ(character.reading().text, "ma");
     EXPECT_EQ(toneClass(character), ToneClass::Level);
-    character.info.readings = { character.reading };
-    EXPECT_EQ(toneClass(character), std::nullopt);
-    character.reading = Syllable { "mǎ", 3, "m", "a" };
+    character.readingNumber = character.info.readings.number(1);
     EXPECT_EQ(toneClass(character), ToneClass::Oblique);
+    character.info = lookup(U'么'); // me alone
+    character.readingNumber = character.info.readings.number(0);
+    EXPECT_EQ(toneClass(character), std::nullopt);
 }
 
 TEST(TonePatterns, ThoseParentsUseComeFirstThenTheRest)

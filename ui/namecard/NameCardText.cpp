@@ -115,12 +115,12 @@ QString cardHtml(const chardata::NameAnalysis &name)
     html += row(
         QStringLiteral("拼音"), name,
         [](const CharAnalysis &c) {
-            return c.reading.text.empty() ? QStringLiteral("?") : fromUtf8(c.reading.text);
+            return c.reading().text.empty() ? QStringLiteral("?") : fromUtf8(c.reading().text);
         },
         QString());
     html += row(
         QStringLiteral("声调"), name,
-        [](const CharAnalysis &c) { return count(c, c.reading.tone); }, QString());
+        [](const CharAnalysis &c) { return count(c, c.reading().tone); }, QString());
     html += row(
         QStringLiteral("笔画"), name,
         [](const CharAnalysis &c) { return count(c, c.info.strokes); },
@@ -134,9 +134,9 @@ QString cardHtml(const chardata::NameAnalysis &name)
         [](const CharAnalysis &c) { return levelName(c.info.tableLevel); },
         fromUtf8(name.levelText()));
     html += QStringLiteral("</table>");
-    if (!name.notes.empty()) {
+    if (const auto notes = name.notes(); !notes.empty()) {
         html += QStringLiteral("<ul style=\"margin-left:12px;-qt-list-indent:0\">");
-        for (const auto &note : name.notes)
+        for (const auto &note : notes)
             html += QStringLiteral("<li>%1</li>").arg(fromUtf8(note.text).toHtmlEscaped());
         html += QStringLiteral("</ul>");
     }

@@ -54,8 +54,11 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
 
     m_table->setObjectName(QStringLiteral("NameTable"));
     m_table->setModel(m_model);
+    // The box's order until a header is clicked. Turning sorting on sorts by the header's
+    // indicator, so it is moved off the name column first: sorting 20,000 names by their
+    // text only to undo it would take longer than showing them.
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
-    m_table->sortByColumn(-1, Qt::AscendingOrder); // the box's order until a header is clicked
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);

@@ -26,8 +26,8 @@ class Embed(unittest.TestCase):
     def test_rows_become_records_in_order(self):
         text = embed_chardata.source(self.rows, embed_chardata.surnames("曾\tzēng\n", self.readings))
         # Syllables 0 céng, 1 mǎ, 2 zēng; 曾 reads 0 and 2, 马 reads 1, the surname 曾 2.
-        for syllable in ('{"céng", 2, "c", "eng"},', '{"mǎ", 3, "m", "a"},',
-                         '{"zēng", 1, "z", "eng"},'):
+        for syllable in ('{"céng", 2, "c", "eng", "ceng"},', '{"mǎ", 3, "m", "a", "ma"},',
+                         '{"zēng", 1, "z", "eng", "zeng"},'):
             self.assertIn(syllable, text)
         self.assertIn("    0, 2, 1, 2,\n", text)
         self.assertIn("{0x66FE, 0, 2, 12, 12, 1},", text)

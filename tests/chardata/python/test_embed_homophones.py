@@ -17,14 +17,6 @@ READINGS = {"饭": ["fàn"], "桶": ["tǒng"], "肚": ["dù", "dǔ"], "子": ["z
 HEADER = "# our list\nword\treading\treason\n"
 
 
-class Spelling(unittest.TestCase):
-    def test_as_the_word_list_spells_syllables(self):
-        for syllable, spelt in (("fàn", "fan"), ("lǜ", "lv"), ("nǚ", "nv"), ("nüè", "nue"),
-                                ("lüè", "lue"), ("ê̄", "e"), ("zi", "zi"), ("ǹg", "ng")):
-            with self.subTest(syllable=syllable):
-                self.assertEqual(embed_homophones.spelling(syllable), spelt)
-
-
 class Unwelcome(unittest.TestCase):
     def test_entries_carry_spelling_and_tones_in_reading_order(self):
         text = HEADER + "饭桶\tfàn tǒng\t嘲讽\n肚子疼\tdù zi téng\t身体\n疟疾\tnüè jí\t疾病\n"
@@ -59,14 +51,10 @@ class Unwelcome(unittest.TestCase):
 
 
 class Source(unittest.TestCase):
-    def test_tables_are_in_the_order_the_program_searches(self):
+    def test_tables_hold_readings_words_tones_and_reasons(self):
         groups = embed_homophones.common_words("# h\nreading\twords\nlv mao\t绿帽\n")
         unwanted = embed_homophones.unwelcome(HEADER + "饭桶\tfàn tǒng\t嘲讽\n", READINGS)
-        text = embed_homophones.source(READINGS, groups, unwanted)
-        # Spellings by UTF-8 bytes: "dù" (d) before "lù" (l) before "lǜ" (C7 9C) before "ê̄".
-        positions = [text.index(f'{{"{s}", ') for s in ("dù", "lù", "lǜ", "ê̄")]
-        self.assertEqual(positions, sorted(positions))
-        self.assertIn('{"lǜ", "lv"},', text)
+        text = embed_homophones.source(groups, unwanted)
         self.assertIn('{"lv mao", "绿帽"},', text)
         self.assertIn('{"fan tong", "饭桶", "43", "嘲讽"},', text)
 

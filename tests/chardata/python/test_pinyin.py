@@ -47,6 +47,12 @@ class Syllables(unittest.TestCase):
                                   pinyin.initial(syllable), pinyin.final(syllable)),
                                  (tone, plain, initial, final))
 
+    def test_as_the_word_list_spells_them(self):
+        for syllable, spelt in (("fàn", "fan"), ("lǜ", "lv"), ("nǚ", "nv"), ("nüè", "nue"),
+                                ("lüè", "lue"), ("ê̄", "e"), ("zi", "zi"), ("ǹg", "ng")):
+            with self.subTest(syllable=syllable):
+                self.assertEqual(pinyin.word_list_spelling(syllable), spelt)
+
 
 if __name__ == "__main__":
     unittest.main()
