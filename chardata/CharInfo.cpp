@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chardata/CharInfo.h"
 
+#include "chardata/CodePointIndex.h"
 #include "chardata/HanziRecords.h"
 
 #include <algorithm>
@@ -8,6 +9,17 @@
 namespace chardata {
 
 namespace {
+
+const CodePointIndex &hanziIndex()
+{
+    static const CodePointIndex index = [] {
+        std::vector<char32_t> codes;
+        for (const auto &record : detail::hanziRecords())
+            codes.push_back(record.code);
+        return CodePointIndex(std::move(codes));
+    }();
+    return index;
+}
 
 Readings readingsAt(std::size_t first, std::size_t count)
 {
@@ -30,12 +42,10 @@ CharInfo lookup(char32_t character)
 {
     CharInfo info;
     info.character = character;
-    const auto records = detail::hanziRecords();
-    const auto found = std::lower_bound(
-        records.begin(), records.end(), character,
-        [](const detail::HanziRecord &record, char32_t code) { return record.code < code; });
-    if (found == records.end() || found->code != character)
+    const auto position = hanziIndex().find(character);
+    if (!position)
         return info;
+    const auto found = &detail::hanziRecords()[*position];
     info.readings = readingsAt(found->firstReading, found->readingCount);
     info.strokes = found->strokes;
     info.kangxiStrokes = found->kangxiStrokes;

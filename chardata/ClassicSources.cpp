@@ -2,6 +2,7 @@
 #include "chardata/ClassicSources.h"
 
 #include "chardata/ClassicsRecords.h"
+#include "chardata/CodePointIndex.h"
 
 #include <algorithm>
 #include <optional>
@@ -29,37 +30,20 @@ struct Holders {
 class ClauseIndex {
 public:
     ClauseIndex()
+        : ClauseIndex(characterClauses())
     {
-        std::vector<std::pair<char32_t, std::uint32_t>> entries;
-        const auto clauses = detail::classicClauses();
-        for (std::uint32_t id = 0; id < clauses.size(); ++id) {
-            for (const char32_t character : textOf(clauses[id]))
-                entries.emplace_back(character, id);
-        }
-        std::sort(entries.begin(), entries.end());
-        entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
-        m_clauses.reserve(entries.size());
-        for (const auto &[character, id] : entries) {
-            if (m_characters.empty() || m_characters.back() != character) {
-                m_characters.push_back(character);
-                m_starts.push_back(std::uint32_t(m_clauses.size()));
-            }
-            m_clauses.push_back(id);
-        }
-        m_starts.push_back(std::uint32_t(m_clauses.size()));
-        addBits(clauses.size());
     }
 
     Holders holdersOf(char32_t character) const
     {
-        const auto found = std::lower_bound(m_characters.begin(), m_characters.end(), character);
-        if (found == m_characters.end() || *found != character)
+        const auto i = m_characters.find(character);
+        if (!i)
             return {};
-        const auto i = std::size_t(found - m_characters.begin());
-        Holders holders { std::span(m_clauses).subspan(m_starts[i], m_starts[i + 1] - m_starts[i]),
-                          {} };
-        if (m_bitsAt[i] != noBits)
-            holders.bits = std::span(m_bits).subspan(m_bitsAt[i], m_wordsPerCharacter);
+        Holders holders {
+            std::span(m_clauses).subspan(m_starts[*i], m_starts[*i + 1] - m_starts[*i]), {}
+        };
+        if (m_bitsAt[*i] != noBits)
+            holders.bits = std::span(m_bits).subspan(m_bitsAt[*i], m_wordsPerCharacter);
         return holders;
     }
 
@@ -71,14 +55,54 @@ public:
 private:
     static constexpr std::size_t noBits = SIZE_MAX;
 
+    using CharacterClause = std::pair<char32_t, std::uint32_t>;
+
+    // Every character of every clause with the clause, each pair once, in order.
+    static std::vector<CharacterClause> characterClauses()
+    {
+        std::vector<CharacterClause> entries;
+        const auto clauses = detail::classicClauses();
+        for (std::uint32_t id = 0; id < clauses.size(); ++id) {
+            for (const char32_t character : textOf(clauses[id]))
+                entries.emplace_back(character, id);
+        }
+        std::sort(entries.begin(), entries.end());
+        entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+        return entries;
+    }
+
+    static std::vector<char32_t> charactersOf(const std::vector<CharacterClause> &entries)
+    {
+        std::vector<char32_t> characters;
+        for (const auto &entry : entries) {
+            if (characters.empty() || characters.back() != entry.first)
+                characters.push_back(entry.first);
+        }
+        return characters;
+    }
+
+    explicit ClauseIndex(const std::vector<CharacterClause> &entries)
+        : m_characters(charactersOf(entries))
+    {
+        m_clauses.reserve(entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i == 0 || entries[i - 1].first != entries[i].first)
+                m_starts.push_back(std::uint32_t(m_clauses.size()));
+            m_clauses.push_back(entries[i].second);
+        }
+        m_starts.push_back(std::uint32_t(m_clauses.size()));
+        addBits(detail::classicClauses().size());
+    }
+
     // A name pairs a common character (子, 之) with another: one test per clause of the
     // other then tells whether both are there. Few characters are that common.
     void addBits(std::size_t clauseCount)
     {
         constexpr std::size_t inOneClauseOf = 128;
         m_wordsPerCharacter = (clauseCount + 63) / 64;
-        m_bitsAt.assign(m_characters.size(), noBits);
-        for (std::size_t i = 0; i < m_characters.size(); ++i) {
+        const std::size_t characterCount = m_starts.size() - 1;
+        m_bitsAt.assign(characterCount, noBits);
+        for (std::size_t i = 0; i < characterCount; ++i) {
             const auto clauses =
                 std::span(m_clauses).subspan(m_starts[i], m_starts[i + 1] - m_starts[i]);
             if (clauses.size() * inOneClauseOf < clauseCount)
@@ -90,7 +114,7 @@ private:
         }
     }
 
-    std::vector<char32_t> m_characters;
+    CodePointIndex m_characters;
     std::vector<std::uint32_t> m_starts; // one more than characters
     std::vector<std::uint32_t> m_clauses;
     std::vector<std::size_t> m_bitsAt; // per character, where its bits start, or noBits

@@ -46,12 +46,19 @@ QStringList names(int count)
     return result;
 }
 
+// Everything a change brings about (layouts, paints) until the queue is empty, so none of
+// it is left over for the next time measured.
+void settle()
+{
+    QApplication::processEvents(QEventLoop::AllEvents, 1000);
+}
+
 double milliseconds(const std::function<void()> &work)
 {
     QElapsedTimer timer;
     timer.start();
     work();
-    QApplication::processEvents(); // the paint it causes
+    settle();
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
@@ -61,7 +68,7 @@ double best(const std::function<void()> &setup, const std::function<void()> &wor
     double fastest = 1e300;
     for (int run = 0; run < runs; ++run) {
         setup();
-        QApplication::processEvents();
+        settle();
         fastest = std::min(fastest, milliseconds(work));
     }
     return fastest;
@@ -200,8 +207,12 @@ TableTimes nameTable(const QStringList &names)
              [&] { table->sortByColumn(NameTableModel::KangxiStrokes, Qt::DescendingOrder); });
     table->sortByColumn(-1, Qt::AscendingOrder);
 
-    for (const Filter &filter : filters())
+    for (const Filter &filter : filters()) {
         times.filters.push_back(best([&] { filter.off(*dialog); }, [&] { filter.on(*dialog); }));
+        filter.off(*dialog); // each alone
+    }
+    if (table->model()->rowCount() != names.size())
+        std::printf("a filter stayed on: %d rows\n", table->model()->rowCount());
     const Filter &last = filters().back();
     for (const Filter &filter : filters())
         filter.on(*dialog);

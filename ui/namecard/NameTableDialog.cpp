@@ -2,9 +2,11 @@
 #include "ui/namecard/NameTableDialog.h"
 
 #include "ui/namecard/NameCardText.h"
+#include "ui/namecard/NameCellDelegate.h"
 #include "ui/namecard/NameFilterBar.h"
 #include "ui/namecard/NameTableCsv.h"
 #include "ui/namecard/NameTableModel.h"
+#include "ui/namecard/RowNumberHeader.h"
 #include "ui/widgets/Guarded.h"
 
 #include <QFileDialog>
@@ -53,6 +55,8 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     m_model->setFilter(m_filterBar->filter()); // as kept from the last time
 
     m_table->setObjectName(QStringLiteral("NameTable"));
+    m_table->setItemDelegate(new NameCellDelegate(m_table));
+    m_table->setVerticalHeader(new RowNumberHeader(m_model->totalCount(), m_table));
     m_table->setModel(m_model);
     // The box's order until a header is clicked. Turning sorting on sorts by the header's
     // indicator, so it is moved off the name column first: sorting 20,000 names by their
@@ -62,7 +66,6 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     for (int column = 0; column < NameTableModel::ColumnCount - 1; ++column) {
         const QString sample = QString::fromUtf16(columnSamples[column]);

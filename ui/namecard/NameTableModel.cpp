@@ -149,14 +149,10 @@ QVariant NameTableModel::headerData(int section, Qt::Orientation orientation, in
 
 void NameTableModel::sort(int column, Qt::SortOrder order)
 {
-    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
-    std::vector<int> namesBefore;
-    for (const QModelIndex &index : before)
-        namesBefore.push_back(m_shown[std::size_t(index.row())]);
-
-    std::iota(m_order.begin(), m_order.end(), 0);
-    if (column >= 0 && column < ColumnCount) {
+    rearrange([&] {
+        std::iota(m_order.begin(), m_order.end(), 0);
+        if (column < 0 || column >= ColumnCount)
+            return;
         if (sortsByNumber(column)) {
             std::vector<int> keys;
             keys.reserve(m_names.size());
@@ -170,25 +166,36 @@ void NameTableModel::sort(int column, Qt::SortOrder order)
                 keys.push_back(cellText(name, column));
             sortByKeys(m_order, keys, order);
         }
-    }
+    });
+}
+
+void NameTableModel::setFilter(const chardata::NameFilter &filter)
+{
+    rearrange([&] { m_filter = filter; });
+}
+
+template<typename Change> void NameTableModel::rearrange(Change change)
+{
+    // Selected names stay selected wherever they move; those filtered out are let go.
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> namesBefore;
+    for (const QModelIndex &index : before)
+        namesBefore.push_back(m_shown[std::size_t(index.row())]);
+
+    change();
     applyFilter();
 
     std::vector<int> rowOfName(m_names.size(), -1);
     for (std::size_t row = 0; row < m_shown.size(); ++row)
         rowOfName[std::size_t(m_shown[row])] = int(row);
     QModelIndexList after;
-    for (std::size_t i = 0; i < namesBefore.size(); ++i)
-        after << index(rowOfName[std::size_t(namesBefore[i])], before[qsizetype(i)].column());
+    for (std::size_t i = 0; i < namesBefore.size(); ++i) {
+        const int row = rowOfName[std::size_t(namesBefore[i])];
+        after << (row < 0 ? QModelIndex() : index(row, before[qsizetype(i)].column()));
+    }
     changePersistentIndexList(before, after);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
-void NameTableModel::setFilter(const chardata::NameFilter &filter)
-{
-    beginResetModel();
-    m_filter = filter;
-    applyFilter();
-    endResetModel();
 }
 
 void NameTableModel::applyFilter()

@@ -45,6 +45,8 @@ public:
     const chardata::NameAnalysis &analysis(int row) const;
 
 private:
+    // Makes the change to the order or the filter and shows its result.
+    template<typename Change> void rearrange(Change change);
     void applyFilter();
 
     std::vector<chardata::NameAnalysis> m_names;

@@ -228,6 +228,31 @@ private Q_SLOTS:
         QCOMPARE(shownRows(*dialog).rowCount(), 4);
     }
 
+    // A parent picks names, narrows the table and widens it again: the picks stay picked,
+    // except those the filter took away.
+    void selectedNamesStaySelectedAcrossFilters()
+    {
+        const auto dialog = dialogOf(QStringLiteral("曾子涵 王䶮 王後 陈乐"));
+        QTableView *table = tableOf(*dialog);
+        const auto selectedNames = [&] {
+            QStringList names;
+            for (const QModelIndex &row :
+                 table->selectionModel()->selectedRows(NameTableModel::Name))
+                names << row.data().toString();
+            names.sort();
+            return names;
+        };
+        table->setSelectionMode(QAbstractItemView::MultiSelection);
+        table->selectRow(1); // 王䶮, not common
+        table->selectRow(3); // 陈乐
+        commonOnlySwitch(*dialog)->click();
+        QCOMPARE(selectedNames(), QStringList(QStringLiteral("陈乐")));
+        QCOMPARE(table->selectionModel()->selectedRows().front().row(), 1);
+        commonOnlySwitch(*dialog)->click();
+        QCOMPARE(selectedNames(), QStringList(QStringLiteral("陈乐")));
+        QCOMPARE(table->selectionModel()->selectedRows().front().row(), 3);
+    }
+
     void csvHoldsTheShownRowsInUtf8WithByteOrderMark()
     {
         const auto dialog = dialogOf(QStringLiteral("陈乐 王䶮 张,\"三\""));
