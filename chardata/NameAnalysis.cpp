@@ -54,7 +54,7 @@ std::optional<FiveGrids> gridsOf(const std::vector<CharAnalysis> &characters,
 NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
 {
     NameAnalysis analysis;
-    analysis.name = name;
+    analysis.name = InlineName(name);
     analysis.surnameLength = std::min(surnameLength, name.size());
     const auto surname = surnameReadings(name.substr(0, std::min(surnameLength, name.size())));
     analysis.characters.reserve(name.size());

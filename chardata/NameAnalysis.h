@@ -4,6 +4,7 @@
 #include "chardata/CharAnalysis.h"
 #include "chardata/ClassicSources.h"
 #include "chardata/FiveGrids.h"
+#include "chardata/InlineName.h"
 #include "chardata/Note.h"
 
 #include <optional>
@@ -14,7 +15,7 @@
 namespace chardata {
 
 struct NameAnalysis {
-    std::u32string name;
+    InlineName name;
     std::size_t surnameLength = 0; // at most the name's length
     std::vector<CharAnalysis> characters;
     std::vector<Note> homophoneWarnings; // unwelcome words the name sounds like

@@ -9,7 +9,7 @@ namespace {
 
 bool inGivenName(const NameAnalysis &name, std::u32string_view characters)
 {
-    const std::u32string_view given = std::u32string_view(name.name).substr(name.surnameLength);
+    const std::u32string_view given = name.name.view().substr(name.surnameLength);
     return std::any_of(given.begin(), given.end(), [&](char32_t character) {
         return characters.find(character) != std::u32string_view::npos;
     });

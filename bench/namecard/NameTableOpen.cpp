@@ -7,6 +7,7 @@
 // it grows from 2,000 to 20,000 names (10 is in step with the names) and its ratio to the
 // bare table's. Each time is the best of a few runs, as the machine may be busy.
 #include "chardata/CharInfo.h"
+#include "ui/namecard/NameCardText.h"
 #include "ui/namecard/NameTableDialog.h"
 #include "ui/namecard/NameTableModel.h"
 #include "ui/namecard/NameTools.h"
@@ -85,7 +86,7 @@ std::vector<QStringList> bareCells(const QStringList &names)
     std::vector<QStringList> rows;
     for (const auto &name : namecard::analyzeNames(names.join(u' '), { 2, 1 })) {
         rows.push_back(
-            { QString::fromStdU32String(name.name), QString::fromStdString(name.pinyin()),
+            { namecard::fromUtf32(name.name), QString::fromStdString(name.pinyin()),
               QString::fromStdString(name.toneNumbers()), QString::fromStdString(name.strokeList()),
               QString::fromStdString(name.kangxiStrokeList()),
               QString::fromStdString(name.levelText()), QString::fromStdString(name.notesText()) });

@@ -117,6 +117,20 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase { "SurnameReadingSounds", U"曾子", { NoteKind::SameInitial }, "同声母（z）" }),
     [](const auto &info) { return std::string(info.param.id); });
 
+// Short names are held in place, longer ones elsewhere: every length keeps every character.
+TEST(NameAnalysis, NamesOfEveryLengthKeepTheirCharacters)
+{
+    const std::u32string characters = U"欧阳子涵思源嘉懿明远";
+    for (std::size_t length = 0; length <= characters.size(); ++length) {
+        const std::u32string_view name = std::u32string_view(characters).substr(0, length);
+        const auto analysis = analyzeName(name, 2);
+        EXPECT_EQ(analysis.name.view(), name) << length;
+        EXPECT_EQ(analysis.characters.size(), length);
+        const auto copy = analysis;
+        EXPECT_EQ(copy.name.view(), name) << length;
+    }
+}
+
 TEST(NameAnalysis, EmptyName)
 {
     const auto empty = analyzeName(U"", 1);

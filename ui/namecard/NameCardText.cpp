@@ -101,10 +101,15 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+QString fromUtf32(std::u32string_view text)
+{
+    return QString::fromUcs4(text.data(), qsizetype(text.size()));
+}
+
 QString cardHtml(const chardata::NameAnalysis &name)
 {
     using chardata::CharAnalysis;
-    const QString title = QString::fromStdU32String(name.name);
+    const QString title = fromUtf32(name.name);
     QString html = QStringLiteral("<p><b><big>%1</big></b>　%2</p><table cellspacing=\"0\" "
                                   "cellpadding=\"3\" border=\"1\">")
                        .arg(title.toHtmlEscaped(), fromUtf8(name.pinyin()).toHtmlEscaped());

@@ -28,5 +28,6 @@ QString htmlCell(const QString &text, bool header = false);
 // Text as Qt holds it, and back, for the analysis.
 std::u16string_view utf16(const QString &text);
 QString fromUtf8(std::string_view text);
+QString fromUtf32(std::u32string_view text);
 
 } // namespace namecard

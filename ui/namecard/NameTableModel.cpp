@@ -30,7 +30,7 @@ QString cellText(const chardata::NameAnalysis &name, int column)
     using namecard::fromUtf8;
     switch (column) {
     case NameTableModel::Name:
-        return QString::fromStdU32String(name.name);
+        return namecard::fromUtf32(name.name);
     case NameTableModel::Pinyin:
         return fromUtf8(name.pinyin());
     case NameTableModel::Tones:

@@ -49,7 +49,7 @@ void LongListsTest::longElementListCombinesWhole()
     QCOMPARE(form->GroupBox3->title(), QStringLiteral("组合结果(1100)"));
     GbkText names;
     for (int i = 0; i < longCount; ++i)
-        names += (i ? " " : "") + gbkOf(u"王子") + characterAt(list, i);
+        names += GbkText(i ? " " : "") + gbkOf(u"王子") + characterAt(list, i);
     QCOMPARE(form->RzMemo1->Text(), names);
 
     click(form->RzBitBtn4);
@@ -62,7 +62,7 @@ void LongListsTest::longPickListSurvivesRestartAddAndSave()
     const GbkText characters = distinctCharacters();
     GbkText pickList;
     for (int i = 0; i < longCount; ++i)
-        pickList += (i ? " " : "") + gbkOf(u"王子") + characterAt(characters, i);
+        pickList += GbkText(i ? " " : "") + gbkOf(u"王子") + characterAt(characters, i);
     const GbkText head =
         gbkOf(u"[查询]\r\n姓氏=李\r\n指字=子\r\n[五行]\r\n属金=衿\r\n[选中]\r\n姓名=");
     file.write(head + pickList + "\r\n");

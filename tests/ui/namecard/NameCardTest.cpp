@@ -30,7 +30,7 @@ QPoint pointOf(const TRzMemo &box, int position)
 QString nameUnder(const TRzMemo &box, QPoint point, NameContext context)
 {
     const auto name = namecard::nameAtPoint(box, point, context);
-    return name ? QString::fromStdU32String(name->name) : QStringLiteral("(none)");
+    return name ? namecard::fromUtf32(name->name) : QStringLiteral("(none)");
 }
 
 // One of the card's tables as the tooltip lays it out: the text of each cell, row by row.

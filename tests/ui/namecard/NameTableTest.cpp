@@ -122,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(analysed.size(), std::size_t(names.size()));
         for (std::size_t i = 0; i < analysed.size(); ++i) {
             const auto alone = chardata::analyzeName(names[qsizetype(i)].toStdU32String(), 1);
-            QCOMPARE(analysed[i].name, alone.name);
+            QVERIFY(analysed[i].name == alone.name);
             QCOMPARE(analysed[i].pinyin(), alone.pinyin());
             QCOMPARE(analysed[i].notesText(), alone.notesText());
         }
