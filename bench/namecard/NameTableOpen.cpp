@@ -106,9 +106,8 @@ BareTimes bareTable(const QStringList &names)
             view = std::make_unique<QTableView>();
             model = new QStandardItemModel(int(names.size()), 7, view.get());
             for (int row = 0; row < names.size(); ++row) {
-                const QString &name = names[row];
                 for (int column = 0; column < 7; ++column)
-                    model->setItem(row, column, new QStandardItem(name + QString::number(column)));
+                    model->setItem(row, column, new QStandardItem(cells[std::size_t(row)][column]));
             }
             proxy = new QSortFilterProxyModel(view.get());
             proxy->setSourceModel(model);
