@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace chardata {
 
 // In the order each gives rise to the next: 木生火, 火生土, 土生金, 金生水, 水生木; each
 // overcomes the one two steps on: 木克土, 土克水, 水克火, 火克金, 金克木.
-enum class Element { Wood, Fire, Earth, Metal, Water };
+enum class Element : std::uint8_t { Wood, Fire, Earth, Metal, Water };
 
 constexpr int elementCount = 5;
 

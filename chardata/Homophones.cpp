@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "chardata/Homophones.h"
 
+#include "chardata/HanziRecords.h"
 #include "chardata/HomophoneRecords.h"
 #include "chardata/Utf8.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <unordered_map>
 
 namespace chardata {
@@ -20,28 +23,11 @@ constexpr std::size_t maxCommonWords = 3;
 constexpr std::size_t shortestWord = 2;
 constexpr std::size_t longestWord = 3;
 
-// Text of a bounded length on the stack: 20,000 names are heard at once.
-template<std::size_t Capacity> class BoundedText {
-public:
-    bool append(std::string_view part)
-    {
-        if (part.size() > Capacity - m_size)
-            return false;
-        std::copy(part.begin(), part.end(), m_chars.begin() + m_size);
-        m_size += part.size();
-        return true;
-    }
-    std::string_view view() const { return { m_chars.data(), m_size }; }
-
-private:
-    std::array<char, Capacity> m_chars {};
-    std::size_t m_size = 0;
-};
-
+// The tones and characters of a span of the name that sounds like words of the tables,
+// for comparing with them. Short enough to stay in the strings themselves.
 struct Heard {
-    BoundedText<longestWord * 7> reading; // "fan tong": spellings of up to six letters
-    BoundedText<longestWord> tones; // "43"
-    BoundedText<longestWord * 4> text; // the characters, UTF-8
+    std::string tones; // "43"
+    std::string text; // the characters, UTF-8
 };
 
 struct Span {
@@ -55,40 +41,93 @@ struct WordsReadAs {
     std::span<const detail::UnwelcomeWord> unwelcome;
 };
 
-using WordIndex = std::unordered_map<std::string_view, WordsReadAs>;
-
-// The embedded tables keyed by reading for one hash lookup each, built on first use.
-const WordIndex &wordIndex()
-{
-    static const WordIndex built = [] {
-        WordIndex index;
-        for (const auto &group : detail::commonWords())
-            index[group.reading].common = group.words;
+// The embedded tables keyed for one hash lookup per span of a name, built on first use:
+// a reading of up to three syllables packs into one number of their spellings' places.
+class WordIndex {
+public:
+    WordIndex()
+    {
+        std::unordered_map<std::string_view, std::uint16_t> places;
+        for (const Syllable &syllable : detail::syllables()) {
+            const auto [place, added] =
+                places.emplace(syllable.spelling, std::uint16_t(places.size() + 1));
+            m_spellingPlaces.push_back(place->second);
+        }
+        for (const auto &group : detail::commonWords()) {
+            if (const auto key = keyOf(group.reading, places))
+                m_words[*key].common = group.words;
+        }
         const auto unwelcome = detail::unwelcomeWords();
         for (auto first = unwelcome.begin(); first != unwelcome.end();) {
             const auto last = std::find_if(first, unwelcome.end(), [&](const auto &entry) {
                 return entry.reading != first->reading;
             });
-            index[first->reading].unwelcome = std::span(first, last);
+            if (const auto key = keyOf(first->reading, places))
+                m_words[*key].unwelcome = std::span(first, last);
             first = last;
         }
-        return index;
-    }();
+    }
+
+    // The spelling's place of a reading the name is read with; 0 for none.
+    std::uint16_t placeOf(SyllableNumber number) const
+    {
+        return number < m_spellingPlaces.size() ? m_spellingPlaces[number] : 0;
+    }
+
+    const WordsReadAs *find(std::uint64_t reading) const
+    {
+        const auto found = m_words.find(reading);
+        return found == m_words.end() ? nullptr : &found->second;
+    }
+
+private:
+    // None for a reading spelt with a syllable no character is read with.
+    static std::optional<std::uint64_t>
+    keyOf(std::string_view reading,
+          const std::unordered_map<std::string_view, std::uint16_t> &places)
+    {
+        std::uint64_t key = 0;
+        while (!reading.empty()) {
+            const std::size_t end = std::min(reading.find(' '), reading.size());
+            const auto place = places.find(reading.substr(0, end));
+            if (place == places.end())
+                return std::nullopt;
+            key = key << 16 | place->second;
+            reading.remove_prefix(std::min(end + 1, reading.size()));
+        }
+        return key;
+    }
+
+    std::vector<std::uint16_t> m_spellingPlaces; // per syllable number
+    std::unordered_map<std::uint64_t, WordsReadAs> m_words;
+};
+
+const WordIndex &wordIndex()
+{
+    static const WordIndex built;
     return built;
 }
 
-// None when a character of the span has no reading.
-std::optional<Heard> hear(const std::vector<CharAnalysis> &characters, Span span)
+// The span's reading as the word tables key it; none when a character has no reading.
+std::optional<std::uint64_t> readingOf(const std::vector<CharAnalysis> &characters, Span span)
+{
+    std::uint64_t key = 0;
+    for (std::size_t i = span.start; i < span.start + span.length; ++i) {
+        const std::uint16_t place = wordIndex().placeOf(characters[i].readingNumber);
+        if (!place)
+            return std::nullopt;
+        key = key << 16 | place;
+    }
+    return key;
+}
+
+// The span's tones and characters, for comparing with the words it sounds like.
+Heard hear(const std::vector<CharAnalysis> &characters, Span span)
 {
     Heard heard;
     for (std::size_t i = span.start; i < span.start + span.length; ++i) {
-        const std::string_view spelling = characters[i].reading().spelling;
-        const bool fits = !spelling.empty() && (i == span.start || heard.reading.append(" "))
-            && heard.reading.append(spelling)
-            && heard.tones.append(std::string(1, char('0' + characters[i].reading().tone)))
-            && heard.text.append(utf8(characters[i].info.character));
-        if (!fits)
-            return std::nullopt;
+        heard.tones += char('0' + characters[i].reading().tone);
+        heard.text += utf8(characters[i].info.character);
     }
     return heard;
 }
@@ -141,12 +180,11 @@ SoundsLike soundsLike(const std::vector<CharAnalysis> &characters, std::size_t s
     std::array<Match, 3> matches;
     std::size_t matchCount = 0;
     for (const Span span : Spans(characters.size(), surnameLength)) {
-        const auto heard = hear(characters, span);
-        if (!heard)
+        const auto reading = readingOf(characters, span);
+        if (!reading)
             continue;
-        const auto words = wordIndex().find(heard->reading.view());
-        if (words != wordIndex().end())
-            matches[matchCount++] = { *heard, &words->second };
+        if (const WordsReadAs *words = wordIndex().find(*reading))
+            matches[matchCount++] = { hear(characters, span), words };
     }
 
     SoundsLike result;
@@ -156,7 +194,7 @@ SoundsLike soundsLike(const std::vector<CharAnalysis> &characters, std::size_t s
             if (partOfAny(warned, entry.word))
                 continue;
             warned.emplace_back(entry.word);
-            const char *const closeness = entry.tones == match.heard.tones.view() ? "同音" : "近音";
+            const char *const closeness = entry.tones == match.heard.tones ? "同音" : "近音";
             result.warnings.push_back(
                 { NoteKind::Homophone,
                   "谐音：" + std::string(entry.word) + "（" + closeness + "）" });
@@ -168,7 +206,7 @@ SoundsLike soundsLike(const std::vector<CharAnalysis> &characters, std::size_t s
             const std::size_t end = std::min(words.find(' '), words.size());
             const std::string_view word = words.substr(0, end);
             words.remove_prefix(std::min(end + 1, words.size()));
-            if (word != match.heard.text.view() && !contains(warned, word)
+            if (word != match.heard.text && !contains(warned, word)
                 && !contains(result.words, word))
                 result.words.emplace_back(word);
         }

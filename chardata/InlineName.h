@@ -2,8 +2,9 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace chardata {
 
@@ -24,11 +25,12 @@ public:
     }
 
 private:
-    static constexpr std::size_t inPlace = 7;
+    // A two-character surname with a two-character given name, and one more.
+    static constexpr std::size_t inPlace = 5;
 
     std::array<char32_t, inPlace> m_short {};
-    std::size_t m_size = 0;
-    std::u32string m_long; // for a longer name only
+    std::uint32_t m_size = 0;
+    std::vector<char32_t> m_long; // for a longer name only
 };
 
 } // namespace chardata

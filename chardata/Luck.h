@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace chardata {
 
-enum class Luck { Good, Mixed, Bad }; // 吉 半吉 凶
+enum class Luck : std::uint8_t { Good, Mixed, Bad }; // 吉 半吉 凶
 
 std::string_view luckName(Luck luck);
 
