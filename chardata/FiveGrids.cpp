@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace chardata {
 
@@ -26,6 +27,11 @@ bool fits(std::span<const int> strokes)
 
 } // namespace
 
+std::string Figure::text() const
+{
+    return std::to_string(value) + "（" + std::string(luckName(luck)) + "）";
+}
+
 int FiveGrids::score() const
 {
     return luckRank(heaven.luck) + luckRank(person.luck) + luckRank(earth.luck)
@@ -34,9 +40,17 @@ int FiveGrids::score() const
 
 std::string FiveGrids::figuresText() const
 {
-    return "天" + std::to_string(heaven.value) + " 人" + std::to_string(person.value) + " 地"
-        + std::to_string(earth.value) + " 外" + std::to_string(outer.value) + " 总"
-        + std::to_string(total.value);
+    std::string text;
+    for (const auto &[title, figure] : { std::pair { "天", &heaven },
+                                         { "人", &person },
+                                         { "地", &earth },
+                                         { "外", &outer },
+                                         { "总", &total } }) {
+        if (!text.empty())
+            text += ' ';
+        text += title + figure->text();
+    }
+    return text;
 }
 
 std::string FiveGrids::talentsText() const

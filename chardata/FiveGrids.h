@@ -15,6 +15,8 @@ struct Figure {
     int value = 0;
     Element element = Element::Wood;
     Luck luck = Luck::Bad;
+
+    std::string text() const; // "10（凶）"
 };
 
 // The five figures of 五格剖象法 over Kangxi stroke counts, and the 三才 they make.
@@ -28,7 +30,7 @@ struct FiveGrids {
 
     // 吉 2, 半吉 1, 凶 0 summed over the five figures: 0 to 10.
     int score() const;
-    std::string figuresText() const; // "天8 人10 地13 外11 总20"
+    std::string figuresText() const; // "天8（吉） 人10（凶） 地13（吉） 外11（吉） 总20（凶）"
     std::string talentsText() const; // "金水火"
 };
 

@@ -35,7 +35,6 @@ struct NameAnalysis {
     // together. Made when asked for: only the rows shown need them.
     std::vector<Note> notes() const;
     std::string notesText() const; // the notes joined by "；"
-    bool allCommon() const { return rarestLevel == 1 || rarestLevel == 2; }
     bool hasHomophoneWarning() const { return !homophoneWarnings.empty(); }
 };
 

@@ -46,17 +46,77 @@ bool goodFigures(const NameAnalysis &name)
         && grids->total.luck == Luck::Good;
 }
 
+bool goodTalents(const NameAnalysis &name)
+{
+    return name.grids && name.grids->talents->luck == Luck::Good;
+}
+
 } // namespace
+
+bool NameFilter::isActive(FilterPart part) const
+{
+    switch (part) {
+    case FilterPart::Avoided:
+        return !avoided.empty();
+    case FilterPart::Required:
+        return !required.empty();
+    case FilterPart::Tones:
+        return !tones.empty();
+    case FilterPart::Strokes:
+        return minimumStrokes || maximumStrokes;
+    case FilterPart::Level:
+        return highestLevel > 0;
+    case FilterPart::GoodFigures:
+        return goodFigures;
+    case FilterPart::GoodTalents:
+        return goodTalents;
+    case FilterPart::WithSource:
+        return withSource;
+    case FilterPart::NoHomophoneWarning:
+        return noHomophoneWarning;
+    }
+    return false;
+}
+
+std::vector<FilterPart> NameFilter::activeParts() const
+{
+    std::vector<FilterPart> active;
+    for (const FilterPart part : allFilterParts) {
+        if (isActive(part))
+            active.push_back(part);
+    }
+    return active;
+}
+
+bool NameFilter::passes(FilterPart part, const NameAnalysis &name) const
+{
+    switch (part) {
+    case FilterPart::Avoided:
+        return !inGivenName(name, avoided);
+    case FilterPart::Required:
+        return inGivenName(name, required);
+    case FilterPart::Tones:
+        return tonesMatch(name, tones);
+    case FilterPart::Strokes:
+        return strokesWithin(name, *this);
+    case FilterPart::Level:
+        return name.rarestLevel <= highestLevel;
+    case FilterPart::GoodFigures:
+        return goodFigures(name);
+    case FilterPart::GoodTalents:
+        return goodTalents(name);
+    case FilterPart::WithSource:
+        return !name.sources.empty();
+    case FilterPart::NoHomophoneWarning:
+        return !name.hasHomophoneWarning();
+    }
+    return true;
+}
 
 bool NameFilter::accepts(const NameAnalysis &name) const
 {
-    return (avoided.empty() || !inGivenName(name, avoided))
-        && (required.empty() || inGivenName(name, required))
-        && (tones.empty() || tonesMatch(name, tones))
-        && ((!minimumStrokes && !maximumStrokes) || strokesWithin(name, *this))
-        && (!commonOnly || name.allCommon()) && (!goodFigures || chardata::goodFigures(name))
-        && (!withSource || !name.sources.empty())
-        && (!noHomophoneWarning || !name.hasHomophoneWarning());
+    return std::ranges::all_of(
+        allFilterParts, [&](FilterPart part) { return !isActive(part) || passes(part, name); });
 }
 
 std::optional<ToneClass> toneClass(const CharAnalysis &character)

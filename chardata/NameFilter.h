@@ -14,6 +14,26 @@ enum class ToneClass { Level, Oblique };
 
 enum class StrokeCounting { Kangxi, Simplified };
 
+// The parts of a filter, each checked on its own, so that the table can say which part
+// removed how many names.
+enum class FilterPart {
+    Avoided,
+    Required,
+    Tones,
+    Strokes,
+    Level,
+    GoodFigures,
+    GoodTalents,
+    WithSource,
+    NoHomophoneWarning,
+};
+
+inline constexpr FilterPart allFilterParts[] = {
+    FilterPart::Avoided,     FilterPart::Required,   FilterPart::Tones,
+    FilterPart::Strokes,     FilterPart::Level,      FilterPart::GoodFigures,
+    FilterPart::GoodTalents, FilterPart::WithSource, FilterPart::NoHomophoneWarning,
+};
+
 // What a name must be to stay in the name table: it passes when it passes every part.
 struct NameFilter {
     std::u32string avoided; // 避用字: none of them in the given name
@@ -22,11 +42,16 @@ struct NameFilter {
     StrokeCounting strokeCounting = StrokeCounting::Kangxi;
     int minimumStrokes = 0; // per given-name character; 0: no bound
     int maximumStrokes = 0;
-    bool commonOnly = false;
-    bool goodFigures = false; // 人格, 地格 and 总格 all 吉
+    int highestLevel = 0; // of the 2013 table, for every character: 1 or 2; 0: any
+    bool goodFigures = false; // 人格, 地格 and 总格 all 吉 (天格 and 外格 are not weighed)
+    bool goodTalents = false; // 三才 吉
     bool withSource = false; // a line of the classics holds the given name
     bool noHomophoneWarning = false; // sounds like no unwelcome word
 
+    bool isActive(FilterPart part) const;
+    // The parts that narrow the table, in the order of allFilterParts.
+    std::vector<FilterPart> activeParts() const;
+    bool passes(FilterPart part, const NameAnalysis &name) const;
     bool accepts(const NameAnalysis &name) const;
 };
 

@@ -32,6 +32,11 @@ constexpr Row rows[] = {
     { Setting::StrokeCounting, u"分析", u"笔画计法", u"", 0 },
     { Setting::MinimumStrokes, u"分析", u"最少笔画", u"", 0 },
     { Setting::MaximumStrokes, u"分析", u"最多笔画", u"", 0 },
+    { Setting::HighestLevel, u"分析", u"字级", u"", 0 },
+    { Setting::GoodFigures, u"分析", u"人地总格吉", u"", 0 },
+    { Setting::GoodTalents, u"分析", u"三才吉", u"", 0 },
+    { Setting::WithSource, u"分析", u"有出处", u"", 0 },
+    { Setting::NoHomophoneWarning, u"分析", u"无谐音提示", u"", 0 },
 };
 
 constexpr bool rowsInSettingOrder()

@@ -21,6 +21,11 @@ enum class Setting {
     StrokeCounting, // [分析] 笔画计法, an integer: 0 Kangxi, 1 simplified
     MinimumStrokes, // [分析] 最少笔画, an integer; 0 for no bound
     MaximumStrokes, // [分析] 最多笔画
+    HighestLevel, // [分析] 字级, an integer: 0 any, 1 level 1 only, 2 levels 1 and 2
+    GoodFigures, // [分析] 人地总格吉, an integer: 1 on, 0 off
+    GoodTalents, // [分析] 三才吉
+    WithSource, // [分析] 有出处
+    NoHomophoneWarning, // [分析] 无谐音提示
 };
 
 struct Entry {

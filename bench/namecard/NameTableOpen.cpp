@@ -166,9 +166,14 @@ const std::vector<Filter> &filters()
           [](NameTableDialog &d) {
               find<QSpinBox>(d, "MaximumStrokes")->setValue(0);
           } },
-        switchFilter("只显示常用字名字", "CommonOnly"),
+        { "只用一、二级字",
+          [](NameTableDialog &d) { find<QComboBox>(d, "HighestLevel")->setCurrentIndex(2); },
+          [](NameTableDialog &d) {
+              find<QComboBox>(d, "HighestLevel")->setCurrentIndex(0);
+          } },
         switchFilter("有出处", "WithSource"),
-        switchFilter("五格全吉", "GoodFigures"),
+        switchFilter("人格地格总格吉", "GoodFigures"),
+        switchFilter("三才吉", "GoodTalents"),
         switchFilter("无谐音提示", "NoHomophoneWarning"),
     };
     return all;

@@ -33,10 +33,14 @@ TEST_P(FiveGridsOfNames, FiguresAndThreeTalents)
 
 INSTANTIATE_TEST_SUITE_P(
     KnownNames, FiveGridsOfNames,
-    testing::Values(GridsCase { U"李子衿", 1, "天8 人10 地13 外11 总20", "金水火" },
-                    GridsCase { U"张伟", 1, "天12 人22 地12 外2 总22", "木木木" },
-                    GridsCase { U"欧阳子", 2, "天32 人20 地4 外16 总35", "木水火" },
-                    GridsCase { U"欧阳子衿", 2, "天32 人20 地13 外25 总45", "木水火" }));
+    testing::Values(
+        GridsCase { U"李子衿", 1, "天8（吉） 人10（凶） 地13（吉） 外11（吉） 总20（凶）",
+                    "金水火" },
+        GridsCase { U"张伟", 1, "天12（凶） 人22（凶） 地12（凶） 外2（凶） 总22（凶）", "木木木" },
+        GridsCase { U"欧阳子", 2, "天32（吉） 人20（凶） 地4（凶） 外16（吉） 总35（吉）",
+                    "木水火" },
+        GridsCase { U"欧阳子衿", 2, "天32（吉） 人20（凶） 地13（吉） 外25（吉） 总45（吉）",
+                    "木水火" }));
 
 TEST(FiveGrids, NoneWhereTheMethodDoesNotApply)
 {

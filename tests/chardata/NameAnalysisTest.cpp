@@ -28,7 +28,7 @@ TEST(NameAnalysis, ReadsTonesAndCountsStrokes)
     EXPECT_EQ(name.strokeList(), "7+3+11=21");
     EXPECT_EQ(name.kangxiStrokeList(), "16+3+12=31");
     EXPECT_EQ(name.levelText(), "一级");
-    EXPECT_TRUE(name.allCommon());
+    EXPECT_EQ(name.rarestLevel, 1);
     EXPECT_THAT(kinds(name), IsEmpty());
 }
 
@@ -47,7 +47,7 @@ TEST(NameAnalysis, RareAndUnknownCharacters)
 {
     const auto rare = analyzeName(U"王䶮", 1);
     EXPECT_EQ(rare.levelText(), "三级");
-    EXPECT_FALSE(rare.allCommon());
+    EXPECT_EQ(rare.rarestLevel, 3);
 
     EXPECT_EQ(analyzeName(U"王後", 1).levelText(), "表外");
 

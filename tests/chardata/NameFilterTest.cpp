@@ -47,8 +47,10 @@ template<typename Change> NameFilter with(Change change)
     return filter;
 }
 
-const NameFilter commonOnly = with([](NameFilter &f) { f.commonOnly = true; });
+const NameFilter levelOne = with([](NameFilter &f) { f.highestLevel = 1; });
+const NameFilter levelsOneAndTwo = with([](NameFilter &f) { f.highestLevel = 2; });
 const NameFilter goodFigures = with([](NameFilter &f) { f.goodFigures = true; });
+const NameFilter goodTalents = with([](NameFilter &f) { f.goodTalents = true; });
 const NameFilter withSource = with([](NameFilter &f) { f.withSource = true; });
 const NameFilter noHomophoneWarning = with([](NameFilter &f) { f.noHomophoneWarning = true; });
 
@@ -100,11 +102,23 @@ INSTANTIATE_TEST_SUITE_P(
                      1, false },
         FilterCase { "surname strokes do not count", withStrokes(StrokeCounting::Kangxi, 3, 3),
                      U"涵子", 1, true },
-        FilterCase { "common only, rare character", commonOnly, U"王䶮", 1, false },
-        FilterCase { "common only", commonOnly, U"王子涵", 1, true },
-        FilterCase { "人 地 总 all 吉", goodFigures, U"王子衿", 1, true },
-        FilterCase { "人格 10 凶", goodFigures, U"李子衿", 1, false },
+        FilterCase { "level 1 only, level 3 character", levelOne, U"王䶮", 1, false },
+        FilterCase { "level 1 only, level 2 character", levelOne, U"王琪", 1, false },
+        FilterCase { "level 1 only", levelOne, U"王子涵", 1, true },
+        FilterCase { "levels 1 and 2, level 2 character", levelsOneAndTwo, U"王琪", 1, true },
+        FilterCase { "levels 1 and 2, level 3 character", levelsOneAndTwo, U"王䶮", 1, false },
+        FilterCase { "levels 1 and 2, outside the table", levelsOneAndTwo, U"王後", 1, false },
+        // Kangxi 王 4 子 3 轩 10 涵 12 锦 16 张 11 欣 8: each name fails on one figure only.
+        // 王子轩 is 土金火, 火克金: 半吉; 王子文 (文 4) is 土金金: 吉.
+        FilterCase { "人 7 地 13 总 17 all 吉", goodFigures, U"王子轩", 1, true },
+        FilterCase { "人格 14 凶 alone", goodFigures, U"王轩子", 1, false },
+        FilterCase { "地格 19 凶 alone", goodFigures, U"王子锦", 1, false },
+        FilterCase { "总格 19 凶 alone", goodFigures, U"王子涵", 1, false },
+        FilterCase { "人格 27 半吉 alone", goodFigures, U"张锦欣", 1, false },
         FilterCase { "no figures", goodFigures, U"王A", 1, false },
+        FilterCase { "三才 吉", goodTalents, U"王子文", 1, true },
+        FilterCase { "三才 not 吉 though 人 地 总 are", goodTalents, U"王子轩", 1, false },
+        FilterCase { "no 三才", goodTalents, U"王A", 1, false },
         FilterCase { "a source: 青青子衿", withSource, U"李子衿", 1, true },
         FilterCase { "no source: order matters", withSource, U"李衿子", 1, false },
         FilterCase { "no warning", noHomophoneWarning, U"李明", 1, true },
@@ -114,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                          f.required = U"涵";
                          f.tones = { L, O, L };
                          f.minimumStrokes = 3;
-                         f.commonOnly = true;
+                         f.highestLevel = 1;
                      }),
                      U"王子涵", 1, true },
         FilterCase { "one part fails", with([](NameFilter &f) {

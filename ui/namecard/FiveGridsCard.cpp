@@ -3,39 +3,25 @@
 
 #include "ui/namecard/NameCardText.h"
 
+#include <utility>
+
 namespace namecard {
-
-namespace {
-
-template<typename Field>
-QString figureRow(const QString &label, const chardata::FiveGrids &grids, Field field)
-{
-    QString html = QStringLiteral("<tr>") + htmlCell(label, true);
-    for (const chardata::Figure *figure :
-         { &grids.heaven, &grids.person, &grids.earth, &grids.outer, &grids.total })
-        html += htmlCell(field(*figure));
-    return html + QStringLiteral("</tr>");
-}
-
-} // namespace
 
 QString fiveGridsHtml(const chardata::FiveGrids &grids)
 {
-    using chardata::Figure;
+    // One row per figure keeps the table narrow enough for the side card.
     QString html = QStringLiteral("<p><b>三才五格</b></p><table cellspacing=\"0\" "
                                   "cellpadding=\"3\" border=\"1\"><tr>")
-        + htmlCell({}, true);
-    for (const char16_t *title : { u"天格", u"人格", u"地格", u"外格", u"总格" })
-        html += htmlCell(QString::fromUtf16(title), true);
-    html += QStringLiteral("</tr>");
-    html += figureRow(QStringLiteral("数"), grids,
-                      [](const Figure &figure) { return QString::number(figure.value); });
-    html += figureRow(QStringLiteral("五行"), grids, [](const Figure &figure) {
-        return fromUtf8(chardata::elementName(figure.element));
-    });
-    html += figureRow(QStringLiteral("吉凶"), grids, [](const Figure &figure) {
-        return fromUtf8(chardata::luckName(figure.luck));
-    });
+        + htmlCell({}, true) + htmlCell(QStringLiteral("数（吉凶）"), true)
+        + htmlCell(QStringLiteral("五行"), true) + QStringLiteral("</tr>");
+    for (const auto &[title, figure] : { std::pair { u"天格", &grids.heaven },
+                                         { u"人格", &grids.person },
+                                         { u"地格", &grids.earth },
+                                         { u"外格", &grids.outer },
+                                         { u"总格", &grids.total } })
+        html += QStringLiteral("<tr>") + htmlCell(QString::fromUtf16(title), true)
+            + htmlCell(fromUtf8(figure->text()))
+            + htmlCell(fromUtf8(chardata::elementName(figure->element))) + QStringLiteral("</tr>");
     html +=
         QStringLiteral("</table><p>三才 %1：%2（%3）</p>")
             .arg(fromUtf8(grids.talentsText()), fromUtf8(chardata::luckName(grids.talents->luck)),

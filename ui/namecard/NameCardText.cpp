@@ -88,7 +88,9 @@ QString sourcesHtml(const std::vector<chardata::ClassicSource> &sources)
 QString htmlCell(const QString &text, bool header)
 {
     const auto tag = header ? QStringLiteral("th") : QStringLiteral("td");
-    return QStringLiteral("<%1 align=\"center\">%2</%1>").arg(tag, text.toHtmlEscaped());
+    // A cell never wraps: the side card is narrow, and 天格 split over two lines reads as two.
+    return QStringLiteral("<%1 align=\"center\" style=\"white-space: nowrap\">%2</%1>")
+        .arg(tag, text.toHtmlEscaped());
 }
 
 std::u16string_view utf16(const QString &text)

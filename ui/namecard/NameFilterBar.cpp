@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/namecard/NameFilterBar.h"
 
+#include "chardata/NameText.h"
 #include "settings/SettingsStore.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/Guarded.h"
@@ -10,7 +11,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSpinBox>
+#include <unordered_set>
+#include <utility>
 
 using settings::Setting;
 
@@ -24,6 +28,8 @@ QSpinBox *strokeBox(const char *objectName, QWidget *parent)
     box->setObjectName(QLatin1String(objectName));
     box->setRange(0, mostStrokes);
     box->setSpecialValueText(QStringLiteral("不限"));
+    // Applied when typing ends, so that typing 30 does not pass through 3.
+    box->setKeyboardTracking(false);
     return box;
 }
 
@@ -32,6 +38,20 @@ QCheckBox *switchBox(const QString &text, const char *objectName, QWidget *paren
     auto *box = new QCheckBox(text, parent);
     box->setObjectName(QLatin1String(objectName));
     return box;
+}
+
+// Each character of the text once, in the order first met, without blanks: a pasted text
+// of thousands of characters keeps only the few hundred that differ.
+QString eachCharacterOnce(const QString &text)
+{
+    std::unordered_set<char32_t> seen;
+    QString once;
+    for (const char32_t character : text.toStdU32String()) {
+        const bool blank = character <= 0xFFFF && chardata::isBlank(char16_t(character));
+        if (!blank && seen.insert(character).second)
+            once += QString::fromUcs4(&character, 1);
+    }
+    return once;
 }
 
 } // namespace
@@ -46,10 +66,13 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidg
     , m_strokeCounting(new QComboBox(this))
     , m_minimum(strokeBox("MinimumStrokes", this))
     , m_maximum(strokeBox("MaximumStrokes", this))
-    , m_commonOnly(switchBox(QStringLiteral("只显示常用字名字"), "CommonOnly", this))
-    , m_goodFigures(switchBox(QStringLiteral("五格全吉"), "GoodFigures", this))
-    , m_withSource(switchBox(QStringLiteral("有出处"), "WithSource", this))
-    , m_noHomophoneWarning(switchBox(QStringLiteral("无谐音提示"), "NoHomophoneWarning", this))
+    , m_strokeNote(new QLabel(this))
+    , m_level(new QComboBox(this))
+    , m_goodFigures(switchBox(partName(chardata::FilterPart::GoodFigures), "GoodFigures", this))
+    , m_goodTalents(switchBox(partName(chardata::FilterPart::GoodTalents), "GoodTalents", this))
+    , m_withSource(switchBox(partName(chardata::FilterPart::WithSource), "WithSource", this))
+    , m_noHomophoneWarning(
+          switchBox(partName(chardata::FilterPart::NoHomophoneWarning), "NoHomophoneWarning", this))
 {
     m_avoided->setObjectName(QStringLiteral("AvoidedCharacters"));
     m_avoided->setPlaceholderText(QStringLiteral("名中不用的字"));
@@ -62,16 +85,29 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidg
     m_tones->setToolTip(QStringLiteral("平：第1、2声；仄：第3、4声"));
     m_strokeCounting->setObjectName(QStringLiteral("StrokeCounting"));
     m_strokeCounting->addItems({ QStringLiteral("康熙笔画"), QStringLiteral("简体笔画") });
-    m_goodFigures->setToolTip(QStringLiteral("人格、地格、总格都是吉数"));
+    m_strokeNote->setObjectName(QStringLiteral("StrokeRangeNote"));
+    m_strokeNote->hide();
+    m_level->setObjectName(QStringLiteral("HighestLevel"));
+    m_level->addItems({ QStringLiteral("不限"), QStringLiteral("只用一级字（最常用的3500字）"),
+                        QStringLiteral("只用一、二级字（常用的6500字）") });
+    m_level->setToolTip(QStringLiteral("按《通用规范汉字表》（2013）：一级字3500个，最常用；"
+                                       "二级字3000个，次常用；三级字和表外字不常用"));
+    m_goodFigures->setToolTip(
+        QStringLiteral("人格、地格、总格都是吉数（半吉不算）；天格、外格不看，三才另有一项"));
+    m_goodTalents->setToolTip(
+        QStringLiteral("天格、人格、地格的五行两两相生或相同，没有相克（半吉不算）"));
+    m_withSource->setToolTip(
+        QStringLiteral("诗经、楚辞、唐诗三百首、宋词三百首的同一句中依次有名字的两个字"));
+    m_noHomophoneWarning->setToolTip(QStringLiteral("听起来不像不好的词"));
     readKept();
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("避用字"), this), 0, 0);
+    layout->addWidget(new QLabel(partName(chardata::FilterPart::Avoided), this), 0, 0);
     layout->addWidget(m_avoided, 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("必含字"), this), 0, 2);
+    layout->addWidget(new QLabel(partName(chardata::FilterPart::Required), this), 0, 2);
     layout->addWidget(m_required, 0, 3);
-    layout->addWidget(new QLabel(QStringLiteral("声调"), this), 0, 4);
+    layout->addWidget(new QLabel(partName(chardata::FilterPart::Tones), this), 0, 4);
     layout->addWidget(m_tones, 0, 5);
     auto *strokes = new QHBoxLayout;
     strokes->addWidget(m_strokeCounting);
@@ -79,24 +115,25 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidg
     strokes->addWidget(m_minimum);
     strokes->addWidget(new QLabel(QStringLiteral("至"), this));
     strokes->addWidget(m_maximum);
+    strokes->addWidget(m_strokeNote);
     layout->addLayout(strokes, 0, 6);
     auto *switches = new QHBoxLayout;
-    switches->addWidget(m_commonOnly);
-    switches->addWidget(m_withSource);
-    switches->addWidget(m_goodFigures);
-    switches->addWidget(m_noHomophoneWarning);
+    switches->addWidget(new QLabel(partName(chardata::FilterPart::Level), this));
+    switches->addWidget(m_level);
+    for (QCheckBox *box : { m_withSource, m_goodFigures, m_goodTalents, m_noHomophoneWarning })
+        switches->addWidget(box);
     switches->addStretch();
     layout->addLayout(switches, 1, 0, 1, 7);
 
-    // Filters apply at once; what is kept is written when a field is done with.
+    // Filters apply at once; characters are kept when a field is done with.
     for (TRzEdit *field : { m_avoided, m_required })
         connect(field, &QLineEdit::textChanged, this, &NameFilterBar::changed);
     connect(m_avoided, &QLineEdit::editingFinished, this,
-            [this] { keep(Setting::AvoidedCharacters, m_avoided->Text()); });
+            [this] { finishCharacters(m_avoided, Setting::AvoidedCharacters); });
     connect(m_required, &QLineEdit::editingFinished, this,
-            [this] { keep(Setting::RequiredCharacters, m_required->Text()); });
+            [this] { finishCharacters(m_required, Setting::RequiredCharacters); });
     connect(m_tones, &QComboBox::currentIndexChanged, this, &NameFilterBar::changed);
-    // The counting and the range apply and are kept at each change.
+    // The choices apply and are kept at each change.
     const auto keepNumber = [this](Setting setting) {
         return [this, setting](int value) {
             Q_EMIT changed();
@@ -105,10 +142,45 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidg
     };
     connect(m_strokeCounting, &QComboBox::currentIndexChanged, this,
             keepNumber(Setting::StrokeCounting));
-    connect(m_minimum, &QSpinBox::valueChanged, this, keepNumber(Setting::MinimumStrokes));
-    connect(m_maximum, &QSpinBox::valueChanged, this, keepNumber(Setting::MaximumStrokes));
-    for (QCheckBox *box : { m_commonOnly, m_withSource, m_goodFigures, m_noHomophoneWarning })
-        connect(box, &QCheckBox::toggled, this, &NameFilterBar::changed);
+    connect(m_level, &QComboBox::currentIndexChanged, this, keepNumber(Setting::HighestLevel));
+    for (QSpinBox *box : { m_minimum, m_maximum })
+        connect(box, &QSpinBox::valueChanged, this, &NameFilterBar::orderStrokeRange);
+    const std::pair<QCheckBox *, Setting> kept[] = {
+        { m_goodFigures, Setting::GoodFigures },
+        { m_goodTalents, Setting::GoodTalents },
+        { m_withSource, Setting::WithSource },
+        { m_noHomophoneWarning, Setting::NoHomophoneWarning },
+    };
+    for (const auto &[box, setting] : kept) {
+        const auto keepSwitch = keepNumber(setting);
+        connect(box, &QCheckBox::toggled, this, [keepSwitch](bool on) { keepSwitch(on ? 1 : 0); });
+    }
+}
+
+QString NameFilterBar::partName(chardata::FilterPart part)
+{
+    using chardata::FilterPart;
+    switch (part) {
+    case FilterPart::Avoided:
+        return QStringLiteral("避用字");
+    case FilterPart::Required:
+        return QStringLiteral("必含字");
+    case FilterPart::Tones:
+        return QStringLiteral("声调");
+    case FilterPart::Strokes:
+        return QStringLiteral("笔画");
+    case FilterPart::Level:
+        return QStringLiteral("字级");
+    case FilterPart::GoodFigures:
+        return QStringLiteral("人格地格总格吉");
+    case FilterPart::GoodTalents:
+        return QStringLiteral("三才吉");
+    case FilterPart::WithSource:
+        return QStringLiteral("有出处");
+    case FilterPart::NoHomophoneWarning:
+        return QStringLiteral("无谐音提示");
+    }
+    return {};
 }
 
 chardata::NameFilter NameFilterBar::filter() const
@@ -123,8 +195,9 @@ chardata::NameFilter NameFilterBar::filter() const
         : chardata::StrokeCounting::Kangxi;
     filter.minimumStrokes = m_minimum->value();
     filter.maximumStrokes = m_maximum->value();
-    filter.commonOnly = m_commonOnly->isChecked();
+    filter.highestLevel = m_level->currentIndex();
     filter.goodFigures = m_goodFigures->isChecked();
+    filter.goodTalents = m_goodTalents->isChecked();
     filter.withSource = m_withSource->isChecked();
     filter.noHomophoneWarning = m_noHomophoneWarning->isChecked();
     return filter;
@@ -140,6 +213,12 @@ void NameFilterBar::readKept()
     m_strokeCounting->setCurrentIndex(store.ReadInteger(Setting::StrokeCounting) == 1 ? 1 : 0);
     m_minimum->setValue(store.ReadInteger(Setting::MinimumStrokes));
     m_maximum->setValue(store.ReadInteger(Setting::MaximumStrokes));
+    const int level = store.ReadInteger(Setting::HighestLevel);
+    m_level->setCurrentIndex(level >= 0 && level < m_level->count() ? level : 0);
+    m_goodFigures->setChecked(store.ReadInteger(Setting::GoodFigures) != 0);
+    m_goodTalents->setChecked(store.ReadInteger(Setting::GoodTalents) != 0);
+    m_withSource->setChecked(store.ReadInteger(Setting::WithSource) != 0);
+    m_noHomophoneWarning->setChecked(store.ReadInteger(Setting::NoHomophoneWarning) != 0);
 }
 
 void NameFilterBar::keep(Setting setting, const GbkText &value)
@@ -151,4 +230,30 @@ void NameFilterBar::keep(Setting setting, const GbkText &value)
         if (store.ReadString(setting) != value)
             store.WriteString(setting, value);
     });
+}
+
+void NameFilterBar::finishCharacters(TRzEdit *field, Setting setting)
+{
+    const QString characters = eachCharacterOnce(field->text());
+    if (characters != field->text())
+        field->setText(characters);
+    keep(setting, field->Text());
+}
+
+void NameFilterBar::orderStrokeRange()
+{
+    const int low = m_minimum->value();
+    const int high = m_maximum->value();
+    const bool reversed = low && high && low > high;
+    if (reversed) {
+        const QSignalBlocker minimumBlocked(m_minimum);
+        const QSignalBlocker maximumBlocked(m_maximum);
+        m_minimum->setValue(high);
+        m_maximum->setValue(low);
+        m_strokeNote->setText(QStringLiteral("已对调为 %1 至 %2").arg(high).arg(low));
+    }
+    m_strokeNote->setVisible(reversed);
+    Q_EMIT changed();
+    keep(Setting::MinimumStrokes, std::to_string(m_minimum->value()));
+    keep(Setting::MaximumStrokes, std::to_string(m_maximum->value()));
 }

@@ -10,13 +10,14 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QSpinBox;
 class TRzEdit;
 
-// The name table's filters, above the table: 避用字, 必含字, 声调, 笔画 and the switches. Each
-// change applies at once (changed()). The characters and the stroke range are kept in the
-// settings file when one is given: read when the bar is made, written when they change,
-// a refused write shown in the error box while the field keeps what was typed.
+// The name table's filters, above the table: 避用字, 必含字, 声调, 笔画, 字级 and the switches.
+// Each change applies at once (changed()). Every filter is kept in the settings file when
+// one is given: read when the bar is made, written when it changes, a refused write shown
+// in the error box while the control keeps what was chosen.
 class NameFilterBar : public QWidget {
     Q_OBJECT
 public:
@@ -25,12 +26,19 @@ public:
 
     chardata::NameFilter filter() const;
 
+    // The words of the control that sets the part, for saying what it removed.
+    static QString partName(chardata::FilterPart part);
+
 Q_SIGNALS:
     void changed();
 
 private:
     void readKept();
     void keep(settings::Setting setting, const GbkText &value);
+    // A character field ends: each character once, blanks dropped, then kept.
+    void finishCharacters(TRzEdit *field, settings::Setting setting);
+    // A range from 30 down to 2 means 2 to 30: the boxes are swapped, with a word.
+    void orderStrokeRange();
 
     QString m_settingsPath;
     std::vector<std::vector<chardata::ToneClass>> m_patterns;
@@ -40,8 +48,10 @@ private:
     QComboBox *m_strokeCounting = nullptr;
     QSpinBox *m_minimum = nullptr;
     QSpinBox *m_maximum = nullptr;
-    QCheckBox *m_commonOnly = nullptr;
+    QLabel *m_strokeNote = nullptr;
+    QComboBox *m_level = nullptr;
     QCheckBox *m_goodFigures = nullptr;
+    QCheckBox *m_goodTalents = nullptr;
     QCheckBox *m_withSource = nullptr;
     QCheckBox *m_noHomophoneWarning = nullptr;
 };

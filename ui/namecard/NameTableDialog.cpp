@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
@@ -46,6 +47,7 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
                                     links.settingsPath, this))
     , m_table(new QTableView(this))
     , m_export(new QPushButton(QStringLiteral("导出…"), this))
+    , m_count(new QLabel(this))
     , m_card(new QTextBrowser(this))
     , m_addToPickList(std::move(links.addToPickList))
 {
@@ -78,7 +80,7 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     m_export->setAutoDefault(false);
     connect(m_filterBar, &NameFilterBar::changed, this, [this] {
         m_model->setFilter(m_filterBar->filter());
-        updateTitle();
+        updateCount();
     });
     connect(m_export, &QPushButton::clicked, this, guarded(this, &NameTableDialog::exportTable));
 
@@ -91,8 +93,10 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
 
+    m_count->setObjectName(QStringLiteral("ShownCount"));
+    m_count->setWordWrap(true);
     auto *controls = new QHBoxLayout;
-    controls->addStretch();
+    controls->addWidget(m_count, 1);
     if (m_addToPickList) {
         auto *add = new QPushButton(QStringLiteral("加入挑选列表"), this);
         add->setObjectName(QStringLiteral("AddToPickList"));
@@ -118,7 +122,7 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     layout->addWidget(splitter, 1);
     layout->addLayout(controls);
     resize(900, 560);
-    updateTitle();
+    updateCount();
 }
 
 void NameTableDialog::exportTable()
@@ -148,8 +152,22 @@ void NameTableDialog::showCard(const QModelIndex &index)
     m_card->show();
 }
 
-void NameTableDialog::updateTitle()
+void NameTableDialog::updateCount()
 {
-    setWindowTitle(
-        QStringLiteral("名字分析（%1 / %2）").arg(m_model->rowCount()).arg(m_model->totalCount()));
+    const int shown = m_model->rowCount();
+    const int total = m_model->totalCount();
+    setWindowTitle(QStringLiteral("名字分析（%1 / %2）").arg(shown).arg(total));
+    QString text = QStringLiteral("显示 %1 / %2").arg(shown).arg(total);
+    // With few names left a parent needs to know what to loosen.
+    constexpr int few = 10;
+    if (shown < few && shown < total) {
+        QStringList removed;
+        for (const auto &[part, count] : m_model->removedByPart()) {
+            if (count > 0)
+                removed
+                    << QStringLiteral("%1 去掉 %2").arg(NameFilterBar::partName(part)).arg(count);
+        }
+        text += QStringLiteral("；") + removed.join(QStringLiteral("，"));
+    }
+    m_count->setText(text);
 }

@@ -9,6 +9,7 @@
 
 class NameFilterBar;
 class NameTableModel;
+class QLabel;
 class QPushButton;
 class QTableView;
 class QTextBrowser;
@@ -39,12 +40,15 @@ private:
     // The selected rows' names, in the order shown.
     void addSelectedToPickList();
     void showCard(const QModelIndex &index);
-    void updateTitle();
+    // The title and the line under the table: how many names are shown, and when few are,
+    // which filters removed how many.
+    void updateCount();
 
     NameTableModel *m_model = nullptr;
     NameFilterBar *m_filterBar = nullptr;
     QTableView *m_table = nullptr;
     QPushButton *m_export = nullptr;
+    QLabel *m_count = nullptr;
     QTextBrowser *m_card = nullptr;
     PickListSink m_addToPickList;
 };

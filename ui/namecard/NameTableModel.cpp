@@ -174,6 +174,18 @@ void NameTableModel::setFilter(const chardata::NameFilter &filter)
     rearrange([&] { m_filter = filter; });
 }
 
+std::vector<std::pair<chardata::FilterPart, int>> NameTableModel::removedByPart() const
+{
+    std::vector<std::pair<chardata::FilterPart, int>> removed;
+    for (const chardata::FilterPart part : m_filter.activeParts()) {
+        const auto count = std::count_if(m_names.begin(), m_names.end(), [&](const auto &name) {
+            return !m_filter.passes(part, name);
+        });
+        removed.emplace_back(part, int(count));
+    }
+    return removed;
+}
+
 template<typename Change> void NameTableModel::rearrange(Change change)
 {
     // Selected names stay selected wherever they move; those filtered out are let go.

@@ -5,6 +5,7 @@
 #include "chardata/NameFilter.h"
 
 #include <QAbstractTableModel>
+#include <utility>
 #include <vector>
 
 // One row per name that the filter keeps: 名字, 拼音, 声调, 笔画, 康熙笔画, 字级, 五格, 三才,
@@ -42,6 +43,8 @@ public:
 
     void setFilter(const chardata::NameFilter &filter);
     int totalCount() const { return int(m_names.size()); }
+    // For each part of the filter in use, how many of all the names it removes on its own.
+    std::vector<std::pair<chardata::FilterPart, int>> removedByPart() const;
     const chardata::NameAnalysis &analysis(int row) const;
 
 private:

@@ -3,7 +3,10 @@
 // stroke range are kept in the settings file for the next table, after a restart too.
 #include "FormFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 
 using namespace form_test;
@@ -39,6 +42,9 @@ class NameTableFiltersTest : public QObject {
 
 private Q_SLOTS:
     void filtersCombineAndAreKeptAcrossARestart();
+    void switchesAndTheLevelAreKeptAcrossARestart();
+    void reversedStrokeRangeIsSwappedWithAWord();
+    void charactersAreKeptOnceEach();
 };
 
 void NameTableFiltersTest::filtersCombineAndAreKeptAcrossARestart()
@@ -82,6 +88,88 @@ void NameTableFiltersTest::filtersCombineAndAreKeptAcrossARestart()
     QCOMPARE(field<QComboBox>(*table, "TonePattern")->currentIndex(), 0);
     QCOMPARE(shownNames(*table), QStringList(QStringLiteral("王子涵")));
     QCOMPARE(table->windowTitle(), QStringLiteral("名字分析（1 / 4）"));
+}
+
+void NameTableFiltersTest::switchesAndTheLevelAreKeptAcrossARestart()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=轩锦文" });
+    auto form = openForm(file.path());
+    click(form->RzBitBtn1);
+    NameTableDialog *table = openNameTableWithAllRows(form->RzMemo1);
+    QVERIFY(table);
+    const char *const switches[] = { "GoodFigures", "GoodTalents", "WithSource",
+                                     "NoHomophoneWarning" };
+    const settings::Setting kept[] = { settings::Setting::GoodFigures,
+                                       settings::Setting::GoodTalents,
+                                       settings::Setting::WithSource,
+                                       settings::Setting::NoHomophoneWarning };
+    for (const char *name : switches)
+        field<QCheckBox>(*table, name)->click();
+    field<QComboBox>(*table, "HighestLevel")->setCurrentIndex(1);
+    for (const settings::Setting setting : kept)
+        QCOMPARE(stored(file.path(), setting), GbkText("1"));
+    QCOMPARE(stored(file.path(), settings::Setting::HighestLevel), GbkText("1"));
+
+    click(form->RzBitBtn7);
+    form = openForm(file.path());
+    click(form->RzBitBtn1);
+    table = openNameTableWithAllRows(form->RzMemo1);
+    QVERIFY(table);
+    for (const char *name : switches)
+        QVERIFY2(field<QCheckBox>(*table, name)->isChecked(), name);
+    QCOMPARE(field<QComboBox>(*table, "HighestLevel")->currentIndex(), 1);
+    field<QCheckBox>(*table, "WithSource")->click();
+    QCOMPARE(stored(file.path(), settings::Setting::WithSource), GbkText("0"));
+}
+
+void NameTableFiltersTest::reversedStrokeRangeIsSwappedWithAWord()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=涵轩铭锦" });
+    auto form = openForm(file.path());
+    click(form->RzBitBtn1);
+    NameTableDialog *table = openNameTableWithAllRows(form->RzMemo1);
+    QVERIFY(table);
+    auto *minimum = field<QSpinBox>(*table, "MinimumStrokes");
+    auto *maximum = field<QSpinBox>(*table, "MaximumStrokes");
+    maximum->setValue(2);
+    QCOMPARE(shownNames(*table), QStringList());
+    // Typed as a person types it, ended with Enter: 30 down to 2 means 2 to 30.
+    minimum->lineEdit()->selectAll();
+    QTest::keyClicks(minimum, QStringLiteral("30"));
+    QTest::keyClick(minimum, Qt::Key_Return);
+    QCOMPARE(minimum->value(), 2);
+    QCOMPARE(maximum->value(), 30);
+    QCOMPARE(shownNames(*table).size(), 4);
+    const auto *note = field<QLabel>(*table, "StrokeRangeNote");
+    QVERIFY(note->isVisibleTo(table));
+    QCOMPARE(note->text(), QStringLiteral("已对调为 2 至 30"));
+    QCOMPARE(stored(file.path(), settings::Setting::MinimumStrokes), GbkText("2"));
+    QCOMPARE(stored(file.path(), settings::Setting::MaximumStrokes), GbkText("30"));
+    maximum->setValue(20);
+    QVERIFY(!note->isVisibleTo(table));
+}
+
+void NameTableFiltersTest::charactersAreKeptOnceEach()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=涵轩铭锦" });
+    auto form = openForm(file.path());
+    click(form->RzBitBtn1);
+    NameTableDialog *table = openNameTableWithAllRows(form->RzMemo1);
+    QVERIFY(table);
+    // A long pasted text: each character once, blanks dropped, in the order first met.
+    QString pasted;
+    for (int i = 0; i < 20000; ++i)
+        pasted += QStringLiteral("铭 锦　铭");
+    auto *avoided = field<TRzEdit>(*table, "AvoidedCharacters");
+    avoided->setText(pasted);
+    QTest::keyClick(avoided, Qt::Key_Return);
+    QCOMPARE(avoided->text(), QStringLiteral("铭锦"));
+    QCOMPARE(stored(file.path(), settings::Setting::AvoidedCharacters), gbkOf(u"铭锦"));
+    QCOMPARE(shownNames(*table),
+             QStringList({ QStringLiteral("王子涵"), QStringLiteral("王子轩") }));
 }
 
 VELQUOR_FORM_TEST_MAIN(NameTableFiltersTest)

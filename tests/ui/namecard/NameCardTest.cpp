@@ -269,10 +269,12 @@ private Q_SLOTS:
     {
         const QString html = namecard::cardHtml(chardata::analyzeName(U"李子衿", 1));
         QCOMPARE(cardRows(html, 1),
-                 rows(u"|天格|人格|地格|外格|总格\n"
-                      u"数|8|10|13|11|20\n"
-                      u"五行|金|水|火|木|水\n"
-                      u"吉凶|吉|凶|吉|吉|凶"));
+                 rows(u"|数（吉凶）|五行\n"
+                      u"天格|8（吉）|金\n"
+                      u"人格|10（凶）|水\n"
+                      u"地格|13（吉）|火\n"
+                      u"外格|11（吉）|木\n"
+                      u"总格|20（凶）|水"));
         for (const QString &part : { QStringLiteral("三才 金水火：半吉（金生水，水克火）"),
                                      QStringLiteral("康熙笔画"), QStringLiteral("五格剖象法"),
                                      QStringLiteral("超过81的减去80"), QStringLiteral("不是定论") })

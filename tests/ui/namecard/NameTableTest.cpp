@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -45,9 +47,15 @@ const QAbstractItemModel &shownRows(const NameTableDialog &dialog)
     return *tableOf(dialog)->model();
 }
 
-QCheckBox *commonOnlySwitch(const NameTableDialog &dialog)
+QComboBox *levelChoice(const NameTableDialog &dialog)
 {
-    return dialog.findChild<QCheckBox *>(QStringLiteral("CommonOnly"));
+    return dialog.findChild<QComboBox *>(QStringLiteral("HighestLevel"));
+}
+
+// Between no bound and levels 1 and 2 of the 2013 table.
+void toggleCommonOnly(const NameTableDialog &dialog)
+{
+    levelChoice(dialog)->setCurrentIndex(levelChoice(dialog)->currentIndex() == 0 ? 2 : 0);
 }
 
 // Clicks 导出… and answers its file dialog with the given path, again until the dialog takes
@@ -174,9 +182,11 @@ private Q_SLOTS:
         // Scores (吉 2, 半吉 1, 凶 0 over five figures): 李子衿 6, 张伟 0, 王A none.
         const auto dialog = dialogOf(QStringLiteral("张伟 李子衿 王A"));
         const auto &rows = shownRows(*dialog);
-        QCOMPARE(column(rows, NameTableModel::FiveGrids),
-                 QStringList({ QStringLiteral("天12 人22 地12 外2 总22"),
-                               QStringLiteral("天8 人10 地13 外11 总20"), QString() }));
+        QCOMPARE(
+            column(rows, NameTableModel::FiveGrids),
+            QStringList({ QStringLiteral("天12（凶） 人22（凶） 地12（凶） 外2（凶） 总22（凶）"),
+                          QStringLiteral("天8（吉） 人10（凶） 地13（吉） 外11（吉） 总20（凶）"),
+                          QString() }));
         QCOMPARE(column(rows, NameTableModel::ThreeTalents),
                  QStringList({ QStringLiteral("木木木（吉）"), QStringLiteral("金水火（半吉）"),
                                QString() }));
@@ -194,15 +204,63 @@ private Q_SLOTS:
                     .contains(QStringLiteral("吉2分")));
     }
 
-    void commonOnlySwitchHidesNamesWithRareCharacters()
+    // 曾子涵 and 陈乐 level 1, 琪 level 2, 䶮 level 3, 後 outside the table.
+    void levelChoiceKeepsNamesOfTheChosenLevels_data()
     {
-        const auto dialog = dialogOf(QStringLiteral("曾子涵 王䶮 王後 陈乐"));
-        commonOnlySwitch(*dialog)->click();
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("any") << 0
+                             << QStringList { QStringLiteral("曾子涵"), QStringLiteral("王琪"),
+                                              QStringLiteral("王䶮"), QStringLiteral("王後"),
+                                              QStringLiteral("陈乐") };
+        QTest::newRow("level 1") << 1
+                                 << QStringList { QStringLiteral("曾子涵"),
+                                                  QStringLiteral("陈乐") };
+        QTest::newRow("levels 1 and 2")
+            << 2
+            << QStringList { QStringLiteral("曾子涵"), QStringLiteral("王琪"),
+                             QStringLiteral("陈乐") };
+    }
+
+    void levelChoiceKeepsNamesOfTheChosenLevels()
+    {
+        QFETCH(int, choice);
+        QFETCH(QStringList, shown);
+        const auto dialog = dialogOf(QStringLiteral("曾子涵 王琪 王䶮 王後 陈乐"));
+        levelChoice(*dialog)->setCurrentIndex(choice);
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name), shown);
+        QVERIFY(levelChoice(*dialog)->currentText().contains(choice == 1 ? QStringLiteral("3500")
+                                                                 : choice == 2
+                                                                 ? QStringLiteral("一、二级")
+                                                                 : QStringLiteral("不限")));
+    }
+
+    // Kangxi 王4 子3 轩10 锦16 涵12 张11 欣8 文4. 王子轩 人7 地13 总17, 三才 土金火 半吉;
+    // 王子文 人7 地7 总11, 土金金 吉; the others fail one figure each: 王轩子 人14,
+    // 王子锦 地19, 王子涵 总19, 张锦欣 人27 半吉 (三才 木金火 凶).
+    void figureSwitchesTellTheFiguresApartAndSayWhatTheyRemoved()
+    {
+        const auto dialog = dialogOf(QStringLiteral("王子轩 王轩子 王子锦 王子涵 张锦欣 王子文"));
+        const auto switchNamed = [&](const char *name) {
+            return dialog->findChild<QCheckBox *>(QLatin1String(name));
+        };
+        const auto count = [&] {
+            return dialog->findChild<QLabel *>(QStringLiteral("ShownCount"))->text();
+        };
+        QCOMPARE(count(), QStringLiteral("显示 6 / 6"));
+        switchNamed("GoodFigures")->click();
         QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
-                 QStringList({ QStringLiteral("曾子涵"), QStringLiteral("陈乐") }));
-        QVERIFY(dialog->windowTitle().contains(QStringLiteral("2 / 4")));
-        commonOnlySwitch(*dialog)->click();
-        QCOMPARE(shownRows(*dialog).rowCount(), 4);
+                 QStringList({ QStringLiteral("王子轩"), QStringLiteral("王子文") }));
+        QCOMPARE(count(), QStringLiteral("显示 2 / 6；人格地格总格吉 去掉 4"));
+        switchNamed("GoodTalents")->click();
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
+                 QStringList(QStringLiteral("王子文")));
+        QCOMPARE(count(), QStringLiteral("显示 1 / 6；人格地格总格吉 去掉 4，三才吉 去掉 2"));
+        switchNamed("GoodFigures")->click();
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
+                 QStringList({ QStringLiteral("王轩子"), QStringLiteral("王子锦"),
+                               QStringLiteral("王子涵"), QStringLiteral("王子文") }));
+        QVERIFY(switchNamed("GoodFigures")->toolTip().contains(QStringLiteral("人格、地格、总格")));
     }
 
     // 李子衿: 青青子衿, 人格 10 凶. 王子衿: 人7 地13 总17. 范统: 饭桶. 李明: none of these.
@@ -245,10 +303,10 @@ private Q_SLOTS:
         table->setSelectionMode(QAbstractItemView::MultiSelection);
         table->selectRow(1); // 王䶮, not common
         table->selectRow(3); // 陈乐
-        commonOnlySwitch(*dialog)->click();
+        toggleCommonOnly(*dialog);
         QCOMPARE(selectedNames(), QStringList(QStringLiteral("陈乐")));
         QCOMPARE(table->selectionModel()->selectedRows().front().row(), 1);
-        commonOnlySwitch(*dialog)->click();
+        toggleCommonOnly(*dialog);
         QCOMPARE(selectedNames(), QStringList(QStringLiteral("陈乐")));
         QCOMPARE(table->selectionModel()->selectedRows().front().row(), 3);
     }
@@ -282,7 +340,7 @@ private Q_SLOTS:
     void exportButtonWritesTheRowsShown()
     {
         const auto dialog = dialogOf(QStringLiteral("曾子涵 王䶮 李雨晓 陈乐"));
-        commonOnlySwitch(*dialog)->click();
+        toggleCommonOnly(*dialog);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("名字.csv"));
 

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+// Any text as a table's names and any filter: no crash, and every name the filter keeps
+// passes each part of it, checked here on the analysis apart from the filter's own code.
+#include "FuzzCheck.h"
+#include "chardata/NameAnalysis.h"
+#include "chardata/NameFilter.h"
+#include "chardata/NameText.h"
+
+#include <algorithm>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <string>
+
+namespace {
+
+using chardata::Luck;
+using chardata::NameAnalysis;
+using chardata::NameFilter;
+
+// A box's text holds any UTF-16 units; a lone surrogate reads as U+FFFD, as Qt reads it.
+std::u32string decode(std::u16string_view units)
+{
+    std::u32string text;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i];
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00
+            && units[i + 1] < 0xE000) {
+            text += char32_t(0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            text += unit >= 0xD800 && unit < 0xE000 ? U'\uFFFD' : char32_t(unit);
+        }
+    }
+    return text;
+}
+
+// A few characters, mostly Han ones, so that they meet the names' characters.
+std::u32string someCharacters(FuzzedDataProvider &input)
+{
+    std::u32string characters;
+    for (int n = input.ConsumeIntegralInRange(0, 4); n > 0; --n)
+        characters += input.ConsumeBool() ? input.ConsumeIntegralInRange<char32_t>(0x4E00, 0x9FFF)
+                                          : input.ConsumeIntegralInRange<char32_t>(0, 0x10FFFF);
+    return characters;
+}
+
+NameFilter anyFilter(FuzzedDataProvider &input, std::size_t nameLength)
+{
+    NameFilter filter;
+    filter.avoided = someCharacters(input);
+    filter.required = someCharacters(input);
+    if (input.ConsumeBool()) {
+        const auto patterns = chardata::tonePatterns(nameLength);
+        if (!patterns.empty())
+            filter.tones =
+                patterns[input.ConsumeIntegralInRange<std::size_t>(0, patterns.size() - 1)];
+    }
+    filter.strokeCounting = input.ConsumeBool() ? chardata::StrokeCounting::Kangxi
+                                                : chardata::StrokeCounting::Simplified;
+    filter.minimumStrokes = input.ConsumeIntegralInRange(0, 64);
+    filter.maximumStrokes = input.ConsumeIntegralInRange(0, 64);
+    filter.highestLevel = input.ConsumeIntegralInRange(0, 2);
+    filter.goodFigures = input.ConsumeBool();
+    filter.goodTalents = input.ConsumeBool();
+    filter.withSource = input.ConsumeBool();
+    filter.noHomophoneWarning = input.ConsumeBool();
+    return filter;
+}
+
+bool anyOf(std::u32string_view given, std::u32string_view characters)
+{
+    return std::any_of(given.begin(), given.end(), [&](char32_t character) {
+        return characters.find(character) != std::u32string_view::npos;
+    });
+}
+
+void checkKept(const NameFilter &filter, const NameAnalysis &name)
+{
+    const std::u32string_view given = name.name.view().substr(name.surnameLength);
+    FUZZ_CHECK(!anyOf(given, filter.avoided));
+    FUZZ_CHECK(filter.required.empty() || anyOf(given, filter.required));
+    if (!filter.tones.empty()) {
+        FUZZ_CHECK(filter.tones.size() == name.characters.size());
+        for (std::size_t i = 0; i < filter.tones.size(); ++i)
+            FUZZ_CHECK(chardata::toneClass(name.characters[i]) == filter.tones[i]);
+    }
+    for (std::size_t i = name.surnameLength; i < name.characters.size(); ++i) {
+        const auto &info = name.characters[i].info;
+        const int strokes = filter.strokeCounting == chardata::StrokeCounting::Kangxi
+            ? info.kangxiStrokes
+            : info.strokes;
+        FUZZ_CHECK(!filter.minimumStrokes || strokes >= filter.minimumStrokes);
+        FUZZ_CHECK(!filter.maximumStrokes || strokes <= filter.maximumStrokes);
+    }
+    FUZZ_CHECK(!filter.highestLevel || name.rarestLevel <= filter.highestLevel);
+    const auto &grids = name.grids;
+    FUZZ_CHECK(!filter.goodFigures
+               || (grids && grids->person.luck == Luck::Good && grids->earth.luck == Luck::Good
+                   && grids->total.luck == Luck::Good));
+    FUZZ_CHECK(!filter.goodTalents || (grids && grids->talents->luck == Luck::Good));
+    FUZZ_CHECK(!filter.withSource || !name.sources.empty());
+    FUZZ_CHECK(!filter.noHomophoneWarning || name.homophoneWarnings.empty());
+}
+
+// What the table and the card show of every name.
+void showAll(const NameAnalysis &name)
+{
+    const std::u32string_view given = name.name.view().substr(name.surnameLength);
+    std::size_t shown = name.pinyin().size() + name.toneNumbers().size() + name.strokeList().size()
+        + name.kangxiStrokeList().size() + name.levelText().size() + name.notesText().size();
+    if (name.grids)
+        shown += name.grids->figuresText().size() + name.grids->talentsText().size();
+    for (const auto &source : name.sources) {
+        const std::u32string_view line = source.sentence();
+        FUZZ_CHECK(source.first < source.second && source.second < line.size());
+        FUZZ_CHECK(line[source.first] == given[0] && line[source.second] == given[1]);
+        shown += source.citation().size();
+    }
+    FUZZ_CHECK(shown > 0);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const std::size_t nameLength = input.ConsumeIntegralInRange<std::size_t>(0, 5);
+    const std::size_t surnameLength = input.ConsumeIntegralInRange<std::size_t>(0, 3);
+    const NameFilter filter = anyFilter(input, nameLength);
+    const std::string bytes = input.ConsumeRemainingBytesAsString();
+    std::u16string units(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i)
+        units[i] = char16_t(std::uint8_t(bytes[2 * i]) | std::uint8_t(bytes[2 * i + 1]) << 8);
+
+    for (const auto &span : chardata::splitNames(units, nameLength)) {
+        const NameAnalysis name = chardata::analyzeName(
+            decode(std::u16string_view(units).substr(span.start, span.length)), surnameLength);
+        showAll(name);
+        if (filter.accepts(name))
+            checkKept(filter, name);
+    }
+    return 0;
+}
