@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/namecard/NameTableDialog.h"
 
+#include "ui/namecard/FrozenNameColumn.h"
 #include "ui/namecard/NameCardText.h"
 #include "ui/namecard/NameCellDelegate.h"
 #include "ui/namecard/NameFilterBar.h"
@@ -23,20 +24,11 @@
 
 namespace {
 
-// Column widths from typical contents: measuring 20,000 rows would take longer than
-// building them. The notes column takes the rest.
-const char16_t *const columnSamples[NameTableModel::ColumnCount - 1] = {
-    u"欧阳子涵　",
-    u"ōu yáng zǐ hán　",
-    u"1 2 3 2　",
-    u"15+17+13+11=56　",
-    u"15+17+13+11=56　",
-    u"表外　",
-    u"天32 人20 地13 外25 总45　",
-    u"金水火（半吉）　",
-    u"出处数　",
-    u"诗经·国风·郑风·子衿　",
-};
+// Columns are sized to what they hold in this many rows: measuring 20,000 rows would take
+// longer than building them.
+constexpr int rowsMeasured = 200;
+// A column wider than this many characters is cut, its full text in the cell's tooltip.
+constexpr int widestColumn = 24;
 
 } // namespace
 
@@ -69,11 +61,14 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    for (int column = 0; column < NameTableModel::ColumnCount - 1; ++column) {
-        const QString sample = QString::fromUtf16(columnSamples[column]);
-        m_table->setColumnWidth(column, m_table->fontMetrics().horizontalAdvance(sample));
-    }
+    m_table->horizontalHeader()->setResizeContentsPrecision(rowsMeasured);
+    m_table->resizeColumnsToContents();
+    const int widest = m_table->fontMetrics().horizontalAdvance(QString(widestColumn, u'字'));
+    for (int column = 0; column < NameTableModel::ColumnCount; ++column)
+        m_table->setColumnWidth(column, std::min(m_table->columnWidth(column), widest));
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // By pixels, so that no column stays hidden under the names kept in view at the left.
+    m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
     m_export->setObjectName(QStringLiteral("Export"));
     // Enter ends a filter field; in a dialog it would also press the first button.
@@ -121,6 +116,7 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     layout->addWidget(m_filterBar);
     layout->addWidget(splitter, 1);
     layout->addLayout(controls);
+    new FrozenNameColumn(m_table); // once the table is set up
     resize(900, 560);
     updateCount();
 }
