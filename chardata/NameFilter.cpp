@@ -39,14 +39,14 @@ bool strokesWithin(const NameAnalysis &name, const NameFilter &filter)
     return true;
 }
 
-bool goodFigures(const NameAnalysis &name)
+bool figuresGood(const NameAnalysis &name)
 {
     const auto &grids = name.grids;
     return grids && grids->person.luck == Luck::Good && grids->earth.luck == Luck::Good
         && grids->total.luck == Luck::Good;
 }
 
-bool goodTalents(const NameAnalysis &name)
+bool talentsGood(const NameAnalysis &name)
 {
     return name.grids && name.grids->talents->luck == Luck::Good;
 }
@@ -102,9 +102,9 @@ bool NameFilter::passes(FilterPart part, const NameAnalysis &name) const
     case FilterPart::Level:
         return name.rarestLevel <= highestLevel;
     case FilterPart::GoodFigures:
-        return goodFigures(name);
+        return figuresGood(name);
     case FilterPart::GoodTalents:
-        return goodTalents(name);
+        return talentsGood(name);
     case FilterPart::WithSource:
         return !name.sources.empty();
     case FilterPart::NoHomophoneWarning:

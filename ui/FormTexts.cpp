@@ -36,7 +36,8 @@ QString statement()
 QStringList bannerLines()
 {
     return { QStringLiteral(u"<Center>『Velquor』  助你称心！"), QString(),
-             QStringLiteral(u"<Center>Velquor ") + QString::fromUtf16(readMore) };
+             // Shorter than the statement's: the banner is 296 px wide.
+             QStringLiteral(u"<Center>Velquor 说明与反馈：见 README.md") };
 }
 
 QStringList elementItems()

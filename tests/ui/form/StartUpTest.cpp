@@ -256,7 +256,7 @@ void StartUpTest::textsFontsAndColours()
     QCOMPARE(banner.at(0), QStringLiteral("<Center>『Velquor』  助你称心！"));
     QCOMPARE(banner.at(1), QString());
     QVERIFY(banner.at(2).contains(QStringLiteral("Velquor")));
-    QVERIFY(banner.at(2).endsWith(QStringLiteral("说明与问题反馈：见软件附带的 README.md")));
+    QVERIFY(banner.at(2).endsWith(QStringLiteral("说明与反馈：见 README.md")));
     QVERIFY(!statement.contains(u'@') && !banner.at(2).contains(u'@')); // no invented contact
     QCOMPARE(form->AAFadeText1->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     QCOMPARE(form->AAFadeText1->font().pixelSize(), 14);

@@ -13,10 +13,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -311,16 +313,46 @@ private Q_SLOTS:
         QCOMPARE(table->selectionModel()->selectedRows().front().row(), 3);
     }
 
+    // Scrolled to its last columns, the table keeps the names at its left, in its order, and
+    // a row picked there is picked in the table.
+    void namesStayInViewWhenTheTableScrolls()
+    {
+        const auto dialog = dialogOf(QStringLiteral("李子衿 王依依 张伟"));
+        dialog->resize(500, 300);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QTableView *table = tableOf(*dialog);
+        const auto *names = dialog->findChild<QTableView *>(QStringLiteral("NameColumn"));
+        QVERIFY(names);
+        const QString longestName = QStringLiteral("李子衿");
+        QVERIFY(table->columnWidth(NameTableModel::Name)
+                >= table->fontMetrics().horizontalAdvance(longestName));
+        table->sortByColumn(NameTableModel::Name, Qt::DescendingOrder);
+        QScrollBar *across = table->horizontalScrollBar();
+        across->setValue(across->maximum());
+        QVERIFY(across->value() > 0);
+        QVERIFY(table->visualRect(table->model()->index(0, NameTableModel::Name)).right() < 0);
+        QVERIFY(names->isVisible());
+        QCOMPARE(names->geometry().left(), table->verticalHeader()->width() + table->frameWidth());
+        QCOMPARE(names->indexAt(QPoint(2, 2)).data().toString(),
+                 column(shownRows(*dialog), NameTableModel::Name).front());
+        QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                          names->visualRect(names->model()->index(1, 0)).center());
+        QVERIFY(table->selectionModel()->isRowSelected(1));
+    }
+
     void csvHoldsTheShownRowsInUtf8WithByteOrderMark()
     {
         const auto dialog = dialogOf(QStringLiteral("陈乐 王䶮 张,\"三\""));
         tableOf(*dialog)->sortByColumn(NameTableModel::Strokes, Qt::DescendingOrder);
         const QByteArray expected = QByteArray("\xEF\xBB\xBF")
             + QStringLiteral("名字,拼音,声调,笔画,康熙笔画,字级,五格,三才,出处数,出处,提示\r\n"
-                             "王䶮,wáng yǎn,2 3,4+9=13,4+20=24,三级,天5 人24 地21 外2 总24,"
+                             "王䶮,wáng yǎn,2 3,4+9=13,4+20=24,三级,天5（吉） 人24（吉） "
+                             "地21（吉） 外2（凶） 总24（吉）,"
                              "土火木（吉）,0,,"
                              "“䶮”是三级字，可能难以在户籍、银行系统中录入\r\n"
-                             "陈乐,chén lè,2 4,7+5=12,16+15=31,一级,天17 人31 地16 外2 总31,"
+                             "陈乐,chén lè,2 4,7+5=12,16+15=31,一级,天17（吉） 人31（吉） "
+                             "地16（吉） 外2（凶） 总31（吉）,"
                              "金木土（凶）,0,,多音字：乐（lè、yuè）\r\n"
                              "\"张,\"\"三\"\"\",zhāng ? ? sān ?,1 ? ? 1 ?,7+?+?+3+?=10,"
                              "11+?+?+3+?=14,表外,,,0,,"
