@@ -8,8 +8,10 @@ only on the input files, so running it again gives the same bytes.
 Each Kangxi count is checked against where the Kangxi dictionary prints the form it was
 counted from: the dictionary groups its entries by radical and then by residual strokes,
 so the entries printed just before and after a character tell its residual strokes as
-the dictionary's own glyph has them. A count that disagrees with its place stops the
-run until data/kangxi-overrides.tsv settles it.
+the dictionary's own glyph has them. A form the dictionary has no entry for is printed
+under a glyph variant (研 as 硏), and naming books count that printed form. A count that
+disagrees with its place or with its printed form stops the run until
+data/kangxi-overrides.tsv settles it.
 
     python3 tools/hanzi_table.py [--unihan DIR] [--radicals FILE]
                                  [--overrides FILE] [--output FILE]
@@ -38,6 +40,7 @@ UNIHAN_FILES = (
 FIELDS = {
     "kGB0", "kTGH", "kTGHZ2013", "kXHC1983", "kMandarin", "kHanyuPinyin",
     "kTotalStrokes", "kRSUnicode", "kRSKangXi", "kTraditionalVariant", "kKangXi",
+    "kZVariant", "kSemanticVariant",
 }
 
 # Entries printed on each side of a character that must share one radical and one residual
@@ -168,8 +171,15 @@ def traditional_form(char, fields):
     return others[0] if others else char
 
 
+def has_entry(fields):
+    """Whether the dictionary prints the character as an entry of its own: kKangXi's last
+    digit is 0 for one, 1 for a character only placed where it would stand."""
+    return fields.get("kKangXi", "").endswith("0") and "kRSKangXi" in fields
+
+
 class PlacementError(ValueError):
-    """Kangxi counts that disagree with where the dictionary prints the form."""
+    """Kangxi counts that disagree with where the dictionary prints the form, or with the
+    form it prints instead."""
 
 
 class Placement:
@@ -179,17 +189,16 @@ class Placement:
 
     def __init__(self, unihan):
         self.entries = sorted(
-            (fields["kKangXi"], char) for char, fields in unihan.items()
-            if fields.get("kKangXi", "").endswith("0") and "kRSKangXi" in fields)
+            (fields["kKangXi"], char) for char, fields in unihan.items() if has_entry(fields))
         self.places = [place for place, _ in self.entries]
         self.unihan = unihan
 
     def residual(self, char):
         """The residual strokes the dictionary's neighbours of `char` agree on, when they
         share its radical; None when it has no entry or the neighbours differ."""
-        place = self.unihan.get(char, {}).get("kKangXi", "")
-        if not place.endswith("0") or "kRSKangXi" not in self.unihan[char]:
+        if not has_entry(self.unihan.get(char, {})):
             return None
+        place = self.unihan[char]["kKangXi"]
         first = bisect.bisect_left(self.places, place)
         after = bisect.bisect_right(self.places, place)
         before = self.entries[max(0, first - PLACEMENT_NEIGHBOURS):first]
@@ -203,6 +212,31 @@ class Placement:
         return next(iter(counts))[1]
 
 
+def glyph_variants(fields):
+    """The same character in other glyphs: kZVariant, and the semantic variants Unihan
+    takes from the Hong Kong glyph standard (為 爲), not those of other meanings."""
+    variants = [v.split("<")[0] for v in fields.get("kZVariant", "").split()]
+    variants += [v.split("<")[0] for v in fields.get("kSemanticVariant", "").split()
+                 if "kHKGlyph" in v]
+    return [code_to_char(v) for v in dict.fromkeys(variants)]
+
+
+def printed_counts(form, unihan, placement):
+    """[(variant, Kangxi strokes)] for each glyph variant the dictionary prints in place of
+    `form`, when it has no entry of its own; the variant's place gives its residual where
+    the place tells one."""
+    if "kKangXi" not in unihan[form] or has_entry(unihan[form]):
+        return []
+    counts = []
+    for variant in glyph_variants(unihan[form]):
+        if variant in unihan and has_entry(unihan[variant]):
+            radical, residual = radical_and_residual(unihan[variant])
+            placed = placement.residual(variant)
+            counts.append((variant, radical_strokes(radical)
+                           + (residual if placed is None else placed)))
+    return counts
+
+
 def counted_form(char, unihan):
     """The form the rule counts: the traditional form when Unihan has its radical."""
     form = traditional_form(char, unihan[char])
@@ -213,17 +247,23 @@ def counted_form(char, unihan):
 
 def kangxi_strokes(char, unihan, overrides, placement):
     """(Kangxi strokes, what they were counted from: the form used, or "override", the
-    Kangxi radical of the form counted), and the count the dictionary's placement gives
-    when it disagrees (else None)."""
+    Kangxi radical of the form counted), and what the dictionary gives instead when it
+    disagrees: its placement's count or the count of the form it prints (else None)."""
     if char in overrides:
         strokes, form = overrides[char]
         fields = unihan.get(form, unihan[char])
         return strokes, "override", radical_and_residual(fields)[0], None
     form = counted_form(char, unihan)
     radical, residual = radical_and_residual(unihan[form])
+    strokes = radical_strokes(radical) + residual
     placed = placement.residual(form)
-    disagreement = None if placed in (None, residual) else radical_strokes(radical) + placed
-    return radical_strokes(radical) + residual, form, radical, disagreement
+    if placed not in (None, residual):
+        return strokes, form, radical, f"placed as {radical_strokes(radical) + placed}"
+    printed = printed_counts(form, unihan, placement)
+    if printed and strokes not in (count for _, count in printed):
+        described = ", ".join(f"{variant} {count}" for variant, count in printed)
+        return strokes, form, radical, f"printed as {described}"
+    return strokes, form, radical, None
 
 
 def gb_level(fields):
@@ -253,10 +293,10 @@ def build_rows(unihan, radicals, overrides):
     for char in sorted(members):
         fields = unihan[char]
         readings, source = readings_of(fields)
-        kangxi, basis, kangxi_radical, placed = kangxi_strokes(char, unihan, overrides,
-                                                               placement)
-        if placed is not None:
-            unsettled.append(f"{char} ({basis}) {kangxi}, placed as {placed}")
+        kangxi, basis, kangxi_radical, instead = kangxi_strokes(char, unihan, overrides,
+                                                                placement)
+        if instead is not None:
+            unsettled.append(f"{char} ({basis}) {kangxi}, {instead}")
         radical = fields["kRSUnicode"].split(" ")[0].split(".")[0]
         number = tgh_number(fields)
         rows.append((
@@ -266,7 +306,8 @@ def build_rows(unihan, radicals, overrides):
             str(number), str(tgh_level(number)), str(kangxi_radical),
         ))
     if unsettled:
-        raise PlacementError("Kangxi counts that disagree with the dictionary's placement; "
+        raise PlacementError("Kangxi counts that disagree with the dictionary's placement or "
+                             "printed form; "
                              "settle them in kangxi-overrides.tsv: " + "; ".join(unsettled))
     return rows
 

@@ -70,6 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Known { U'节', { "jié", "jiē" }, 5, 15, 1 }, // 節 as the dictionary prints it
                     Known { U'暑', { "shǔ" }, 12, 13, 1 }, // 者 9 in the dictionary's glyph
                     Known { U'净', { "jìng" }, 8, 12, 1 }, // 淨, not the rare 凈
+                    // no entry of their own: the glyph the dictionary prints is counted
+                    Known { U'研', { "yán" }, 9, 11, 1 }, // 硏, 石 5 + 幵 6
+                    Known { U'郎', { "láng", "làng" }, 8, 14, 1 }, // 郞, 邑 7 + 良 7
+                    Known { U'绪', { "xù" }, 11, 15, 1 }, // 緖, 者 9
+                    Known { U'为', { "wèi", "wéi" }, 4, 12, 1 }, // 爲, 爪 4 + 8
                     Known { U'坂', { "bǎn" }, 7, 7, 2 }, // its own entry, not 阪
                     Known { U'张', { "zhāng" }, 7, 11, 1 }, // 張
                     Known { U'伟', { "wěi" }, 6, 11, 1 }, // 偉

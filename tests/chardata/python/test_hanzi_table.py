@@ -172,6 +172,45 @@ class Placement(unittest.TestCase):
                                        *self.NEIGHBOURS), 9)
 
 
+class PrintedForm(unittest.TestCase):
+    def test_a_form_without_an_entry_counts_as_its_printed_glyph_variant(self):
+        yan = {"kKangXi": "0828.241", "kRSKangXi": "112.6", "kZVariant": "U+784F"}
+        printed_yan = {"kKangXi": "0830.080", "kRSKangXi": "112.6"}
+        wei = {"kKangXi": "0669.101", "kRSKangXi": "86.5",
+               "kSemanticVariant": "U+7232<kHKGlyph U+4F2A<kMatthews"}
+        cases = [
+            ("z-variant printed", "研", {"研": yan, "硏": printed_yan}, [("硏", 11)]),
+            ("Hong Kong glyph variant printed; the other meaning's variant is not",
+             "為", {"為": wei, "爲": {"kKangXi": "0689.130", "kRSKangXi": "87.8"},
+                    "伪": {"kKangXi": "0100.010", "kRSKangXi": "9.4"}}, [("爲", 12)]),
+            ("an entry of its own", "研", {"研": dict(yan, kKangXi="0828.240"),
+                                          "硏": printed_yan}, []),
+            ("the variant is not printed either", "研",
+             {"研": yan, "硏": dict(printed_yan, kKangXi="0830.081")}, []),
+            ("no place in the dictionary", "研", {"研": {"kRSKangXi": "112.6",
+                                                   "kZVariant": "U+784F"},
+                                            "硏": printed_yan}, []),
+        ]
+        for name, form, unihan, printed in cases:
+            with self.subTest(name):
+                placement = hanzi_table.Placement(unihan)
+                self.assertEqual(hanzi_table.printed_counts(form, unihan, placement), printed)
+
+    def test_a_count_unlike_the_printed_forms_stops_the_run_until_settled(self):
+        unihan = {
+            "郎": {"kGB0": "3249", "kRSUnicode": "163.6", "kTotalStrokes": "8",
+                  "kKangXi": "1271.121", "kRSKangXi": "163.6", "kZVariant": "U+90DE"},
+            "郞": {"kRSUnicode": "163.7", "kTotalStrokes": "9", "kKangXi": "1272.020",
+                  "kRSKangXi": "163.7"},
+        }
+        with self.assertRaisesRegex(hanzi_table.PlacementError,
+                                    "郎 \\(郎\\) 13, printed as 郞 14"):
+            hanzi_table.build_rows(unihan, {}, {})
+        rows = hanzi_table.build_rows(unihan, {}, {"郎": (14, "郞")})
+        self.assertEqual([(r[1], r[5], r[6], r[12]) for r in rows],
+                         [("郎", "14", "override", "163")])
+
+
 class Rules(unittest.TestCase):
     def test_radical_strokes_at_each_boundary(self):
         cases = [(1, 1), (6, 1), (7, 2), (29, 2), (30, 3), (61, 4), (85, 4), (96, 5),
