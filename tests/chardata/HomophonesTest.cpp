@@ -70,6 +70,7 @@ const Case plainNames[] = {
     { U"周杰", 1, {} },   { U"王玲", 1, {} },   { U"吴慧", 1, {} },   { U"黄燕", 1, {} },
     { U"李思雨", 1, {} }, { U"王凌薇", 1, {} }, { U"张晓雪", 1, {} }, { U"李志明", 1, {} },
     { U"刘佳琪", 1, {} }, { U"刘吉", 1, {} }, // 留级 is left out: it caught most 刘 names
+    { U"李子衿", 1, {} }, // 青青子衿 is heard before 自尽, which is left out
 };
 
 // The decisions on common given names that sound near an unwelcome word.
