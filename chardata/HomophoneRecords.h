@@ -18,7 +18,7 @@ struct UnwelcomeWord {
     std::string_view reading;
     std::string_view word;
     std::string_view tones; // one digit per syllable, 0 for the neutral tone
-    std::string_view reason;
+    std::string_view category; // 死亡, 疾病, ... as data/unwelcome-words.tsv names them
 };
 
 std::span<const WordGroup> commonWords(); // in reading order

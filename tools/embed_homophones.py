@@ -17,7 +17,7 @@ import sys
 import pinyin
 from embed_chardata import data_lines, literal, readings_of, records
 
-REASONS = ("疾病", "身体", "辱骂", "死亡", "嘲讽", "不雅", "不吉")
+CATEGORIES = ("死亡", "疾病", "身体", "排泄", "性", "辱骂", "犯罪", "品德", "灾祸", "嘲笑")
 WORD_LENGTHS = (2, 3)
 
 
@@ -45,23 +45,25 @@ def check_reading(word, syllables, readings):
 
 
 def unwelcome(text, readings):
-    """[(reading, word, tones, reason)] in the program's order, the reading spelt as the
+    """[(reading, word, tones, category)] in the program's order, the reading spelt as the
     word list spells it and the tones as digits, 0 for the neutral tone."""
     lines = data_lines(text)
-    if next(lines) != ["word", "reading", "reason"]:
-        raise ValueError("the unwelcome list needs the columns word, reading, reason")
+    if next(lines) != ["word", "reading", "category", "reason"]:
+        raise ValueError("the unwelcome list needs the columns word, reading, category, reason")
     entries, seen = [], set()
-    for word, spoken, reason in lines:
+    for word, spoken, category, reason in lines:
         if word in seen:
             raise ValueError(f"{word} is listed twice")
-        if reason not in REASONS:
-            raise ValueError(f"{word}: unknown reason {reason}")
+        if category not in CATEGORIES:
+            raise ValueError(f"{word}: unknown category {category}")
+        if not reason:
+            raise ValueError(f"{word}: a reason is needed")
         seen.add(word)
         syllables = spoken.split(" ")
         check_reading(word, syllables, readings)
         key = " ".join(pinyin.word_list_spelling(s) for s in syllables)
         tones = "".join(str(pinyin.tone(s)) for s in syllables)
-        entries.append((key, word, tones, reason))
+        entries.append((key, word, tones, category))
     return sorted(entries, key=lambda e: (e[0], e[1].encode("utf-8")))
 
 
@@ -79,8 +81,8 @@ def source(groups, unwanted):
     out = OPENING.splitlines() + ["constexpr WordGroup wordTable[] = {"]
     out += [f"    {{{literal(reading)}, {literal(words)}}}," for reading, words in groups]
     out += ["};", "", "constexpr UnwelcomeWord unwelcomeTable[] = {"]
-    out += [f"    {{{literal(key)}, {literal(word)}, {literal(tones)}, {literal(reason)}}},"
-            for key, word, tones, reason in unwanted]
+    out += [f"    {{{literal(key)}, {literal(word)}, {literal(tones)}, {literal(category)}}},"
+            for key, word, tones, category in unwanted]
     out += ["};", "", "} // namespace", ""]
     for function, table in (("WordGroup> commonWords", "wordTable"),
                             ("UnwelcomeWord> unwelcomeWords", "unwelcomeTable")):

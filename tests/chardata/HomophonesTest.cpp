@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "chardata/CharInfo.h"
+#include "chardata/HomophoneRecords.h"
 #include "chardata/NameAnalysis.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
+#include <span>
 
 using chardata::analyzeName;
 using chardata::NoteKind;
@@ -50,6 +54,33 @@ const Case cases[] = {
     { U"王A", 1, {} }, // a character without a reading is never heard
 };
 
+// Joke names every listener knows, each heard one of the three ways.
+const Case jokes[] = {
+    { U"范剑", 1, { "谐音：犯贱（同音）" } },   { U"庞光", 1, { "谐音：膀胱（同音）" } },
+    { U"赵思琪", 1, { "谐音：找死（近音）" } }, { U"黄荃", 1, { "谐音：黄泉（同音）" } },
+    { U"吴池", 1, { "谐音：无耻（近音）" } },   { U"夏建华", 1, { "谐音：下贱（同音）" } },
+    { U"秦惠", 1, { "谐音：秦桧（同音）" } },   { U"王钰楠", 1, { "谐音：遇难（近音）" } },
+    { U"刘瑶菁", 1, { "谐音：妖精（近音）" } },
+};
+
+// Names parents give every day, each sounding near some word, that stay quiet.
+const Case plainNames[] = {
+    { U"张伟", 1, {} },   { U"王芳", 1, {} },   { U"李娜", 1, {} },   { U"刘洋", 1, {} },
+    { U"陈静", 1, {} },   { U"杨帆", 1, {} },   { U"赵敏", 1, {} },   { U"吴婷", 1, {} },
+    { U"周杰", 1, {} },   { U"王玲", 1, {} },   { U"吴慧", 1, {} },   { U"黄燕", 1, {} },
+    { U"李思雨", 1, {} }, { U"王凌薇", 1, {} }, { U"张晓雪", 1, {} }, { U"李志明", 1, {} },
+    { U"刘佳琪", 1, {} }, { U"刘吉", 1, {} }, // 留级 is left out: it caught most 刘 names
+    { U"李子衿", 1, {} }, // 青青子衿 is heard before 自尽, which is left out
+};
+
+// The decisions on common given names that sound near an unwelcome word.
+const Case decided[] = {
+    // 晦气 is said every day as a curse, and no common word reads hui qi: 慧琪 is told.
+    { U"王慧琪", 1, { "谐音：晦气（近音）" } },
+    // wen yi is heard first as 文艺, and 瘟疫 warned on most 雯 and 文 names: left out.
+    { U"李雯怡", 1, {} },
+};
+
 TEST(Homophones, WarnsOfUnwelcomeWordsTheNameSoundsLike)
 {
     for (const Case &c : cases) {
@@ -57,6 +88,41 @@ TEST(Homophones, WarnsOfUnwelcomeWordsTheNameSoundsLike)
         const std::string label(name.pinyin());
         EXPECT_THAT(warnings(name), ElementsAreArray(c.warnings)) << label;
         EXPECT_EQ(name.hasHomophoneWarning(), !c.warnings.empty()) << label;
+    }
+}
+
+TEST(Homophones, JokeNamesWarnAndEverydayNamesStayQuiet)
+{
+    for (const auto &table : { std::span<const Case>(jokes), std::span<const Case>(plainNames),
+                               std::span<const Case>(decided) }) {
+        for (const Case &c : table) {
+            const auto name = analyzeName(c.name, c.surnameLength);
+            EXPECT_THAT(warnings(name), ElementsAreArray(c.warnings)) << name.pinyin();
+        }
+    }
+}
+
+// Every word of the list can be heard: a name of characters whose usual readings spell the
+// word's syllables, heard whole, warns of it. Catches a reading no character is read with.
+TEST(Homophones, EveryUnwelcomeWordWarnsOfItselfInAName)
+{
+    std::map<std::string_view, char32_t> readAs; // a character usually read so, per spelling
+    for (char32_t code = 0x4E00; code <= 0x9FFF; ++code) {
+        const auto info = chardata::lookup(code);
+        if (info.known())
+            readAs.emplace(chardata::syllable(info.readings.number(0)).spelling, code);
+    }
+    for (const auto &entry : chardata::detail::unwelcomeWords()) {
+        std::u32string name;
+        for (std::string_view rest = entry.reading; !rest.empty();) {
+            const std::size_t end = std::min(rest.find(' '), rest.size());
+            const auto found = readAs.find(rest.substr(0, end));
+            name += found == readAs.end() ? U'?' : found->second;
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        const std::string expected = "谐音：" + std::string(entry.word) + "（";
+        EXPECT_THAT(warnings(analyzeName(name, 0)), Contains(testing::StartsWith(expected)))
+            << entry.word;
     }
 }
 
