@@ -136,7 +136,7 @@ void NameTableFiltersTest::reversedStrokeRangeIsSwappedWithAWord()
     maximum->setValue(2);
     QCOMPARE(shownNames(*table), QStringList());
     // Typed as a person types it, ended with Enter: 30 down to 2 means 2 to 30.
-    minimum->lineEdit()->selectAll();
+    minimum->selectAll();
     QTest::keyClicks(minimum, QStringLiteral("30"));
     QTest::keyClick(minimum, Qt::Key_Return);
     QCOMPARE(minimum->value(), 2);
