@@ -34,7 +34,7 @@ Syllable syllable(SyllableNumber number)
 }
 
 Readings::Readings(std::span<const SyllableNumber> numbers)
-    : m_syllables(numbers, SyllableOf {})
+    : m_numbers(numbers)
 {
 }
 

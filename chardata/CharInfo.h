@@ -3,8 +3,9 @@
 
 #include "chardata/Syllable.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <ranges>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -17,27 +18,56 @@ constexpr SyllableNumber noSyllable = UINT16_MAX;
 // The syllable of that number; a default Syllable for noSyllable.
 Syllable syllable(SyllableNumber number);
 
-struct SyllableOf {
-    Syllable operator()(SyllableNumber number) const { return syllable(number); }
-};
-
 // A character's readings, read in place from the embedded table: the name table looks up
 // every character of 20,000 names at once and keeps them all.
+// (A hand-made iterator rather than a transform_view: clang 14, which builds the fuzzers,
+// cannot compile libstdc++ 12's.)
 class Readings {
 public:
+    // Gives each number's syllable as it is visited.
+    class Iterator {
+    public:
+        using value_type = Syllable;
+        using difference_type = std::ptrdiff_t;
+        using iterator_concept = std::forward_iterator_tag;
+        using iterator_category = std::input_iterator_tag;
+
+        Iterator() = default;
+        explicit Iterator(const SyllableNumber *at)
+            : m_at(at)
+        {
+        }
+        Syllable operator*() const { return syllable(*m_at); }
+        Iterator &operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            const Iterator before = *this;
+            ++m_at;
+            return before;
+        }
+        friend bool operator==(Iterator, Iterator) = default;
+
+    private:
+        const SyllableNumber *m_at = nullptr;
+    };
+
     Readings() = default;
     explicit Readings(std::span<const SyllableNumber> numbers);
 
-    auto begin() const { return m_syllables.begin(); }
-    auto end() const { return m_syllables.end(); }
-    std::size_t size() const { return m_syllables.size(); }
-    bool empty() const { return m_syllables.empty(); }
-    Syllable operator[](std::size_t i) const { return m_syllables[i]; }
-    Syllable front() const { return m_syllables.front(); }
-    SyllableNumber number(std::size_t i) const { return m_syllables.base()[i]; }
+    Iterator begin() const { return Iterator(m_numbers.data()); }
+    Iterator end() const { return Iterator(m_numbers.data() + m_numbers.size()); }
+    std::size_t size() const { return m_numbers.size(); }
+    bool empty() const { return m_numbers.empty(); }
+    Syllable operator[](std::size_t i) const { return syllable(m_numbers[i]); }
+    Syllable front() const { return syllable(m_numbers.front()); }
+    SyllableNumber number(std::size_t i) const { return m_numbers[i]; }
 
 private:
-    std::ranges::transform_view<std::span<const SyllableNumber>, SyllableOf> m_syllables;
+    std::span<const SyllableNumber> m_numbers;
 };
 
 // What the embedded table knows of one character of GB2312 or of the 2013 standard
