@@ -28,7 +28,7 @@ namespace {
 // longer than building them.
 constexpr int rowsMeasured = 200;
 // A column wider than this many characters is cut, its full text in the cell's tooltip.
-constexpr int widestColumn = 24;
+constexpr int widestColumn = 34;
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QTextCursor>
+#include <QTableView>
 #include <QTimer>
 #include <QToolTip>
 #include <cstdio>
@@ -67,6 +68,9 @@ int main(int argc, char **argv)
         dialog->findChild<QLineEdit *>(QStringLiteral("AvoidedCharacters"))
             ->setText(QStringLiteral("乐鑫"));
         dialog->findChild<QCheckBox *>(QStringLiteral("NoHomophoneWarning"))->setChecked(true);
+        // The first row's card beside the table, as a double click shows it.
+        auto *table = dialog->findChild<QTableView *>(QStringLiteral("NameTable"));
+        Q_EMIT table->doubleClicked(table->model()->index(0, 0));
         QTimer::singleShot(500, [&, dialog] {
             failures +=
                 dialog->grab().save(folder.filePath(QStringLiteral("nametable.png"))) ? 0 : 1;
