@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
 """Writes data/classics.tsv, the lines of the classics that names are looked up in, from the
 npm package chinese-poetry: 诗经, 楚辞, 唐诗三百首 (converted to simplified characters with
-OpenCC's t2s) and 宋词三百首, split into sentences and clauses. Also writes the package's
-licence beside it. The output depends only on the package and OpenCC, so running it again
-gives the same bytes.
+OpenCC's t2s) and 宋词三百首, split into sentences and clauses, never across two lines of
+the package's texts: many lines (those of the 九歌) end without a mark. Also writes the
+package's licence beside it. The output depends only on the package and OpenCC, so running
+it again gives the same bytes.
 
     python3 tools/classics_table.py [--cache DIR] [--output FILE] [--licence FILE]
 """
@@ -19,7 +20,7 @@ import subprocess
 import sys
 import tarfile
 
-VERSION = 1
+VERSION = 2
 
 PACKAGE = "chinese-poetry"
 PACKAGE_VERSION = "2.0.1"
@@ -41,7 +42,7 @@ CLOSING_QUOTES = "”’」』"
 # The few half-width marks among the texts, read as the full-width ones.
 HALF_WIDTH = str.maketrans({"?": "？", "!": "！", ",": "，", ":": "：", ";": "；"})
 # Editors' notes in brackets, such as "(明年 一作：年年)", sometimes over a line break, are
-# not part of the text.
+# not part of the text; one over a line break leaves the break.
 NOTE = re.compile(r"[(（][^)）]*[)）]")
 # A character the editors could only describe, such as "[糹習]", stands as one unknown mark,
 # so the characters on either side do not read as neighbours.
@@ -50,12 +51,17 @@ UNKNOWN = "□"
 
 
 def clauses(text):
-    """The clauses of a text, each with its closing marks; an opening quote starts one."""
+    """The clauses of a text, each with its closing marks; an opening quote starts one, and
+    a line ends one."""
     result = []
     current = ""
     closed = False  # the current clause has reached its closing marks
     for char in text:
-        if char in OPENING_QUOTES:
+        if char == "\n":
+            if current:
+                result.append(current)
+            current, closed = "", False
+        elif char in OPENING_QUOTES:
             if current:
                 result.append(current)
             current, closed = char, False
@@ -74,16 +80,18 @@ def clauses(text):
 
 
 def sentences(text):
-    """[[clause, ...], ...]: a sentence ends with a clause closed by 。！？； or at the end."""
+    """[[clause, ...], ...]: a sentence ends with a clause closed by 。！？；, at the end of
+    a line or at the end."""
     result = []
-    current = []
-    for clause in clauses(text):
-        current.append(clause)
-        if any(char in SENTENCE_ENDS for char in clause):
+    for line in text.split("\n"):
+        current = []
+        for clause in clauses(line):
+            current.append(clause)
+            if any(char in SENTENCE_ENDS for char in clause):
+                result.append(current)
+                current = []
+        if current:
             result.append(current)
-            current = []
-    if current:
-        result.append(current)
     return result
 
 
@@ -92,10 +100,12 @@ def is_han(char):
 
 
 def clean(lines):
-    """The lines of one text as one string, without editors' notes, blanks or half-width marks."""
-    text = NOTE.sub("", "\n".join(lines))
+    """The lines of one text without editors' notes, blanks or half-width marks, joined by
+    line breaks; lines left empty are dropped."""
+    text = NOTE.sub(lambda note: "\n" if "\n" in note.group() else "", "\n".join(lines))
     text = DESCRIBED.sub(UNKNOWN, text)
-    return "".join(text.split()).translate(HALF_WIDTH)
+    kept = ("".join(line.split()) for line in text.split("\n"))
+    return "\n".join(line for line in kept if line).translate(HALF_WIDTH)
 
 
 def works(read, simplified):
@@ -111,13 +121,15 @@ def works(read, simplified):
             parts.append(poem["title"])
         result.append(("·".join(parts), clean(poem["content"])))
     tang = [poem for group in read(TANGSHI)["content"] for poem in group["content"]]
-    # One conversion for all: each string on a line of its own.
+    texts = [clean(poem["paragraphs"]).split("\n") for poem in tang]
+    # One conversion for all: each string, and each line of a text, on a line of its own.
     strings = []
-    for poem in tang:
-        strings += [poem["author"], poem["chapter"], clean(poem["paragraphs"])]
+    for poem, lines in zip(tang, texts):
+        strings += [poem["author"], poem["chapter"], *lines]
     converted = iter(simplified(strings))
-    for _ in tang:
-        author, title, text = next(converted), next(converted), next(converted)
+    for lines in texts:
+        author, title = next(converted), next(converted)
+        text = "\n".join(next(converted) for _ in lines)
         result.append((f"唐诗三百首·{author}《{title}》", text))
     for poem in read(SONGCI):
         result.append((f"宋词三百首·{poem['author']}《{poem['rhythmic']}》",

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <utility>
 
 using chardata::analyzeName;
 using chardata::ClassicSource;
@@ -77,6 +79,39 @@ TEST(ClassicSources, DoubledCharacterCountsOnlySideBySide)
     for (const auto &source : sources) {
         EXPECT_TRUE(source.adjacent);
         EXPECT_EQ(source.sentence().find(U"悠哉悠哉"), std::u32string_view::npos);
+    }
+}
+
+TEST(ClassicSources, NoPairAcrossTwoLinesOfTheSource)
+{
+    // Lines of the 九歌 end without a mark: 盍将把兮琼芳 | 蕙肴蒸兮兰藉 in 东皇太一 and
+    // 乐莫乐兮新相知 | 荷衣兮蕙带 in 少司命 are two lines each, so 芳蕙 and 知荷 are
+    // neighbours nowhere there; within one line, 琼芳 and 相知 are.
+    const auto sourceIn = [](const std::vector<ClassicSource> &sources,
+                             std::string_view work) -> const ClassicSource * {
+        const auto source =
+            std::find_if(sources.begin(), sources.end(),
+                         [&](const ClassicSource &s) { return s.citation() == work; });
+        return source == sources.end() ? nullptr : &*source;
+    };
+    const auto across = { std::pair { U"芳蕙", "楚辞·九歌·东皇太一" },
+                          std::pair { U"知荷", "楚辞·九歌·少司命" } };
+    for (const auto &[name, work] : across) {
+        const auto sources = chardata::classicSources(name);
+        EXPECT_FALSE(sourceIn(sources, work)) << work;
+        for (const auto &source : sources)
+            EXPECT_FALSE(source.adjacent) << source.citation();
+    }
+    const auto within = { std::tuple { U"琼芳", "楚辞·九歌·东皇太一",
+                                       std::u32string_view(U"瑶席兮玉瑱，盍将把兮琼芳") },
+                          std::tuple { U"相知", "楚辞·九歌·少司命",
+                                       std::u32string_view(U"悲莫悲兮生别离，乐莫乐兮新相知") } };
+    for (const auto &[name, work, line] : within) {
+        const auto sources = chardata::classicSources(name);
+        const ClassicSource *source = sourceIn(sources, work);
+        ASSERT_TRUE(source) << work;
+        EXPECT_TRUE(source->adjacent);
+        EXPECT_TRUE(source->sentence() == line) << work;
     }
 }
 

@@ -3,7 +3,7 @@
 rime-data-pinyin-simp (the candidates also from 百家姓 of the chinese-poetry package, npm
 pack, and OpenCC) and compares byte for byte.
 
-Exits 77 (skipped) only when the package, npm or opencc is not installed.
+Fails when the package, npm or opencc is not installed: scripts/deps.sh installs them.
 
     python3 check_homophones_regenerated.py [--cache DIR]
 """
@@ -29,12 +29,12 @@ def main(argv):
     parser.add_argument("--cache", help="where the package tarball is kept between runs")
     args = parser.parse_args(argv)
     if not os.path.exists(DICTIONARY):
-        print("skipped: Debian's rime-data-pinyin-simp is not installed")
-        return 77
+        print("Debian's rime-data-pinyin-simp is not installed: run scripts/deps.sh")
+        return 1
     missing = [tool for tool in ("npm", "opencc") if shutil.which(tool) is None]
     if missing:
-        print(f"skipped: {' and '.join(missing)} not installed")
-        return 77
+        print(f"{' and '.join(missing)} not installed: run scripts/deps.sh")
+        return 1
     with tempfile.TemporaryDirectory() as tmp:
         words = os.path.join(tmp, "homophone-words.tsv")
         made = os.path.join(tmp, "homophone-candidates.tsv")

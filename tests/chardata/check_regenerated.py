@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 """Regenerates the committed data from Debian's unicode-data and compares byte for byte.
 
-Exits 77 (skipped) only when the Unihan files are not installed.
+Fails when the Unihan files are not installed: scripts/deps.sh installs them.
 """
 
 import os
@@ -20,8 +20,8 @@ UNIHAN = "/usr/share/unicode/Unihan_Readings.txt"
 
 def main():
     if not (os.path.exists(UNIHAN) or os.path.exists(UNIHAN + ".bz2")):
-        print("skipped: Debian's unicode-data (the Unihan files) is not installed")
-        return 77
+        print("Debian's unicode-data (the Unihan files) is not installed: run scripts/deps.sh")
+        return 1
     with tempfile.TemporaryDirectory() as tmp:
         table = os.path.join(tmp, "hanzi.tsv")
         lists = os.path.join(tmp, "myini.ini")

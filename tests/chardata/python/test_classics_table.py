@@ -45,18 +45,41 @@ class Splitting(unittest.TestCase):
         self.assertEqual(classics_table.sentences("屈原曰：“吾宁悃悃款款，朴以忠乎？”"),
                          [["屈原曰：", "“吾宁悃悃款款，", "朴以忠乎？”"]])
 
+    def test_a_line_ends_its_clause_and_sentence_without_a_mark(self):
+        # The lines of the 九歌 end without a mark: joined, 琼芳 and 蕙肴 would be
+        # neighbours in one clause.
+        text = classics_table.clean(["瑶席兮玉瑱，盍将把兮琼芳", "蕙肴蒸兮兰藉，奠桂酒兮椒浆",
+                                     "陈竽瑟兮浩倡", "五音纷兮繁会，君欣欣兮乐康。"])
+        self.assertEqual(classics_table.sentences(text), [
+            ["瑶席兮玉瑱，", "盍将把兮琼芳"],
+            ["蕙肴蒸兮兰藉，", "奠桂酒兮椒浆"],
+            ["陈竽瑟兮浩倡"],
+            ["五音纷兮繁会，", "君欣欣兮乐康。"],
+        ])
+        self.assertEqual(classics_table.clauses(text)[1:3], ["盍将把兮琼芳", "蕙肴蒸兮兰藉，"])
+
+    def test_a_line_ending_in_a_comma_ends_its_sentence(self):
+        self.assertEqual(classics_table.sentences("物其多矣，\n维其嘉矣！"),
+                         [["物其多矣，"], ["维其嘉矣！"]])
+
+    def test_a_quote_over_two_lines_is_cut_at_the_line(self):
+        self.assertEqual(classics_table.sentences("曰“道可受兮，不可传\n其小无内兮，其大无垠。"),
+                         [["曰", "“道可受兮，", "不可传"], ["其小无内兮，", "其大无垠。"]])
+
 
 class Cleaning(unittest.TestCase):
-    def test_editors_notes_go_even_over_a_line_break(self):
+    def test_editors_notes_go_even_over_a_line_break_which_stays(self):
         self.assertEqual(
-            classics_table.clean(["春草明年綠，王孫歸不歸？(明年 一作：年年)", "回樂烽前沙似雪。(回樂",
-                                  "）白日"]),
-            "春草明年綠，王孫歸不歸？回樂烽前沙似雪。白日")
+            classics_table.clean(["春草明年綠，王孫歸不歸？(明年 一作：年年)", "回樂烽前沙似雪(回樂",
+                                  "一作：回樂", "）白日"]),
+            "春草明年綠，王孫歸不歸？\n回樂烽前沙似雪\n白日")
         self.assertEqual(classics_table.clean(["功蓋三分國。（名成 一作：名高）"]), "功蓋三分國。")
+        self.assertEqual(classics_table.clean(["感此懷故人，中宵勞夢想。(", "宵 一作：終)"]),
+                         "感此懷故人，中宵勞夢想。")
 
     def test_half_width_marks_and_blanks(self):
-        self.assertEqual(classics_table.clean(["何不改乎此度?", "孤帆远影 碧空尽, 唯见长江天际流!"]),
-                         "何不改乎此度？孤帆远影碧空尽，唯见长江天际流！")
+        self.assertEqual(classics_table.clean(["何不改乎此度?", " ", "孤帆远影 碧空尽, 唯见长江天际流!"]),
+                         "何不改乎此度？\n孤帆远影碧空尽，唯见长江天际流！")
 
     def test_described_character_keeps_its_neighbours_apart(self):
         text = classics_table.clean(["袭英衣兮缇[糹習]芳，披华裳兮芳芬。"])
@@ -74,7 +97,10 @@ def fake_books(path):
         ],
         classics_table.TANGSHI: {"title": "唐詩三百首", "content": [{"type": "五言律詩", "content": [
             {"chapter": "山居秋暝", "subchapter": None, "author": "王維",
-             "paragraphs": ["空山新雨後，", "天氣晚來秋。"]}]}]},
+             "paragraphs": ["空山新雨後，", "天氣晚來秋。"]},
+            {"chapter": "空", "subchapter": None, "author": "無名", "paragraphs": ["(一作：空)"]},
+            {"chapter": "靜夜思", "subchapter": None, "author": "李白",
+             "paragraphs": ["舉頭望明月"]}]}]},
         classics_table.SONGCI: [{"author": "苏轼", "rhythmic": "水调歌头", "tags": [],
                                  "paragraphs": ["明月几时有？"]}],
     }[path]
@@ -82,7 +108,9 @@ def fake_books(path):
 
 # Stands in for OpenCC's t2s on the example's few characters.
 def fake_t2s(strings):
-    return [s.translate(str.maketrans("維後氣來", "维后气来")) for s in strings]
+    if any("\n" in s for s in strings):
+        raise ValueError("a string to convert holds a line break")
+    return [s.translate(str.maketrans("維後氣來無靜舉頭", "维后气来无静举头")) for s in strings]
 
 
 class Citations(unittest.TestCase):
@@ -92,7 +120,9 @@ class Citations(unittest.TestCase):
             ("诗经·国风·郑风·子衿", "青青子衿，悠悠我心。"),
             ("楚辞·离骚", "帝高阳之苗裔兮，"),
             ("楚辞·九章·怀沙", "滔滔孟夏兮，"),
-            ("唐诗三百首·王维《山居秋暝》", "空山新雨后，天气晚来秋。"),
+            ("唐诗三百首·王维《山居秋暝》", "空山新雨后，\n天气晚来秋。"),
+            ("唐诗三百首·无名《空》", ""),
+            ("唐诗三百首·李白《静夜思》", "举头望明月"),
             ("宋词三百首·苏轼《水调歌头》", "明月几时有？"),
         ])
 
