@@ -154,6 +154,16 @@ QString cardHtml(const chardata::NameAnalysis &name)
     return html + sourcesHtml(name.sources);
 }
 
+QString sourceText(const chardata::ClassicSource &source)
+{
+    // The marks that close a clause; a closing quote stays, with its opening one.
+    constexpr std::u32string_view closingMarks = U"，。！？；：、";
+    std::u32string_view line = source.sentence();
+    while (!line.empty() && closingMarks.find(line.back()) != std::u32string_view::npos)
+        line.remove_suffix(1);
+    return fromUtf32(line) + QStringLiteral(" — ") + fromUtf8(source.citation());
+}
+
 std::optional<chardata::NameAnalysis> nameAtPoint(const TRzMemo &box, QPoint viewportPoint,
                                                   const NameContext &context)
 {

@@ -18,6 +18,10 @@ namespace namecard {
 // classics that hold the given name. Rich text.
 QString cardHtml(const chardata::NameAnalysis &name);
 
+// A line of the classics as the name table shows it: the sentence without its closing mark,
+// then its citation, "青青子衿，悠悠我心 — 诗经·国风·郑风·子衿".
+QString sourceText(const chardata::ClassicSource &source);
+
 // The name under a point of the box's viewport, analysed; none over blanks or empty room.
 std::optional<chardata::NameAnalysis> nameAtPoint(const TRzMemo &box, QPoint viewportPoint,
                                                   const NameContext &context);

@@ -20,6 +20,9 @@ QVariant headerTip(int section)
     case NameTableModel::SourceCount:
         return QStringLiteral(
             "诗经、楚辞、唐诗三百首、宋词三百首中，一个分句依次含有名字两字的句数");
+    case NameTableModel::Source:
+        return QStringLiteral(
+            "第一处出处：含名字两字的一句及其篇目；双击一行，名片列出前三处并标出两字");
     default:
         return {};
     }
@@ -48,7 +51,7 @@ QString cellText(const chardata::NameAnalysis &name, int column)
     case NameTableModel::SourceCount:
         return QString::number(name.sources.size());
     case NameTableModel::Source:
-        return name.sources.empty() ? QString() : fromUtf8(name.sources.front().citation());
+        return name.sources.empty() ? QString() : namecard::sourceText(name.sources.front());
     case NameTableModel::Notes:
         return fromUtf8(name.notesText());
     default:

@@ -242,6 +242,11 @@ private Q_SLOTS:
                              QStringLiteral("顾章华兮太息，志恋恋兮[依][依]。|——楚辞·九思·伤时"),
                              QStringLiteral("别梦[依][依]到谢家，小廊回合曲阑斜。|"
                                             "——唐诗三百首·张泌《寄人》") };
+        // A line of the 九歌 without a closing mark is a sentence of its own.
+        QTest::newRow("a line without a closing mark")
+            << QStringLiteral("李宜修") << 1 << QStringLiteral("出处")
+            << QStringList { QStringLiteral("美要眇兮[宜][修]，沛吾乘兮桂舟|——楚辞·九歌·湘君"),
+                             QStringLiteral("纷緼[宜][修]，姱而不丑兮。|——楚辞·九章·橘颂") };
         QTest::newRow("none") << QStringLiteral("李雨晓") << 1 << QString() << QStringList {};
     }
 

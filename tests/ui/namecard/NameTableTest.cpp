@@ -161,10 +161,13 @@ private Q_SLOTS:
     void sourcesColumnsGiveTheNumberAndTheFirstLine()
     {
         const auto dialog = dialogOf(QStringLiteral("李子衿 陈乐 王依依 王明月 李衿子"));
-        QCOMPARE(column(shownRows(*dialog), NameTableModel::Source),
-                 QStringList({ QStringLiteral("诗经·国风·郑风·子衿"), QString(),
-                               QStringLiteral("诗经·小雅·鹿鸣之什·采薇"),
-                               QStringLiteral("楚辞·九章·涉江"), QString() }));
+        QCOMPARE(
+            column(shownRows(*dialog), NameTableModel::Source),
+            QStringList({ QStringLiteral("青青子衿，悠悠我心 — 诗经·国风·郑风·子衿"), QString(),
+                          QStringLiteral("昔我往矣，杨柳依依 — 诗经·小雅·鹿鸣之什·采薇"),
+                          QStringLiteral("带长铗之陆离兮，冠切云之崔嵬，被明月兮佩宝璐 — "
+                                         "楚辞·九章·涉江"),
+                          QString() }));
         QCOMPARE(shownRows(*dialog).headerData(NameTableModel::SourceCount, Qt::Horizontal),
                  QStringLiteral("出处数"));
         // As numbers: "9" sorts below the dozens of 明月.
@@ -177,6 +180,28 @@ private Q_SLOTS:
                  QStringList({ QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("0"),
                                QStringLiteral("0") }));
         QVERIFY(column(shownRows(*dialog), NameTableModel::SourceCount).front().toInt() > 10);
+    }
+
+    // The lines of the 九歌 end without a mark; each is a line of its own, not a part of
+    // one long sentence.
+    void sourceColumnAndCsvGiveTheLineWithItsWork()
+    {
+        const auto dialog = dialogOf(QStringLiteral("李宜修 李子衿 陈乐"));
+        const QStringList lines = {
+            QStringLiteral("美要眇兮宜修，沛吾乘兮桂舟 — 楚辞·九歌·湘君"),
+            QStringLiteral("青青子衿，悠悠我心 — 诗经·国风·郑风·子衿"),
+            QString(),
+        };
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Source), lines);
+        QVERIFY(shownRows(*dialog)
+                    .headerData(NameTableModel::Source, Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("含名字两字的一句及其篇目")));
+        const QStringList csv = QString::fromUtf8(namecard::tableCsv(shownRows(*dialog)))
+                                    .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(csv.size(), 4);
+        for (int row = 0; row < lines.size(); ++row)
+            QCOMPARE(csv[row + 1].split(QLatin1Char(','))[NameTableModel::Source], lines[row]);
     }
 
     void fiveGridsColumnsShowFiguresAndSortByScore()
