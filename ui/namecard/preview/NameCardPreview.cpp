@@ -13,6 +13,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QTextCursor>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QToolTip>
@@ -71,6 +72,8 @@ int main(int argc, char **argv)
         // The first row's card beside the table, as a double click shows it.
         auto *table = dialog->findChild<QTableView *>(QStringLiteral("NameTable"));
         Q_EMIT table->doubleClicked(table->model()->index(0, 0));
+        // Scrolled to the lines of the classics, the names staying in view.
+        table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
         QTimer::singleShot(500, [&, dialog] {
             failures +=
                 dialog->grab().save(folder.filePath(QStringLiteral("nametable.png"))) ? 0 : 1;
