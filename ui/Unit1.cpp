@@ -30,6 +30,7 @@
 #include <QSet>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace {
@@ -356,11 +357,13 @@ void TForm1::RzBitBtn1Click()
         RzMemo1->SetText(result.text);
     GroupBox3->setTitle(ui::fromGbk(result.caption));
 
+    // The query's three keys in one replacement, so that no kill leaves a part of it saved.
     using settings::Setting;
-    SettingsStore store(m_settingsPath);
-    store.WriteString(Setting::Surname, RzEdit1->Text());
-    store.WriteString(Setting::FixedCharacter, RzEdit2->Text());
-    store.WriteInteger(Setting::Spaces, RzSpinEdit1->IntValue());
+    const std::string spaces = std::to_string(RzSpinEdit1->IntValue());
+    SettingsStore(m_settingsPath)
+        .writeStrings({ { Setting::Surname, RzEdit1->Text() },
+                        { Setting::FixedCharacter, RzEdit2->Text() },
+                        { Setting::Spaces, spaces } });
 }
 
 void TForm1::RzBitBtn2Click()
