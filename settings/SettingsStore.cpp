@@ -8,10 +8,10 @@
 #include <QFile>
 #include <QLockFile>
 #include <optional>
+#include <vector>
 
 namespace {
 
-constexpr int lockTimeoutMs = 10000;
 // A writer killed between making the lock file and writing its process id into it leaves
 // an empty lock that names no owner, which Qt judges by age alone (30 s by default, longer
 // than a write waits). Qt never removes a lock whose owner still holds its flock, so a
@@ -71,6 +71,12 @@ int SettingsStore::ReadInteger(std::string_view section, std::string_view key,
 void SettingsStore::WriteString(std::string_view section, std::string_view key,
                                 std::string_view value)
 {
+    const KeyValue one[] = { { section, key, value } };
+    writeStrings(one);
+}
+
+void SettingsStore::writeStrings(std::span<const KeyValue> values)
+{
     QLockFile lock(m_filePath + QStringLiteral(".lock"));
     lock.setStaleLockTime(staleLockMs);
     if (!lock.tryLock(lockTimeoutMs))
@@ -79,7 +85,9 @@ void SettingsStore::WriteString(std::string_view section, std::string_view key,
     const auto current = readFileBytes(m_filePath);
     if (!current)
         throw SettingsWriteError(m_filePath);
-    const std::string updated = profile::withValue(*current, section, key, value);
+    std::string updated = *current;
+    for (const KeyValue &value : values)
+        updated = profile::withValue(updated, value.section, value.key, value.value);
 
     if (!settings::saveChecked(m_filePath,
                                QByteArrayView(updated.data(), qsizetype(updated.size()))))
@@ -113,4 +121,15 @@ void SettingsStore::WriteInteger(settings::Setting setting, int value)
 {
     const settings::Entry &entry = settings::entry(setting);
     WriteInteger(entry.section, entry.name, value);
+}
+
+void SettingsStore::writeStrings(
+    std::initializer_list<std::pair<settings::Setting, std::string_view>> values)
+{
+    std::vector<KeyValue> keys;
+    for (const auto &[setting, value] : values) {
+        const settings::Entry &entry = settings::entry(setting);
+        keys.push_back({ entry.section, entry.name, value });
+    }
+    writeStrings(keys);
 }

@@ -6,7 +6,10 @@
 #include "settings/SettingsTable.h"
 
 #include <QString>
+#include <initializer_list>
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 // A write the system refused. The message is "Unable to write to " and the full path.
 class SettingsWriteError : public std::runtime_error {
@@ -26,6 +29,9 @@ class SettingsStore {
 public:
     explicit SettingsStore(QString filePath = SettingsFilePath());
 
+    // How long a write waits for the lock another running copy holds before it gives up.
+    static constexpr int lockTimeoutMs = 10000;
+
     // The stored value whole, however long; the default, without its trailing spaces,
     // when the file, the section or the key is missing.
     GbkText ReadString(std::string_view section, std::string_view key,
@@ -38,11 +44,21 @@ public:
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int value);
 
+    struct KeyValue {
+        std::string_view section;
+        std::string_view key;
+        std::string_view value;
+    };
+    // Several keys in one replacement of the file, in the given order: all of them are
+    // written or, when it throws, none.
+    void writeStrings(std::span<const KeyValue> values);
+
     // The same, for a setting of the program's table, with the table's default.
     GbkText ReadString(settings::Setting setting) const;
     int ReadInteger(settings::Setting setting) const;
     void WriteString(settings::Setting setting, std::string_view value);
     void WriteInteger(settings::Setting setting, int value);
+    void writeStrings(std::initializer_list<std::pair<settings::Setting, std::string_view>> values);
 
     const QString &filePath() const { return m_filePath; }
 

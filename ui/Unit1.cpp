@@ -2,8 +2,9 @@
 #include "ui/Unit1.h"
 
 #include "core/CombineNames.h"
-#include "core/DoubleByteChars.h"
 #include "settings/SettingsStore.h"
+#include "ui/ElementPanel.h"
+#include "ui/FormControls.h"
 #include "ui/FormTexts.h"
 #include "ui/ScreenFit.h"
 #include "ui/namecard/NameTools.h"
@@ -29,21 +30,13 @@
 #include <QSet>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace {
 
-constexpr int candidatePanel = 2;
-constexpr int referencePanel = 1;
 constexpr int startFontPoints = 12;
 constexpr int smallestFontPoints = 10;
-
-template<typename Control> Control *place(Control *control, const char *name, const QRect &geometry)
-{
-    control->setObjectName(QLatin1StringView(name));
-    control->setGeometry(geometry);
-    return control;
-}
 
 // Where Tab stops in a control: the control itself, or the option buttons of a choice group.
 QWidgetList tabStops(QWidget *control)
@@ -68,43 +61,6 @@ void setTabChain(std::initializer_list<QWidget *> controls)
             previous = stop;
         }
     }
-}
-
-// The three large list boxes: coloured, "MS Sans Serif" 19 px, vertical scroll bar.
-void styleListBox(TRzMemo *memo, const QColor &background)
-{
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, background);
-    memo->setPalette(palette);
-    memo->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 19));
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-}
-
-QString elementCountCaption(int panel, int count)
-{
-    return texts::countCaption(
-        panel == candidatePanel ? texts::candidatePrefix() : texts::referencePrefix(), count);
-}
-
-bool isElement(int element)
-{
-    return element >= 0 && element < settings::elementCount;
-}
-
-// Asks whether to save edits that would be lost, and saves on 保存. False on 取消; a refused
-// save throws.
-bool settleAsAnswered(QWidget *window, const QString &question, const std::function<void()> &save)
-{
-    const SaveAnswer answer = askToSave(window, question);
-    if (answer == SaveAnswer::Save)
-        save();
-    return answer != SaveAnswer::Cancel;
-}
-
-// 属金, 属木, …: how the question boxes name an element's list.
-QString elementKeyName(int element)
-{
-    return ui::fromGbk(settings::entry(settings::elementList(element)).name);
 }
 
 // The platform's Trim: every byte of 0x20 or less goes from both ends. Trail bytes of
@@ -142,8 +98,6 @@ TForm1::TForm1(QString settingsPath, QWidget *parent)
     buildResultArea();
     buildPickList();
     connectHandlers();
-    m_candidateStored = StoredText(RzMemo2);
-    m_referenceStored = StoredText(RzMemo4);
     m_pickListStored = StoredText(RzMemo3);
 
     // Hovering over a name, or the context menu's name table, tells about the names.
@@ -157,6 +111,8 @@ TForm1::TForm1(QString settingsPath, QWidget *parent)
     namecard::installNameTools(RzMemo3, nameContext, tableLinks);
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::buildFooter()
 {
     RzBitBtn7 =
@@ -168,22 +124,42 @@ void TForm1::buildFooter()
 
 void TForm1::buildReferencePanel()
 {
-    GroupBox1 = place(new QGroupBox(elementCountCaption(referencePanel, 0), this), "GroupBox1",
-                      { 8, 4, 1225, 126 });
-    RzMemo4 = place(new TRzMemo(GroupBox1), "RzMemo4", { 8, 16, 1116, 105 });
-    RzBitBtn3 =
-        place(new TRzBitBtn(QStringLiteral("保存"), GroupBox1), "RzBitBtn3", { 1181, 10, 37, 111 });
-    RzRadioGroup3 = place(new TRzRadioGroup(texts::elementItems(), 1, GroupBox1), "RzRadioGroup3",
-                          { 1129, 6, 49, 116 });
-
-    styleListBox(RzMemo4, QColor(167, 207, 231));
+    m_referencePanel = std::make_unique<ElementPanel>(
+        this,
+        ElementPanel::Look {
+            .groupBox = { "GroupBox1", { 8, 4, 1225, 126 } },
+            .listBox = { "RzMemo4", { 8, 16, 1116, 105 } },
+            .saveButton = { "RzBitBtn3", { 1181, 10, 37, 111 } },
+            .elementChoice = { "RzRadioGroup3", { 1129, 6, 49, 116 } },
+            .listColour = QColor(167, 207, 231),
+            .captionPrefix = texts::referencePrefix(),
+            .name = QStringLiteral("参考用字"),
+        },
+        m_settingsPath);
+    m_referencePanel->placeControls();
+    GroupBox1 = m_referencePanel->groupBox();
+    RzMemo4 = m_referencePanel->listBox();
+    RzBitBtn3 = m_referencePanel->saveButton();
+    RzRadioGroup3 = m_referencePanel->elementChoice();
     setTabChain({ RzMemo4, RzBitBtn3, RzRadioGroup3 });
 }
 
 void TForm1::buildCandidatePanel()
 {
-    GroupBox2 = place(new QGroupBox(elementCountCaption(candidatePanel, 0), this), "GroupBox2",
-                      { 8, 132, 1225, 161 });
+    m_candidatePanel = std::make_unique<ElementPanel>(
+        this,
+        ElementPanel::Look {
+            .groupBox = { "GroupBox2", { 8, 132, 1225, 161 } },
+            .listBox = { "RzMemo2", { 8, 50, 1115, 105 } },
+            .saveButton = { "RzBitBtn4", { 1181, 45, 37, 111 } },
+            .elementChoice = { "RzRadioGroup2", { 1129, 40, 49, 116 } },
+            .listColour = QColor(241, 216, 199),
+            .captionPrefix = texts::candidatePrefix(),
+            .name = QStringLiteral("指定用字"),
+        },
+        m_settingsPath);
+    // The query's controls share the panel's group box.
+    GroupBox2 = m_candidatePanel->groupBox();
     RzLabel3 =
         place(new TRzLabel(QStringLiteral("指定姓："), GroupBox2), "RzLabel3", { 16, 26, 48, 12 });
     RzLabel2 =
@@ -195,18 +171,16 @@ void TForm1::buildCandidatePanel()
                           { 264, 10, 225, 33 });
     RzBitBtn1 = place(new TRzBitBtn(QStringLiteral("起名组合"), GroupBox2), "RzBitBtn1",
                       { 504, 15, 128, 28 });
-    RzBitBtn4 =
-        place(new TRzBitBtn(QStringLiteral("保存"), GroupBox2), "RzBitBtn4", { 1181, 45, 37, 111 });
-    RzRadioGroup2 = place(new TRzRadioGroup(texts::elementItems(), 1, GroupBox2), "RzRadioGroup2",
-                          { 1129, 40, 49, 116 });
-    RzMemo2 = place(new TRzMemo(GroupBox2), "RzMemo2", { 8, 50, 1115, 105 });
+    m_candidatePanel->placeControls();
+    RzMemo2 = m_candidatePanel->listBox();
+    RzBitBtn4 = m_candidatePanel->saveButton();
+    RzRadioGroup2 = m_candidatePanel->elementChoice();
 
     AAFadeText1->setFont(layoutFont(QStringLiteral("黑体"), 14));
     QPalette bannerPalette = AAFadeText1->palette();
     bannerPalette.setColor(QPalette::WindowText, QColor(128, 0, 0)); // maroon
     AAFadeText1->setPalette(bannerPalette);
     AAFadeText1->SetLines(texts::bannerLines());
-    styleListBox(RzMemo2, QColor(241, 216, 199));
     setTabChain({ RzEdit1, RzEdit2, RzRadioGroup1, RzBitBtn1, RzBitBtn4, RzRadioGroup2, RzMemo2 });
 }
 
@@ -281,39 +255,17 @@ void TForm1::closeEvent(QCloseEvent *event)
     event->setAccepted(mayClose);
 }
 
-// The element a panel's edited list belongs to, to ask about before the edits could go;
-// -1 when it has none (unedited, or no element chosen, so its save writes nowhere).
-int TForm1::editedElement(int panel)
-{
-    const int element = panelChoice(panel)->ItemIndex();
-    return isElement(element) && panelStored(panel).edited() ? element : -1;
-}
-
-// Edits of a panel about to show another element: saved, dropped or kept, as the user
-// answers. False keeps the panel as it is (取消, or a refused save, which throws).
-bool TForm1::settlePanelEdits(int panel)
-{
-    const int element = editedElement(panel);
-    if (element < 0)
-        return true;
-    return settleAsAnswered(this,
-                            elementKeyName(element) + QStringLiteral("用字已修改，是否保存？"),
-                            [&] { save_wuxing_fonts(panel, element); });
-}
-
 // Edits of all three boxes before the program ends, in one question. False keeps it open.
 bool TForm1::settleEditsBeforeExit()
 {
     QStringList lines = { QStringLiteral("以下内容已修改，是否保存？") };
     std::vector<std::function<void()>> saves;
-    for (const int panel : { candidatePanel, referencePanel }) {
-        const int element = editedElement(panel);
+    for (ElementPanel *panel : { m_candidatePanel.get(), m_referencePanel.get() }) {
+        const int element = panel->editedElement();
         if (element < 0)
             continue;
-        const QString box =
-            panel == candidatePanel ? QStringLiteral("指定用字") : QStringLiteral("参考用字");
-        lines << box + QStringLiteral("（") + elementKeyName(element) + QStringLiteral("）");
-        saves.push_back([this, panel, element] { save_wuxing_fonts(panel, element); });
+        lines << panel->listName(element);
+        saves.push_back([panel, element] { panel->save(element); });
     }
     if (m_pickListStored.edited()) {
         lines << QStringLiteral("挑选列表");
@@ -356,75 +308,39 @@ void TForm1::FormShow()
     RzLabel1->setText(texts::statement());
 }
 
-TRzMemo *TForm1::panelMemo(int panel) const
+ElementPanel &TForm1::panelNamed(int panel) const
 {
-    return panel == candidatePanel ? RzMemo2 : RzMemo4;
-}
-
-TRzRadioGroup *TForm1::panelChoice(int panel) const
-{
-    return panel == candidatePanel ? RzRadioGroup2 : RzRadioGroup3;
-}
-
-StoredText &TForm1::panelStored(int panel)
-{
-    return panel == candidatePanel ? m_candidateStored : m_referenceStored;
+    return panel == CandidatePanel ? *m_candidatePanel : *m_referencePanel;
 }
 
 void TForm1::get_wuxing_fonts(int panel, int element)
 {
-    const SettingsStore store(m_settingsPath);
-    TRzMemo *memo = panelMemo(panel);
-    memo->Clear();
-    if (isElement(element))
-        memo->SetText(store.ReadString(settings::elementList(element)));
-    panelStored(panel).markStored();
-    const int count = HowManyChineseChar(memo->Text());
-    (panel == candidatePanel ? GroupBox2 : GroupBox1)->setTitle(elementCountCaption(panel, count));
+    panelNamed(panel).load(element);
 }
 
 void TForm1::save_wuxing_fonts(int panel, int element)
 {
-    SettingsStore store(m_settingsPath);
-    if (!isElement(element))
-        return;
-    store.WriteString(settings::elementList(element), panelMemo(panel)->Text());
-    panelStored(panel).markStored();
-}
-
-int TForm1::HowManyChineseChar(const GbkText &text) const
-{
-    return CountDoubleByteChars(text);
+    panelNamed(panel).save(element);
 }
 
 void TForm1::RzRadioGroup2Changing(int newIndex, bool &allowChange)
 {
-    switchPanel(candidatePanel, newIndex, allowChange);
+    m_candidatePanel->switchTo(newIndex, allowChange);
 }
 
 void TForm1::RzRadioGroup3Changing(int newIndex, bool &allowChange)
 {
-    switchPanel(referencePanel, newIndex, allowChange);
-}
-
-// The old element stays chosen until its edits are settled, so a refused save keeps it.
-void TForm1::switchPanel(int panel, int newIndex, bool &allowChange)
-{
-    allowChange = false;
-    if (!settlePanelEdits(panel))
-        return;
-    allowChange = true;
-    get_wuxing_fonts(panel, newIndex);
+    m_referencePanel->switchTo(newIndex, allowChange);
 }
 
 void TForm1::RzBitBtn3Click()
 {
-    save_wuxing_fonts(referencePanel, RzRadioGroup3->ItemIndex());
+    m_referencePanel->saveShown();
 }
 
 void TForm1::RzBitBtn4Click()
 {
-    save_wuxing_fonts(candidatePanel, RzRadioGroup2->ItemIndex());
+    m_candidatePanel->saveShown();
 }
 
 void TForm1::RzBitBtn1Click()
@@ -441,11 +357,13 @@ void TForm1::RzBitBtn1Click()
         RzMemo1->SetText(result.text);
     GroupBox3->setTitle(ui::fromGbk(result.caption));
 
+    // The query's three keys in one replacement, so that no kill leaves a part of it saved.
     using settings::Setting;
-    SettingsStore store(m_settingsPath);
-    store.WriteString(Setting::Surname, RzEdit1->Text());
-    store.WriteString(Setting::FixedCharacter, RzEdit2->Text());
-    store.WriteInteger(Setting::Spaces, RzSpinEdit1->IntValue());
+    const std::string spaces = std::to_string(RzSpinEdit1->IntValue());
+    SettingsStore(m_settingsPath)
+        .writeStrings({ { Setting::Surname, RzEdit1->Text() },
+                        { Setting::FixedCharacter, RzEdit2->Text() },
+                        { Setting::Spaces, spaces } });
 }
 
 void TForm1::RzBitBtn2Click()

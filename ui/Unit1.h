@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/GbkText.h"
 #include "settings/SettingsFilePath.h"
 #include "ui/StoredText.h"
 
 #include <QString>
 #include <QWidget>
+#include <memory>
+#include <string_view>
 
+class ElementPanel;
 class QGroupBox;
 class TAAFadeText;
 class TRzBitBtn;
@@ -23,6 +25,11 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(QString settingsPath = SettingsFilePath(), QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The numbers the element panels go by: 2 is the candidate panel, any other the reference
+    // panel.
+    enum PanelNumber { ReferencePanel = 1, CandidatePanel = 2 };
 
     // Controls, named after their kind and a running number, as the window's earlier Windows
     // version named them; each has its field name as object name too, for tests to find.
@@ -60,17 +67,23 @@ public:
     TRzLabel *RzLabel1 = nullptr; // statement text
     TRzBitBtn *RzBitBtn7 = nullptr; // exit
 
-    // Start-up population, run when the window is shown the first time.
-    void FormShow();
-
-    // Element panels: panel 2 is the candidate panel, any other value the reference panel.
+    // Element panels, by number.
+    ElementPanel &panelNamed(int panel) const;
     void get_wuxing_fonts(int panel, int element);
     void save_wuxing_fonts(int panel, int element);
-    int HowManyChineseChar(const GbkText &text) const;
     void RzRadioGroup2Changing(int newIndex, bool &allowChange);
     void RzRadioGroup3Changing(int newIndex, bool &allowChange);
     void RzBitBtn3Click();
     void RzBitBtn4Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    // Asks about unsaved edits of the list boxes before the window closes.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Start-up population, run when the window is shown the first time.
+    void FormShow();
 
     // Result box commands.
     void RzBitBtn1Click(); // combine
@@ -84,12 +97,6 @@ public:
 
     void RzBitBtn7Click(); // exit
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    // Asks about unsaved edits of the list boxes before the window closes.
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     // Appends names to the pick list with one space before them, shows the list's end and
     // saves it, as 选中到列表 does.
     void appendToPickList(std::string_view names);
@@ -102,19 +109,12 @@ private:
     void buildFooter();
     void connectHandlers();
     void centreOnScreen();
-
-    TRzMemo *panelMemo(int panel) const;
-    TRzRadioGroup *panelChoice(int panel) const;
-    StoredText &panelStored(int panel);
-    void switchPanel(int panel, int newIndex, bool &allowChange);
-    int editedElement(int panel);
-    bool settlePanelEdits(int panel);
     bool settleEditsBeforeExit();
 
     const QString m_settingsPath;
     bool m_shownBefore = false;
-    // Whether each box was edited since it was last read or saved.
-    StoredText m_candidateStored;
-    StoredText m_referenceStored;
+    std::unique_ptr<ElementPanel> m_referencePanel;
+    std::unique_ptr<ElementPanel> m_candidatePanel;
+    // Whether the pick list was edited since it was last read or saved.
     StoredText m_pickListStored;
 };

@@ -7,6 +7,8 @@
 #include "settings/helper/DriverPlans.h"
 #include "support/TempSettingsFile.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,7 +48,8 @@ TEST(SettingsConcurrencyTest, TwoCopiesKeepEveryWrite)
 }
 
 // The locks a killed writer can leave: one naming it, and an empty one (killed after it made
-// the lock file and before it wrote its process id into it), which names no owner.
+// the lock file and before it wrote its process id into it), which names no owner, just left
+// or left by an earlier run.
 struct StaleLock {
     const char *name;
     void (*leave)(const TempSettingsFile &file);
@@ -69,6 +72,13 @@ const StaleLock staleLocks[] = {
           QFile lock(file.path() + QStringLiteral(".lock"));
           ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
       } },
+    { "EmptyLockOfAnEarlierRun",
+      [](const TempSettingsFile &file) {
+          QFile lock(file.path() + QStringLiteral(".lock"));
+          ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+          ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                       QFileDevice::FileModificationTime));
+      } },
 };
 
 class StaleLockTest : public testing::TestWithParam<StaleLock> { };
@@ -80,9 +90,12 @@ TEST_P(StaleLockTest, DoesNotBlockTheNextWrite)
     GetParam().leave(file);
     ASSERT_TRUE(QFile::exists(lockPath));
 
-    // A lock that still counted would make the write give up and throw.
+    // A lock that still counted would hold the write for the whole timeout, then make it throw.
+    QElapsedTimer waited;
+    waited.start();
     SettingsStore store(file.path());
     store.WriteString("s", "k", "v");
+    EXPECT_LT(waited.elapsed(), SettingsStore::lockTimeoutMs);
     EXPECT_EQ(store.ReadString("s", "k", ""), "v");
     EXPECT_FALSE(QFile::exists(lockPath));
 }

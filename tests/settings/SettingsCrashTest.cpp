@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A writer killed at random moments never leaves a torn file: after each kill the file
-// reads, every key it was writing holds its starting value or one it wrote, and every
-// other byte of the file is as it was.
+// reads, every key it was writing holds its starting value or one it wrote, every other
+// byte of the file is as it was, and keys written together are all written or none.
 #include "DriverProcess.h"
 #include "settings/ProfileText.h"
 #include "settings/SettingsStore.h"
@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <random>
@@ -98,6 +99,47 @@ TEST(SettingsCrashTest, KilledWriterLeavesTheOldOrTheNewFile)
         EXPECT_TRUE(name.startsWith(QStringLiteral("myini.ini"))) << name.toStdString();
     std::cout << "[   INFO   ] " << kills << " kills, the file changed before " << changed
               << "; files left in the folder: " << left.size() << std::endl;
+}
+
+} // namespace
+
+namespace driver {
+
+void PrintTo(const Query &query, std::ostream *os)
+{
+    *os << query.surname << ' ' << query.fixed << ' ' << query.spaces;
+}
+
+} // namespace driver
+
+namespace {
+
+TEST(SettingsCrashTest, KilledQueryWriteLeavesTheWholeQuery)
+{
+    constexpr int queryKills = 100;
+    TempSettingsFile file;
+    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"空格=1" });
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> delayUs(0, 20000);
+    const auto value = [](const std::string &bytes, settings::Setting setting) {
+        const settings::Entry &key = settings::entry(setting);
+        return profile::findValue(bytes, key.section, key.name).value_or("-");
+    };
+    for (int kill = 0; kill < queryKills; ++kill) {
+        DriverProcess writer(file.path(),
+                             { QStringLiteral("query"), QString::number(kill * 100000) });
+        ASSERT_EQ(writer.readLine(), "ready") << "kill " << kill;
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+        writer.kill();
+
+        const std::string bytes = file.read();
+        const driver::Query query { value(bytes, settings::Setting::Surname),
+                                    value(bytes, settings::Setting::FixedCharacter),
+                                    value(bytes, settings::Setting::Spaces) };
+        std::size_t written = 0;
+        std::from_chars(query.spaces.data(), query.spaces.data() + query.spaces.size(), written);
+        ASSERT_EQ(query, driver::queryWrite(written)) << "kill " << kill;
+    }
 }
 
 } // namespace

@@ -100,6 +100,32 @@ TEST(SettingsStoreTest, WritesCrLfAndKeepsPermissions)
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
 }
 
+// Several keys at once, among them a new key, a new section, a value of several lines and a
+// key given twice, leave the file the separate writes would, in the order given.
+TEST(SettingsStoreTest, SeveralKeysWriteAsSeparateWritesWould)
+{
+    const std::string starting =
+        gbk::fromUtf16(u"; 起名\r\n[查询]\r\n姓氏=王\r\n[五行]\r\n属金=鑫\r\n");
+    const GbkText query = gbkOf(u"查询"), surnameKey = gbkOf(u"姓氏"), spacesKey = gbkOf(u"空格");
+    const GbkText elements = gbkOf(u"五行"), metalKey = gbkOf(u"属金");
+    const GbkText surname = gbkOf(u"欧阳"), lines = gbkOf(u"金\r\n木");
+    const SettingsStore::KeyValue values[] = {
+        { query, surnameKey, surname }, { query, spacesKey, "2" }, { "new", "k", lines },
+        { elements, metalKey, "" },     { "new", "k", " last " },
+    };
+    TempSettingsFile separate;
+    separate.write(starting);
+    for (const SettingsStore::KeyValue &value : values)
+        SettingsStore(separate.path()).WriteString(value.section, value.key, value.value);
+    TempSettingsFile together;
+    together.write(starting);
+
+    SettingsStore(together.path()).writeStrings(values);
+
+    EXPECT_EQ(together.read(), separate.read());
+    EXPECT_EQ(SettingsStore(together.path()).ReadString("new", "k", ""), " last ");
+}
+
 TEST(SettingsStoreTest, BinaryFileReadsWithoutFailing)
 {
     TempSettingsFile file;

@@ -39,3 +39,11 @@ SaveAnswer askToSave(QWidget *parent, const QString &question)
         return SaveAnswer::Discard;
     return SaveAnswer::Cancel;
 }
+
+bool settleAsAnswered(QWidget *parent, const QString &question, const std::function<void()> &save)
+{
+    const SaveAnswer answer = askToSave(parent, question);
+    if (answer == SaveAnswer::Save)
+        save();
+    return answer != SaveAnswer::Cancel;
+}

@@ -71,4 +71,18 @@ inline GbkText countValue(const std::string &tag, int i)
     return tag + '-' + std::to_string(i);
 }
 
+// The query: write i sets the three keys of [查询] at once, each to a value tagged i.
+struct Query {
+    GbkText surname;
+    GbkText fixed;
+    GbkText spaces;
+    bool operator==(const Query &) const = default;
+};
+
+inline Query queryWrite(std::size_t i)
+{
+    const std::string tag = std::to_string(i);
+    return { 's' + tag, 'f' + tag, tag };
+}
+
 } // namespace driver

@@ -10,6 +10,8 @@
 //                                          limit <bytes> | limit none     ok
 //   StoreDriver <file> churn <first>     the churn writes from write number first on,
 //                                        forever; "ready" after the first of them
+//   StoreDriver <file> query <first>     the query writes from write number first on, forever;
+//                                        "ready" after the first of them
 //   StoreDriver <file> count <tag> <n>   the first n count writes of that tag
 //   StoreDriver <file> hold-lock         holds the store's lock, says "ready", waits to be killed
 #include "settings/SettingsStore.h"
@@ -86,6 +88,19 @@ int churn(const QString &file, std::size_t first)
     }
 }
 
+int query(const QString &file, std::size_t first)
+{
+    using settings::Setting;
+    for (std::size_t i = first;; ++i) {
+        const driver::Query query = driver::queryWrite(i);
+        SettingsStore(file).writeStrings({ { Setting::Surname, query.surname },
+                                           { Setting::FixedCharacter, query.fixed },
+                                           { Setting::Spaces, query.spaces } });
+        if (i == first)
+            std::cout << "ready" << std::endl;
+    }
+}
+
 int count(const QString &file, const std::string &tag, int writes)
 {
     const GbkText section = settings::entry(settings::elementList(0)).section;
@@ -118,6 +133,8 @@ int main(int argc, char **argv)
         return serve(file);
     if (mode == "churn" && args.size() == 3)
         return churn(file, std::stoul(args[2]));
+    if (mode == "query" && args.size() == 3)
+        return query(file, std::stoul(args[2]));
     if (mode == "count" && args.size() == 4)
         return count(file, args[2], std::stoi(args[3]));
     if (mode == "hold-lock")

@@ -3,12 +3,6 @@
 
 using namespace form_test;
 
-namespace {
-
-enum Element { metal, wood, water, fire, earth };
-
-} // namespace
-
 class ElementPanelsTest : public QObject {
     Q_OBJECT
 
@@ -26,17 +20,31 @@ private Q_SLOTS:
 
 void ElementPanelsTest::switchLoadsTheStoredListWithItsCount_data()
 {
-    QTest::addColumn<bool>("candidatePanel");
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<int>("otherPanel");
+    QTest::addColumn<QString>("otherShown");
     QTest::addColumn<int>("element");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("caption");
 
-    for (const bool candidate : { true, false }) {
-        const QString prefix =
-            candidate ? QStringLiteral("指定用字(") : QStringLiteral("参考用字(");
+    struct Panel {
+        const char *name;
+        int number;
+        int other;
+        QString otherShown; // the other panel's list, loaded at start-up or not
+        QString prefix;
+    };
+    const Panel panels[] = {
+        { "candidate", TForm1::CandidatePanel, TForm1::ReferencePanel, QString(),
+          QStringLiteral("指定用字(") },
+        { "reference", TForm1::ReferencePanel, TForm1::CandidatePanel, QStringLiteral("鑫"),
+          QStringLiteral("参考用字(") },
+    };
+    for (const Panel &panel : panels) {
         const auto row = [&](const char *name, int element, const QString &shown, int count) {
-            QTest::addRow("%s %s", candidate ? "candidate" : "reference", name)
-                << candidate << element << shown << prefix + QString::number(count) + u')';
+            QTest::addRow("%s %s", panel.name, name)
+                << panel.number << panel.other << panel.otherShown << element << shown
+                << panel.prefix + QString::number(count) + u')';
         };
         row("five characters", wood, QStringLiteral("金木水火土"), 5);
         row("an ASCII space among them", water, QStringLiteral("金 木"), 2);
@@ -47,23 +55,24 @@ void ElementPanelsTest::switchLoadsTheStoredListWithItsCount_data()
 
 void ElementPanelsTest::switchLoadsTheStoredListWithItsCount()
 {
-    QFETCH(bool, candidatePanel);
+    QFETCH(int, panel);
+    QFETCH(int, otherPanel);
+    QFETCH(QString, otherShown);
     QFETCH(int, element);
     QFETCH(QString, shown);
     QFETCH(QString, caption);
     const TempSettingsFile file;
     file.writeLines({ u"[五行]", u"属金=鑫", u"属木=金木水火土", u"属水=金 木", u"属土=" });
     const auto form = openForm(file.path());
+    const ElementPanel &shownPanel = elementPanel(*form, panel);
 
-    choose(candidatePanel ? form->RzRadioGroup2 : form->RzRadioGroup3, element);
+    choose(shownPanel.elementChoice(), element);
 
-    const TRzMemo *memo = candidatePanel ? form->RzMemo2 : form->RzMemo4;
-    const QGroupBox *panel = candidatePanel ? form->GroupBox2 : form->GroupBox1;
-    QCOMPARE(memo->Text(), gbk::fromUtf16(shown.toStdU16String()));
-    QCOMPARE(panel->title(), caption);
+    QCOMPARE(shownPanel.listBox()->Text(), gbk::fromUtf16(shown.toStdU16String()));
+    QCOMPARE(shownPanel.groupBox()->title(), caption);
     // The other panel stays as it was.
-    const TRzMemo *other = candidatePanel ? form->RzMemo4 : form->RzMemo2;
-    QCOMPARE(other->Text(), candidatePanel ? GbkText() : gbkOf(u"鑫"));
+    QCOMPARE(elementPanel(*form, otherPanel).listBox()->Text(),
+             gbk::fromUtf16(otherShown.toStdU16String()));
 }
 
 void ElementPanelsTest::switchAnsweredDontSaveDropsEdits()
@@ -97,30 +106,28 @@ void ElementPanelsTest::choosingTheChosenItemReloadsNothing()
 
 void ElementPanelsTest::saveStoresTheShownTextAndKeepsTheCaption_data()
 {
-    QTest::addColumn<bool>("candidatePanel");
-    QTest::newRow("candidate panel") << true;
-    QTest::newRow("reference panel") << false;
+    QTest::addColumn<int>("panel");
+    QTest::newRow("candidate panel") << int(TForm1::CandidatePanel);
+    QTest::newRow("reference panel") << int(TForm1::ReferencePanel);
 }
 
 void ElementPanelsTest::saveStoresTheShownTextAndKeepsTheCaption()
 {
-    QFETCH(bool, candidatePanel);
+    QFETCH(int, panel);
     const TempSettingsFile file;
     file.writeLines({ u"[五行]", u"属金=鑫", u"属火=炎" });
     const auto form = openForm(file.path());
-    TRzRadioGroup *choice = candidatePanel ? form->RzRadioGroup2 : form->RzRadioGroup3;
-    TRzMemo *memo = candidatePanel ? form->RzMemo2 : form->RzMemo4;
-    const QGroupBox *panel = candidatePanel ? form->GroupBox2 : form->GroupBox1;
-    choose(choice, fire);
-    const QString captionBefore = panel->title();
+    const ElementPanel &saved = elementPanel(*form, panel);
+    choose(saved.elementChoice(), fire);
+    const QString captionBefore = saved.groupBox()->title();
 
-    commit(memo, QStringLiteral("烨煜"));
-    click(candidatePanel ? form->RzBitBtn4 : form->RzBitBtn3);
+    commit(saved.listBox(), QStringLiteral("烨煜"));
+    click(saved.saveButton());
 
     QCOMPARE(stored(file.path(), settings::elementList(fire)), gbkOf(u"烨煜炎"));
     QCOMPARE(stored(file.path(), settings::elementList(metal)), gbkOf(u"鑫"));
-    QCOMPARE(memo->Text(), gbkOf(u"烨煜炎"));
-    QCOMPARE(panel->title(), captionBefore);
+    QCOMPARE(saved.listBox()->Text(), gbkOf(u"烨煜炎"));
+    QCOMPARE(saved.groupBox()->title(), captionBefore);
 }
 
 void ElementPanelsTest::savedEmptyListReadsBackEmpty()

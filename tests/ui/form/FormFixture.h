@@ -7,6 +7,7 @@
 #include "support/GbkLiteral.h"
 #include "support/InputMethod.h"
 #include "support/TempSettingsFile.h"
+#include "ui/ElementPanel.h"
 #include "ui/FormTexts.h"
 #include "ui/Unit1.h"
 #include "ui/namecard/NameTableDialog.h"
@@ -34,6 +35,15 @@ inline std::unique_ptr<TForm1> openForm(const QString &settingsPath)
     auto form = std::make_unique<TForm1>(settingsPath);
     form->show();
     return form;
+}
+
+// The items of an element choice, in the order of the element keys.
+enum Element { metal, wood, water, fire, earth };
+
+// The window's element panel of that number (TForm1::CandidatePanel, TForm1::ReferencePanel).
+inline const ElementPanel &elementPanel(const TForm1 &form, int number)
+{
+    return form.panelNamed(number);
 }
 
 inline void click(QAbstractButton *button)

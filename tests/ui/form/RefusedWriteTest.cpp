@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <csignal>
 #include <iterator>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +37,31 @@ public:
 
 private:
     QString m_target;
+};
+
+// Limits the size of the files this process writes, as a quota does, while it lives; a write
+// past the limit then fails instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::size_t bytes)
+        : m_handler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit limit = m_before;
+        limit.rlim_cur = rlim_t(bytes);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    void (*m_handler)(int);
+    rlimit m_before {};
 };
 
 // A command that writes, set up so that its write would change the file, and what it shows
@@ -82,6 +109,7 @@ private Q_SLOTS:
     void refusedWriteShowsTheErrorAndTheWindowGoesOn();
     void errorBoxIsACriticalBoxWithOk();
     void refusedSaveOnSwitchKeepsTheElement();
+    void refusedCombineSavesNoneOfTheQuery();
     void refusedSaveOnExitKeepsTheWindowOpen();
     void refusedAddFromTheNameTableShowsTheError();
     void refusedFilterWriteKeepsWhatWasTyped();
@@ -270,6 +298,41 @@ void RefusedWriteTest::refusedSaveOnSwitchKeepsTheElement()
     choose(form->RzRadioGroup2, 1);
     QCOMPARE(form->RzRadioGroup2->ItemIndex(), 1);
     QCOMPARE(stored(file.path(), settings::elementList(0)), gbkOf(u"鑫涵轩"));
+}
+
+// The combination's three keys go in one write: a limit that a new surname of the same size
+// would pass, and the longer fixed character does not, leaves all three as they were.
+void RefusedWriteTest::refusedCombineSavesNoneOfTheQuery()
+{
+    using settings::Setting;
+    const TempSettingsFile file;
+    // Longer than the lock file, which the limit must let the write make.
+    std::u16string pickList = u"姓名=王子涵";
+    while (pickList.size() < 300)
+        pickList += u" 王子涵";
+    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"空格=1", u"[五行]", u"属金=涵轩",
+                      u"[选中]", pickList });
+    const auto form = openForm(file.path());
+    form->RzEdit1->SetText(gbkOf(u"李"));
+    form->RzEdit2->SetText(gbkOf(u"子涵"));
+    form->RzSpinEdit1->SetIntValue(3);
+    const std::string before = file.read();
+
+    ErrorBoxRecorder recorder;
+    {
+        const FileSizeLimit limit(before.size() + 1);
+        click(form->RzBitBtn1);
+    }
+
+    QCOMPARE(recorder.boxes().size(), 1);
+    QCOMPARE(recorder.boxes().front().text,
+             QStringLiteral("Unable to write to ") + file.path() + u'.');
+    QCOMPARE(file.read(), before);
+    click(form->RzBitBtn1);
+    QCOMPARE(recorder.boxes().size(), 1);
+    QCOMPARE(stored(file.path(), Setting::Surname), gbkOf(u"李"));
+    QCOMPARE(stored(file.path(), Setting::FixedCharacter), gbkOf(u"子涵"));
+    QCOMPARE(stored(file.path(), Setting::Spaces), GbkText("3"));
 }
 
 void RefusedWriteTest::refusedSaveOnExitKeepsTheWindowOpen()

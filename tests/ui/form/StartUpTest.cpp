@@ -5,6 +5,7 @@
 #include "ui/widgets/TAAFadeText.h"
 #include "ui/widgets/TRzLabel.h"
 
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QScreen>
 
@@ -15,6 +16,7 @@ class StartUpTest : public QObject {
 
 private Q_SLOTS:
     void firstStartWithoutFile();
+    void startsAndWritesPastALeftoverLock();
     void startFromStoredFile_data();
     void startFromStoredFile();
     void windowIsFixedCentredAndTitled();
@@ -49,6 +51,29 @@ void StartUpTest::firstStartWithoutFile()
     for (const TRzMemo *memo : { form->RzMemo1, form->RzMemo2, form->RzMemo3, form->RzMemo4 })
         QCOMPARE(memo->FontSize(), 12);
     QVERIFY2(!file.exists(), "start-up only reads");
+}
+
+// A write killed in an earlier run can leave its lock file behind: the next start reads past
+// it, and the next write takes it over instead of waiting for it to time out.
+void StartUpTest::startsAndWritesPastALeftoverLock()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[查询]", u"姓氏=王", u"[五行]", u"属金=鑫" });
+    const QString lockPath = file.path() + QStringLiteral(".lock");
+    // Empty, as a kill before the lock names its owner leaves it: the slowest to take over.
+    QVERIFY(QFile(lockPath).open(QIODevice::WriteOnly));
+    QElapsedTimer waited;
+    waited.start();
+
+    const auto form = openForm(file.path());
+    QCOMPARE(form->RzEdit1->Text(), gbkOf(u"王"));
+    QCOMPARE(form->RzMemo2->Text(), gbkOf(u"鑫"));
+    commit(form->RzMemo2, QStringLiteral("锦"));
+    click(form->RzBitBtn4); // a refused write would show an error box and end the test
+
+    QVERIFY(waited.elapsed() < SettingsStore::lockTimeoutMs);
+    QCOMPARE(stored(file.path(), settings::Setting::MetalList), gbkOf(u"锦鑫"));
+    QVERIFY(!QFile::exists(lockPath));
 }
 
 void StartUpTest::startFromStoredFile_data()

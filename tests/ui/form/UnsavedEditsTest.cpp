@@ -9,26 +9,12 @@ using namespace form_test;
 
 namespace {
 
-enum Element { metal, wood, water, fire, earth };
-
 const QString programTitle = QStringLiteral("Velquor辅助起名软件V1.0");
 
 void writeStartingFile(const TempSettingsFile &file)
 {
     file.writeLines(
         { u"[五行]", u"属金=鑫", u"属木=林", u"属火=炎", u"属土=坤", u"[选中]", u"姓名=王子涵" });
-}
-
-// One element panel of the window: its choice, its box and its save button.
-struct Panel {
-    TRzRadioGroup *choice;
-    TRzMemo *memo;
-};
-
-Panel panelOf(const TForm1 &form, bool candidate)
-{
-    return candidate ? Panel { form.RzRadioGroup2, form.RzMemo2 }
-                     : Panel { form.RzRadioGroup3, form.RzMemo4 };
 }
 
 } // namespace
@@ -49,30 +35,32 @@ private Q_SLOTS:
 
 void UnsavedEditsTest::switchAsksAboutEdits_data()
 {
-    QTest::addColumn<bool>("candidate");
+    QTest::addColumn<int>("panel");
     QTest::addColumn<SaveAnswer>("answer");
-    for (const bool candidate : { true, false }) {
-        const char *panel = candidate ? "candidate" : "reference";
-        QTest::addRow("%s, save", panel) << candidate << SaveAnswer::Save;
-        QTest::addRow("%s, don't save", panel) << candidate << SaveAnswer::Discard;
-        QTest::addRow("%s, cancel", panel) << candidate << SaveAnswer::Cancel;
+    const std::pair<const char *, int> panels[] = { { "candidate", TForm1::CandidatePanel },
+                                                    { "reference", TForm1::ReferencePanel } };
+    for (const auto &[name, panel] : panels) {
+        QTest::addRow("%s, save", name) << panel << SaveAnswer::Save;
+        QTest::addRow("%s, don't save", name) << panel << SaveAnswer::Discard;
+        QTest::addRow("%s, cancel", name) << panel << SaveAnswer::Cancel;
     }
 }
 
 void UnsavedEditsTest::switchAsksAboutEdits()
 {
-    QFETCH(bool, candidate);
+    QFETCH(int, panel);
     QFETCH(SaveAnswer, answer);
     const TempSettingsFile file;
     writeStartingFile(file);
     const auto form = openForm(file.path());
-    const Panel panel = panelOf(*form, candidate);
-    choose(panel.choice, fire); // the candidate panel asks nothing: metal is unedited
-    commit(panel.memo, QStringLiteral("烨"));
+    TRzRadioGroup *choice = elementPanel(*form, panel).elementChoice();
+    TRzMemo *memo = elementPanel(*form, panel).listBox();
+    choose(choice, fire); // the candidate panel asks nothing: metal is unedited
+    commit(memo, QStringLiteral("烨"));
     const std::string before = file.read();
 
     SaveQuestionAnswerer answerer({ answer });
-    choose(panel.choice, earth);
+    choose(choice, earth);
 
     QCOMPARE(answerer.questions().size(), 1);
     QCOMPARE(answerer.questions().front().title, programTitle);
@@ -80,19 +68,19 @@ void UnsavedEditsTest::switchAsksAboutEdits()
     switch (answer) {
     case SaveAnswer::Save:
         QCOMPARE(stored(file.path(), settings::elementList(fire)), gbkOf(u"烨炎"));
-        QCOMPARE(panel.choice->ItemIndex(), int(earth));
-        QCOMPARE(panel.memo->Text(), gbkOf(u"坤"));
+        QCOMPARE(choice->ItemIndex(), int(earth));
+        QCOMPARE(memo->Text(), gbkOf(u"坤"));
         break;
     case SaveAnswer::Discard:
         QCOMPARE(file.read(), before);
-        QCOMPARE(panel.choice->ItemIndex(), int(earth));
-        QCOMPARE(panel.memo->Text(), gbkOf(u"坤"));
+        QCOMPARE(choice->ItemIndex(), int(earth));
+        QCOMPARE(memo->Text(), gbkOf(u"坤"));
         break;
     case SaveAnswer::Cancel:
         QCOMPARE(file.read(), before);
-        QCOMPARE(panel.choice->ItemIndex(), int(fire));
-        QCOMPARE(panel.memo->Text(), gbkOf(u"烨炎"));
-        QVERIFY(panel.choice->findChildren<QRadioButton *>().at(fire)->isChecked());
+        QCOMPARE(choice->ItemIndex(), int(fire));
+        QCOMPARE(memo->Text(), gbkOf(u"烨炎"));
+        QVERIFY(choice->findChildren<QRadioButton *>().at(fire)->isChecked());
         break;
     }
 }

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+#include "ui/ElementPanel.h"
+
+#include "core/DoubleByteChars.h"
+#include "settings/SettingsStore.h"
+#include "ui/FormControls.h"
+#include "ui/FormTexts.h"
+#include "ui/widgets/ControlText.h"
+#include "ui/widgets/SaveQuestion.h"
+#include "ui/widgets/TRzBitBtn.h"
+#include "ui/widgets/TRzMemo.h"
+#include "ui/widgets/TRzRadioGroup.h"
+
+#include <QGroupBox>
+
+namespace {
+
+bool isElement(int element)
+{
+    return element >= 0 && element < settings::elementCount;
+}
+
+// 属金, 属木, …: how the questions name an element's list.
+QString elementKeyName(int element)
+{
+    return ui::fromGbk(settings::entry(settings::elementList(element)).name);
+}
+
+} // namespace
+
+ElementPanel::ElementPanel(QWidget *window, Look look, QString settingsPath)
+    : m_window(window)
+    , m_look(std::move(look))
+    , m_settingsPath(std::move(settingsPath))
+{
+    m_groupBox = place(new QGroupBox(texts::countCaption(m_look.captionPrefix, 0), window),
+                       m_look.groupBox.name, m_look.groupBox.geometry);
+}
+
+void ElementPanel::placeControls()
+{
+    m_listBox = place(new TRzMemo(m_groupBox), m_look.listBox.name, m_look.listBox.geometry);
+    m_saveButton = place(new TRzBitBtn(QStringLiteral("保存"), m_groupBox), m_look.saveButton.name,
+                         m_look.saveButton.geometry);
+    m_elementChoice = place(new TRzRadioGroup(texts::elementItems(), 1, m_groupBox),
+                            m_look.elementChoice.name, m_look.elementChoice.geometry);
+    styleListBox(m_listBox, m_look.listColour);
+    m_stored = StoredText(m_listBox);
+}
+
+void ElementPanel::load(int element)
+{
+    const SettingsStore store(m_settingsPath);
+    m_listBox->Clear();
+    if (isElement(element))
+        m_listBox->SetText(store.ReadString(settings::elementList(element)));
+    m_stored.markStored();
+    m_groupBox->setTitle(
+        texts::countCaption(m_look.captionPrefix, CountDoubleByteChars(m_listBox->Text())));
+}
+
+void ElementPanel::save(int element)
+{
+    SettingsStore store(m_settingsPath);
+    if (!isElement(element))
+        return;
+    store.WriteString(settings::elementList(element), m_listBox->Text());
+    m_stored.markStored();
+}
+
+void ElementPanel::saveShown()
+{
+    save(m_elementChoice->ItemIndex());
+}
+
+// The old element stays chosen until its edits are settled, so a refused save keeps it.
+void ElementPanel::switchTo(int newIndex, bool &allowChange)
+{
+    allowChange = false;
+    const int element = editedElement();
+    if (element >= 0
+        && !settleAsAnswered(m_window,
+                             elementKeyName(element) + QStringLiteral("用字已修改，是否保存？"),
+                             [&] { save(element); }))
+        return;
+    allowChange = true;
+    load(newIndex);
+}
+
+int ElementPanel::editedElement() const
+{
+    const int element = m_elementChoice->ItemIndex();
+    return isElement(element) && m_stored.edited() ? element : -1;
+}
+
+QString ElementPanel::listName(int element) const
+{
+    return m_look.name + QStringLiteral("（") + elementKeyName(element) + QStringLiteral("）");
+}
