@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ElementPanel.h"
 
-#include "core/DoubleByteChars.h"
 #include "settings/SettingsStore.h"
 #include "ui/FormControls.h"
 #include "ui/FormTexts.h"
@@ -28,10 +27,11 @@ QString elementKeyName(int element)
 
 } // namespace
 
-ElementPanel::ElementPanel(QWidget *window, Look look, QString settingsPath)
+ElementPanel::ElementPanel(QWidget *window, Look look, QString settingsPath, Counter count)
     : m_window(window)
     , m_look(std::move(look))
     , m_settingsPath(std::move(settingsPath))
+    , m_count(std::move(count))
 {
     m_groupBox = place(new QGroupBox(texts::countCaption(m_look.captionPrefix, 0), window),
                        m_look.groupBox.name, m_look.groupBox.geometry);
@@ -55,8 +55,7 @@ void ElementPanel::load(int element)
     if (isElement(element))
         m_listBox->SetText(store.ReadString(settings::elementList(element)));
     m_stored.markStored();
-    m_groupBox->setTitle(
-        texts::countCaption(m_look.captionPrefix, CountDoubleByteChars(m_listBox->Text())));
+    m_groupBox->setTitle(texts::countCaption(m_look.captionPrefix, m_count(m_listBox->Text())));
 }
 
 void ElementPanel::save(int element)

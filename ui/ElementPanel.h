@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/GbkText.h"
 #include "ui/StoredText.h"
 
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <string_view>
 
 class QGroupBox;
@@ -33,9 +35,12 @@ public:
         QString name; // 参考用字: how the question before exit names the list
     };
 
+    // How the window counts the characters of a list, for the caption.
+    using Counter = std::function<int(const GbkText &text)>;
+
     // Makes the group box only, so that the window can put controls of its own in it first;
     // placeControls() then adds the panel's, above those where they overlap.
-    ElementPanel(QWidget *window, Look look, QString settingsPath);
+    ElementPanel(QWidget *window, Look look, QString settingsPath, Counter count);
     ElementPanel(const ElementPanel &) = delete;
     ElementPanel &operator=(const ElementPanel &) = delete;
 
@@ -69,6 +74,7 @@ private:
     QWidget *m_window;
     Look m_look;
     QString m_settingsPath;
+    Counter m_count;
     QGroupBox *m_groupBox = nullptr;
     TRzMemo *m_listBox = nullptr;
     TRzBitBtn *m_saveButton = nullptr;

@@ -2,6 +2,7 @@
 #include "ui/Unit1.h"
 
 #include "core/CombineNames.h"
+#include "core/DoubleByteChars.h"
 #include "settings/SettingsStore.h"
 #include "ui/ElementPanel.h"
 #include "ui/FormControls.h"
@@ -135,7 +136,7 @@ void TForm1::buildReferencePanel()
             .captionPrefix = texts::referencePrefix(),
             .name = QStringLiteral("参考用字"),
         },
-        m_settingsPath);
+        m_settingsPath, [this](const GbkText &text) { return HowManyChineseChar(text); });
     m_referencePanel->placeControls();
     GroupBox1 = m_referencePanel->groupBox();
     RzMemo4 = m_referencePanel->listBox();
@@ -157,7 +158,7 @@ void TForm1::buildCandidatePanel()
             .captionPrefix = texts::candidatePrefix(),
             .name = QStringLiteral("指定用字"),
         },
-        m_settingsPath);
+        m_settingsPath, [this](const GbkText &text) { return HowManyChineseChar(text); });
     // The query's controls share the panel's group box.
     GroupBox2 = m_candidatePanel->groupBox();
     RzLabel3 =
@@ -321,6 +322,11 @@ void TForm1::get_wuxing_fonts(int panel, int element)
 void TForm1::save_wuxing_fonts(int panel, int element)
 {
     panelNamed(panel).save(element);
+}
+
+int TForm1::HowManyChineseChar(const GbkText &text) const
+{
+    return CountDoubleByteChars(text);
 }
 
 void TForm1::RzRadioGroup2Changing(int newIndex, bool &allowChange)

@@ -71,6 +71,8 @@ public:
     ElementPanel &panelNamed(int panel) const;
     void get_wuxing_fonts(int panel, int element);
     void save_wuxing_fonts(int panel, int element);
+    // The double-byte characters of a text: the panels' caption counts.
+    int HowManyChineseChar(const GbkText &text) const;
     void RzRadioGroup2Changing(int newIndex, bool &allowChange);
     void RzRadioGroup3Changing(int newIndex, bool &allowChange);
     void RzBitBtn3Click();
