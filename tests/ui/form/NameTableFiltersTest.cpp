@@ -35,6 +35,20 @@ void typeInto(TRzEdit *edit, const QString &text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// 王, 子 in first place and the given metal list, saved as a query.
+void writeQuery(const TempSettingsFile &file, std::u16string_view metalList)
+{
+    file.writeLines(
+        { u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=" + std::u16string(metalList) });
+}
+
+// Combines the query and opens the result box's name table, as a parent does.
+NameTableDialog *combineAndOpenTable(TForm1 &form)
+{
+    click(form.RzBitBtn1);
+    return openNameTableWithAllRows(form.RzMemo1);
+}
+
 } // namespace
 
 class NameTableFiltersTest : public QObject {
@@ -50,10 +64,9 @@ private Q_SLOTS:
 void NameTableFiltersTest::filtersCombineAndAreKeptAcrossARestart()
 {
     const TempSettingsFile file;
-    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=涵轩铭锦" });
+    writeQuery(file, u"涵轩铭锦");
     auto form = openForm(file.path());
-    click(form->RzBitBtn1);
-    NameTableDialog *table = openNameTableWithAllRows(form->RzMemo1);
+    NameTableDialog *table = combineAndOpenTable(*form);
     QVERIFY(table);
     QCOMPARE(table->windowTitle(), QStringLiteral("名字分析（4 / 4）"));
 
@@ -79,8 +92,7 @@ void NameTableFiltersTest::filtersCombineAndAreKeptAcrossARestart()
 
     click(form->RzBitBtn7);
     form = openForm(file.path());
-    click(form->RzBitBtn1);
-    table = openNameTableWithAllRows(form->RzMemo1);
+    table = combineAndOpenTable(*form);
     QVERIFY(table);
     QCOMPARE(field<TRzEdit>(*table, "AvoidedCharacters")->text(), QStringLiteral("铭"));
     QCOMPARE(field<TRzEdit>(*table, "RequiredCharacters")->text(), QStringLiteral("涵锦"));
@@ -93,10 +105,9 @@ void NameTableFiltersTest::filtersCombineAndAreKeptAcrossARestart()
 void NameTableFiltersTest::switchesAndTheLevelAreKeptAcrossARestart()
 {
     const TempSettingsFile file;
-    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=轩锦文" });
+    writeQuery(file, u"轩锦文");
     auto form = openForm(file.path());
-    click(form->RzBitBtn1);
-    NameTableDialog *table = openNameTableWithAllRows(form->RzMemo1);
+    NameTableDialog *table = combineAndOpenTable(*form);
     QVERIFY(table);
     const char *const switches[] = { "GoodFigures", "GoodTalents", "WithSource",
                                      "NoHomophoneWarning" };
@@ -113,8 +124,7 @@ void NameTableFiltersTest::switchesAndTheLevelAreKeptAcrossARestart()
 
     click(form->RzBitBtn7);
     form = openForm(file.path());
-    click(form->RzBitBtn1);
-    table = openNameTableWithAllRows(form->RzMemo1);
+    table = combineAndOpenTable(*form);
     QVERIFY(table);
     for (const char *name : switches)
         QVERIFY2(field<QCheckBox>(*table, name)->isChecked(), name);
@@ -126,10 +136,9 @@ void NameTableFiltersTest::switchesAndTheLevelAreKeptAcrossARestart()
 void NameTableFiltersTest::reversedStrokeRangeIsSwappedWithAWord()
 {
     const TempSettingsFile file;
-    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=涵轩铭锦" });
+    writeQuery(file, u"涵轩铭锦");
     auto form = openForm(file.path());
-    click(form->RzBitBtn1);
-    NameTableDialog *table = openNameTableWithAllRows(form->RzMemo1);
+    NameTableDialog *table = combineAndOpenTable(*form);
     QVERIFY(table);
     auto *minimum = field<QSpinBox>(*table, "MinimumStrokes");
     auto *maximum = field<QSpinBox>(*table, "MaximumStrokes");
@@ -154,10 +163,9 @@ void NameTableFiltersTest::reversedStrokeRangeIsSwappedWithAWord()
 void NameTableFiltersTest::charactersAreKeptOnceEach()
 {
     const TempSettingsFile file;
-    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=涵轩铭锦" });
+    writeQuery(file, u"涵轩铭锦");
     auto form = openForm(file.path());
-    click(form->RzBitBtn1);
-    NameTableDialog *table = openNameTableWithAllRows(form->RzMemo1);
+    NameTableDialog *table = combineAndOpenTable(*form);
     QVERIFY(table);
     // A long pasted text: each character once, blanks dropped, in the order first met.
     QString pasted;
