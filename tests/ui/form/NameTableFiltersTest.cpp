@@ -35,19 +35,35 @@ void typeInto(TRzEdit *edit, const QString &text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
-// 王, 子 in first place and the given metal list, saved as a query.
-void writeQuery(const TempSettingsFile &file, std::u16string_view metalList)
-{
-    file.writeLines(
-        { u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=" + std::u16string(metalList) });
-}
+// A settings file with a query (王, 子 first, the given metal list), the window on it, and
+// the name table of its combination open, as a parent leaves them.
+struct QueryTable {
+    explicit QueryTable(std::u16string_view metalList)
+    {
+        file.writeLines(
+            { u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=" + std::u16string(metalList) });
+        reopen();
+    }
 
-// Combines the query and opens the result box's name table, as a parent does.
-NameTableDialog *combineAndOpenTable(TForm1 &form)
-{
-    click(form.RzBitBtn1);
-    return openNameTableWithAllRows(form.RzMemo1);
-}
+    // Closes the window, starts it again and opens the table anew.
+    void reopen()
+    {
+        if (form)
+            click(form->RzBitBtn7);
+        form = openForm(file.path());
+        click(form->RzBitBtn1);
+        table = openNameTableWithAllRows(form->RzMemo1);
+    }
+
+    std::optional<GbkText> stored(settings::Setting setting) const
+    {
+        return form_test::stored(file.path(), setting);
+    }
+
+    TempSettingsFile file;
+    std::unique_ptr<TForm1> form;
+    NameTableDialog *table = nullptr;
+};
 
 } // namespace
 
@@ -63,10 +79,8 @@ private Q_SLOTS:
 
 void NameTableFiltersTest::filtersCombineAndAreKeptAcrossARestart()
 {
-    const TempSettingsFile file;
-    writeQuery(file, u"涵轩铭锦");
-    auto form = openForm(file.path());
-    NameTableDialog *table = combineAndOpenTable(*form);
+    QueryTable query(u"涵轩铭锦");
+    NameTableDialog *table = query.table;
     QVERIFY(table);
     QCOMPARE(table->windowTitle(), QStringLiteral("名字分析（4 / 4）"));
 
@@ -86,13 +100,12 @@ void NameTableFiltersTest::filtersCombineAndAreKeptAcrossARestart()
     field<QSpinBox>(*table, "MaximumStrokes")->setValue(12);
     QCOMPARE(shownNames(*table), QStringList(QStringLiteral("王子涵")));
 
-    QCOMPARE(stored(file.path(), settings::Setting::AvoidedCharacters), gbkOf(u"铭"));
-    QCOMPARE(stored(file.path(), settings::Setting::RequiredCharacters), gbkOf(u"涵锦"));
-    QCOMPARE(stored(file.path(), settings::Setting::MaximumStrokes), GbkText("12"));
+    QCOMPARE(query.stored(settings::Setting::AvoidedCharacters), gbkOf(u"铭"));
+    QCOMPARE(query.stored(settings::Setting::RequiredCharacters), gbkOf(u"涵锦"));
+    QCOMPARE(query.stored(settings::Setting::MaximumStrokes), GbkText("12"));
 
-    click(form->RzBitBtn7);
-    form = openForm(file.path());
-    table = combineAndOpenTable(*form);
+    query.reopen();
+    table = query.table;
     QVERIFY(table);
     QCOMPARE(field<TRzEdit>(*table, "AvoidedCharacters")->text(), QStringLiteral("铭"));
     QCOMPARE(field<TRzEdit>(*table, "RequiredCharacters")->text(), QStringLiteral("涵锦"));
@@ -104,10 +117,8 @@ void NameTableFiltersTest::filtersCombineAndAreKeptAcrossARestart()
 
 void NameTableFiltersTest::switchesAndTheLevelAreKeptAcrossARestart()
 {
-    const TempSettingsFile file;
-    writeQuery(file, u"轩锦文");
-    auto form = openForm(file.path());
-    NameTableDialog *table = combineAndOpenTable(*form);
+    QueryTable query(u"轩锦文");
+    NameTableDialog *table = query.table;
     QVERIFY(table);
     const char *const switches[] = { "GoodFigures", "GoodTalents", "WithSource",
                                      "NoHomophoneWarning" };
@@ -119,26 +130,23 @@ void NameTableFiltersTest::switchesAndTheLevelAreKeptAcrossARestart()
         field<QCheckBox>(*table, name)->click();
     field<QComboBox>(*table, "HighestLevel")->setCurrentIndex(1);
     for (const settings::Setting setting : kept)
-        QCOMPARE(stored(file.path(), setting), GbkText("1"));
-    QCOMPARE(stored(file.path(), settings::Setting::HighestLevel), GbkText("1"));
+        QCOMPARE(query.stored(setting), GbkText("1"));
+    QCOMPARE(query.stored(settings::Setting::HighestLevel), GbkText("1"));
 
-    click(form->RzBitBtn7);
-    form = openForm(file.path());
-    table = combineAndOpenTable(*form);
+    query.reopen();
+    table = query.table;
     QVERIFY(table);
     for (const char *name : switches)
         QVERIFY2(field<QCheckBox>(*table, name)->isChecked(), name);
     QCOMPARE(field<QComboBox>(*table, "HighestLevel")->currentIndex(), 1);
     field<QCheckBox>(*table, "WithSource")->click();
-    QCOMPARE(stored(file.path(), settings::Setting::WithSource), GbkText("0"));
+    QCOMPARE(query.stored(settings::Setting::WithSource), GbkText("0"));
 }
 
 void NameTableFiltersTest::reversedStrokeRangeIsSwappedWithAWord()
 {
-    const TempSettingsFile file;
-    writeQuery(file, u"涵轩铭锦");
-    auto form = openForm(file.path());
-    NameTableDialog *table = combineAndOpenTable(*form);
+    QueryTable query(u"涵轩铭锦");
+    NameTableDialog *table = query.table;
     QVERIFY(table);
     auto *minimum = field<QSpinBox>(*table, "MinimumStrokes");
     auto *maximum = field<QSpinBox>(*table, "MaximumStrokes");
@@ -154,18 +162,16 @@ void NameTableFiltersTest::reversedStrokeRangeIsSwappedWithAWord()
     const auto *note = field<QLabel>(*table, "StrokeRangeNote");
     QVERIFY(note->isVisibleTo(table));
     QCOMPARE(note->text(), QStringLiteral("已对调为 2 至 30"));
-    QCOMPARE(stored(file.path(), settings::Setting::MinimumStrokes), GbkText("2"));
-    QCOMPARE(stored(file.path(), settings::Setting::MaximumStrokes), GbkText("30"));
+    QCOMPARE(query.stored(settings::Setting::MinimumStrokes), GbkText("2"));
+    QCOMPARE(query.stored(settings::Setting::MaximumStrokes), GbkText("30"));
     maximum->setValue(20);
     QVERIFY(!note->isVisibleTo(table));
 }
 
 void NameTableFiltersTest::charactersAreKeptOnceEach()
 {
-    const TempSettingsFile file;
-    writeQuery(file, u"涵轩铭锦");
-    auto form = openForm(file.path());
-    NameTableDialog *table = combineAndOpenTable(*form);
+    QueryTable query(u"涵轩铭锦");
+    NameTableDialog *table = query.table;
     QVERIFY(table);
     // A long pasted text: each character once, blanks dropped, in the order first met.
     QString pasted;
@@ -175,7 +181,7 @@ void NameTableFiltersTest::charactersAreKeptOnceEach()
     avoided->setText(pasted);
     QTest::keyClick(avoided, Qt::Key_Return);
     QCOMPARE(avoided->text(), QStringLiteral("铭锦"));
-    QCOMPARE(stored(file.path(), settings::Setting::AvoidedCharacters), gbkOf(u"铭锦"));
+    QCOMPARE(query.stored(settings::Setting::AvoidedCharacters), gbkOf(u"铭锦"));
     QCOMPARE(shownNames(*table),
              QStringList({ QStringLiteral("王子涵"), QStringLiteral("王子轩") }));
 }
