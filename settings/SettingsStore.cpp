@@ -35,12 +35,6 @@ std::optional<std::string> readFileBytes(const QString &path)
 
 } // namespace
 
-SettingsWriteError::SettingsWriteError(const QString &path)
-    : std::runtime_error("Unable to write to " + path.toStdString())
-    , m_path(path)
-{
-}
-
 SettingsStore::SettingsStore(QString filePath)
     : m_filePath(std::move(filePath))
 {
@@ -80,18 +74,18 @@ void SettingsStore::writeStrings(std::span<const KeyValue> values)
     QLockFile lock(m_filePath + QStringLiteral(".lock"));
     lock.setStaleLockTime(staleLockMs);
     if (!lock.tryLock(lockTimeoutMs))
-        throw SettingsWriteError(m_filePath);
+        throw RefusedWrite(m_filePath);
 
     const auto current = readFileBytes(m_filePath);
     if (!current)
-        throw SettingsWriteError(m_filePath);
+        throw RefusedWrite(m_filePath);
     std::string updated = *current;
     for (const KeyValue &value : values)
         updated = profile::withValue(updated, value.section, value.key, value.value);
 
     if (!settings::saveChecked(m_filePath,
                                QByteArrayView(updated.data(), qsizetype(updated.size()))))
-        throw SettingsWriteError(m_filePath);
+        throw RefusedWrite(m_filePath);
 }
 
 void SettingsStore::WriteInteger(std::string_view section, std::string_view key, int value)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/GbkText.h"
+#include "settings/RefusedWrite.h"
 #include "settings/SettingsFilePath.h"
 #include "settings/SettingsTable.h"
 
@@ -10,16 +11,6 @@
 #include <span>
 #include <stdexcept>
 #include <utility>
-
-// A write the system refused. The message is "Unable to write to " and the full path.
-class SettingsWriteError : public std::runtime_error {
-public:
-    explicit SettingsWriteError(const QString &path);
-    const QString &path() const { return m_path; }
-
-private:
-    QString m_path;
-};
 
 // The settings file, opened for one operation. Nothing is cached: every read looks at
 // the file, every write reaches the disk before it returns, and releasing (destroying)
@@ -40,7 +31,7 @@ public:
 
     // Rewrites the file atomically under a lock shared with other copies of the program,
     // so a crash leaves the old or the new file and two copies lose nothing. Throws
-    // SettingsWriteError, with the file as it was, when the write cannot be made.
+    // RefusedWrite, with the file as it was, when the write cannot be made.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int value);
 

@@ -55,7 +55,7 @@ public:
     // caption.
     void load(int element);
     // Stores the list shown as the element's; for no element it writes nothing. Throws
-    // SettingsWriteError, the list then still counting as edited.
+    // RefusedWrite, the list then still counting as edited.
     void save(int element);
     void saveShown(); // the save button: as the chosen element's list
 

@@ -113,7 +113,7 @@ TEST(SettingsConcurrencyTest, LockOfARunningWriterHolds)
     ASSERT_EQ(writer.readLine(), "ready");
 
     SettingsStore store(file.path());
-    EXPECT_THROW(store.WriteString("s", "k", "new"), SettingsWriteError);
+    EXPECT_THROW(store.WriteString("s", "k", "new"), RefusedWrite);
     EXPECT_EQ(file.read(), "[s]\r\nk=old\r\n");
     EXPECT_TRUE(QFile::exists(file.path() + QStringLiteral(".lock")));
 }

@@ -142,7 +142,7 @@ TEST(SettingsStoreTest, BinaryFileReadsWithoutFailing)
 
 TEST(SettingsStoreTest, ErrorMessageNamesTheFile)
 {
-    EXPECT_STREQ(SettingsWriteError(QStringLiteral("/x/myini.ini")).what(),
+    EXPECT_STREQ(RefusedWrite(QStringLiteral("/x/myini.ini")).what(),
                  "Unable to write to /x/myini.ini");
 }
 

@@ -2,6 +2,7 @@
 #include "ui/namecard/NameTableCsv.h"
 
 #include "settings/CheckedSave.h"
+#include "settings/RefusedWrite.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -33,11 +34,6 @@ QString field(QString text)
 
 } // namespace
 
-ExportError::ExportError(const QString &path)
-    : std::runtime_error("Unable to write to " + QDir::toNativeSeparators(path).toStdString())
-{
-}
-
 QByteArray tableCsv(const QAbstractItemModel &model)
 {
     QString text;
@@ -57,7 +53,7 @@ QByteArray tableCsv(const QAbstractItemModel &model)
 void writeTableCsv(const QAbstractItemModel &model, const QString &path)
 {
     if (!settings::saveChecked(path, tableCsv(model)))
-        throw ExportError(QDir(path).absolutePath());
+        throw RefusedWrite(QDir(path).absolutePath());
 }
 
 } // namespace namecard

@@ -3,17 +3,10 @@
 
 #include <QByteArray>
 #include <QString>
-#include <stdexcept>
 
 class QAbstractItemModel;
 
 namespace namecard {
-
-// An export the system refused. The message is "Unable to write to " and the full path.
-class ExportError : public std::runtime_error {
-public:
-    explicit ExportError(const QString &path);
-};
 
 // The model's header and rows as shown, as CSV (RFC 4180: CR LF line ends; a field holding
 // a comma, a quote or a line break is quoted, its quotes doubled), in UTF-8 with a
@@ -22,7 +15,7 @@ public:
 // spreadsheet shows it instead of running it as a formula.
 QByteArray tableCsv(const QAbstractItemModel &model);
 
-// Writes tableCsv to path whole or not at all; throws ExportError when it cannot.
+// Writes tableCsv to path whole or not at all; throws RefusedWrite when it cannot.
 void writeTableCsv(const QAbstractItemModel &model, const QString &path);
 
 } // namespace namecard

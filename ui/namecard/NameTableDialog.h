@@ -34,7 +34,7 @@ public:
                              QWidget *parent = nullptr);
 
 private:
-    // Asks for a file and writes the rows as shown; throws namecard::ExportError (the
+    // Asks for a file and writes the rows as shown; throws RefusedWrite (the
     // export button shows it in the error box).
     void exportTable();
     // The selected rows' names, in the order shown.

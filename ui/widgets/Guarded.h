@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "settings/RefusedWrite.h"
 #include "ui/widgets/Application.h"
-
-#include <stdexcept>
 
 // Runs a handler that may meet a write the system refuses (a settings write, an export).
 // The refusal ends the handler there and shows in the application's error box, inside the
-// handler's own frame, so no exception ever passes through Qt's code. False when refused.
+// handler's own frame, so no refusal ever passes through Qt's code. Any other error is a
+// fault of the program, not a refusal, and is not caught here. False when refused.
 template<typename Handler> bool runGuarded(Handler &&handler)
 {
     QString message;
     try {
         handler();
         return true;
-    } catch (const std::runtime_error &refused) {
+    } catch (const RefusedWrite &refused) {
         message = QString::fromUtf8(refused.what()) + QLatin1Char('.');
     }
     // Outside the catch block: the box runs its own event loop.

@@ -57,7 +57,7 @@ int serve(const QString &file)
             try {
                 SettingsStore(file).WriteString(fromHex(section), fromHex(key), fromHex(value));
                 std::cout << "ok" << std::endl;
-            } catch (const SettingsWriteError &error) {
+            } catch (const RefusedWrite &error) {
                 std::cout << "error " << error.what() << std::endl;
             }
         } else if (command == "read") {

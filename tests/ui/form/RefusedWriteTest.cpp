@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FormFixture.h"
 #include "ui/widgets/ControlText.h"
+#include "ui/widgets/Guarded.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -108,6 +109,7 @@ private Q_SLOTS:
     void refusedWriteShowsTheErrorAndTheWindowGoesOn_data();
     void refusedWriteShowsTheErrorAndTheWindowGoesOn();
     void errorBoxIsACriticalBoxWithOk();
+    void guardShowsRefusalsOnlyAndLetsFaultsThrough();
     void refusedSaveOnSwitchKeepsTheElement();
     void refusedCombineSavesNoneOfTheQuery();
     void refusedSaveOnExitKeepsTheWindowOpen();
@@ -392,6 +394,20 @@ int runAsNobody(char *argv[])
 }
 
 } // namespace
+
+// A refused write is shown and ends the handler; any other error is a fault of the program
+// and must not be dressed up as a refused write.
+void RefusedWriteTest::guardShowsRefusalsOnlyAndLetsFaultsThrough()
+{
+    const ErrorBoxRecorder recorder;
+    QVERIFY(runGuarded([] {}));
+    QVERIFY(!runGuarded([] { throw RefusedWrite(QStringLiteral("/x/名字分析.csv")); }));
+    QCOMPARE(recorder.boxes().size(), 1);
+    QCOMPARE(recorder.boxes().front().text, QStringLiteral("Unable to write to /x/名字分析.csv."));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             runGuarded([] { throw std::runtime_error("not a refused write"); }));
+    QCOMPARE(recorder.boxes().size(), 1);
+}
 
 int main(int argc, char *argv[])
 {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "settings/RefusedWrite.h"
 #include "support/SmallFileSystem.h"
 #include "ui/namecard/NameCardText.h"
 #include "ui/namecard/NameTableCsv.h"
@@ -480,8 +481,7 @@ private Q_SLOTS:
         QVERIFY(namecard::tableCsv(shownRows(*dialog)).size() > 8192);
         fileSystem.fillAllButOnePage();
         const QString path = dir.filePath(QStringLiteral("名字.csv"));
-        QVERIFY_THROWS_EXCEPTION(namecard::ExportError,
-                                 namecard::writeTableCsv(shownRows(*dialog), path));
+        QVERIFY_THROWS_EXCEPTION(RefusedWrite, namecard::writeTableCsv(shownRows(*dialog), path));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList(QStringLiteral("filler")));
     }
@@ -541,7 +541,7 @@ private Q_SLOTS:
         try {
             namecard::writeTableCsv(shownRows(*dialog), path);
             QFAIL("the export into a missing folder succeeded");
-        } catch (const namecard::ExportError &error) {
+        } catch (const RefusedWrite &error) {
             QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to ") + path);
         }
     }
