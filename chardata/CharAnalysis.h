@@ -4,6 +4,9 @@
 #include "chardata/CharInfo.h"
 #include "chardata/Syllable.h"
 
+#include <string>
+#include <string_view>
+
 namespace chardata {
 
 // One character of a name, with the reading the name is read with. Kept small: the name
@@ -14,6 +17,14 @@ struct CharAnalysis {
     bool surnameReading = false; // fixed by the surname table
 
     Syllable reading() const { return syllable(readingNumber); } // no text when unknown
+
+    // What the card and the table show; unknownMark for a character the table lacks.
+    std::string readingText() const; // "zǐ"
+    std::string toneText() const; // "3"
+    std::string countText(int count) const; // a stroke count of this character
+    std::string_view meaning() const; // "柔顺，美好"; empty when we have no gloss
 };
+
+constexpr std::string_view unknownMark = "?";
 
 } // namespace chardata

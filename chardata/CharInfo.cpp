@@ -66,4 +66,18 @@ Readings surnameReadings(std::u32string_view surname)
     return readingsAt(found->firstReading, surname.size());
 }
 
+std::string_view levelName(int tableLevel)
+{
+    switch (tableLevel) {
+    case 1:
+        return "一级";
+    case 2:
+        return "二级";
+    case 3:
+        return "三级";
+    default:
+        return "表外";
+    }
+}
+
 } // namespace chardata

@@ -11,6 +11,9 @@
 
 namespace chardata {
 
+// 一级, 二级, 三级 for a level of the 2013 table; 表外 for any other.
+std::string_view levelName(int tableLevel);
+
 // A syllable's place in the embedded table of readings.
 using SyllableNumber = std::uint16_t;
 constexpr SyllableNumber noSyllable = UINT16_MAX;
@@ -81,6 +84,7 @@ struct CharInfo {
 
     bool known() const { return !readings.empty(); }
     bool common() const { return tableLevel == 1 || tableLevel == 2; }
+    std::string_view levelName() const { return chardata::levelName(tableLevel); }
 };
 
 CharInfo lookup(char32_t character);

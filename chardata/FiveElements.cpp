@@ -3,16 +3,13 @@
 
 namespace chardata {
 
-std::string_view elementName(Element element)
-{
-    static constexpr std::string_view names[elementCount] = { "木", "火", "土", "金", "水" };
-    return names[int(element)];
-}
-
 Element elementOfFigure(int figure)
 {
+    // The elements in the order each gives rise to the next, two digits each.
+    constexpr Element byDigits[] = { Element::Wood, Element::Fire, Element::Earth, Element::Metal,
+                                     Element::Water };
     const int digit = figure % 10 == 0 ? 10 : figure % 10;
-    return Element((digit - 1) / 2);
+    return byDigits[(digit - 1) / 2];
 }
 
 } // namespace chardata

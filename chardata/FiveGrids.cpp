@@ -59,6 +59,11 @@ std::string FiveGrids::talentsText() const
         + std::string(elementName(earth.element));
 }
 
+std::string FiveGrids::talentsJudgement() const
+{
+    return talentsText() + "（" + std::string(luckName(talents->luck)) + "）";
+}
+
 std::optional<FiveGrids> fiveGrids(std::span<const int> surnameStrokes,
                                    std::span<const int> givenStrokes)
 {

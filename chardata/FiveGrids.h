@@ -32,6 +32,7 @@ struct FiveGrids {
     int score() const;
     std::string figuresText() const; // "天8（吉） 人10（凶） 地13（吉） 外11（吉） 总20（凶）"
     std::string talentsText() const; // "金水火"
+    std::string talentsJudgement() const; // "金水火（半吉）"
 };
 
 // For a surname and a given name of one or two characters each, every stroke count known

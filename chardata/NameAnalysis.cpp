@@ -3,9 +3,11 @@
 
 #include "chardata/Homophones.h"
 #include "chardata/NameNotes.h"
+#include "chardata/Utf8.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <iterator>
 
 namespace chardata {
@@ -22,7 +24,7 @@ std::string joined(const std::vector<CharAnalysis> &characters, std::string_view
     for (const auto &character : characters) {
         if (!result.empty())
             result += separator;
-        result += field(character);
+        result += std::invoke(field, character);
     }
     return result;
 }
@@ -31,7 +33,7 @@ template<typename Count>
 std::string sumText(const std::vector<CharAnalysis> &characters, int total, Count count)
 {
     const std::string parts = joined(characters, "+", [&](const CharAnalysis &character) {
-        return character.info.known() ? std::to_string(count(character)) : std::string("?");
+        return character.countText(count(character));
     });
     return characters.size() > 1 ? parts + "=" + std::to_string(total) : parts;
 }
@@ -83,18 +85,12 @@ NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
 
 std::string NameAnalysis::pinyin() const
 {
-    return joined(characters, " ", [](const CharAnalysis &character) {
-        return character.reading().text.empty() ? std::string("?")
-                                                : std::string(character.reading().text);
-    });
+    return joined(characters, " ", &CharAnalysis::readingText);
 }
 
 std::string NameAnalysis::toneNumbers() const
 {
-    return joined(characters, " ", [](const CharAnalysis &character) {
-        return character.reading().text.empty() ? std::string("?")
-                                                : std::to_string(character.reading().tone);
-    });
+    return joined(characters, " ", &CharAnalysis::toneText);
 }
 
 std::string NameAnalysis::strokeList() const
@@ -111,18 +107,24 @@ std::string NameAnalysis::kangxiStrokeList() const
 
 std::string NameAnalysis::levelText() const
 {
-    switch (rarestLevel) {
-    case 1:
-        return "一级";
-    case 2:
-        return "二级";
-    case 3:
-        return "三级";
-    case outsideTable:
-        return "表外";
-    default:
-        return {};
+    return rarestLevel ? std::string(levelName(rarestLevel)) : std::string();
+}
+
+std::string NameAnalysis::meaningText() const
+{
+    std::string text;
+    for (std::size_t i = surnameLength; i < characters.size(); ++i) {
+        const char32_t character = characters[i].info.character;
+        const std::string_view meaning = characters[i].meaning();
+        const bool saidBefore = name.view().substr(surnameLength, i - surnameLength).find(character)
+            != std::u32string_view::npos; // 思思: once
+        if (meaning.empty() || saidBefore)
+            continue;
+        if (!text.empty())
+            text += "；";
+        text += utf8(character) + "：" + std::string(meaning);
     }
+    return text;
 }
 
 std::vector<Note> NameAnalysis::notes() const

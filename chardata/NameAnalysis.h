@@ -31,6 +31,8 @@ struct NameAnalysis {
     std::string strokeList() const; // "12+3+11=26"
     std::string kangxiStrokeList() const;
     std::string levelText() const; // 一级 二级 三级 表外
+    // The given name's characters that have a gloss: "婉：柔顺，美好；楠：楠木，一种良材".
+    std::string meaningText() const;
     // The homophone warnings, then the notes on the characters and on how they sound
     // together. Made when asked for: only the rows shown need them.
     std::vector<Note> notes() const;

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "settings/SettingsStore.h"
 
+#include "core/CodePage936.h"
 #include "settings/CheckedSave.h"
 #include "settings/IniInteger.h"
 #include "settings/ProfileText.h"
 
 #include <QFile>
 #include <QLockFile>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -93,37 +95,57 @@ void SettingsStore::WriteInteger(std::string_view section, std::string_view key,
     WriteString(section, key, std::to_string(value));
 }
 
-GbkText SettingsStore::ReadString(settings::Setting setting) const
+GbkText SettingsStore::ReadString(const settings::TextSetting &setting) const
 {
-    const settings::Entry &entry = settings::entry(setting);
-    return ReadString(entry.section, entry.name, entry.defaultText);
+    const settings::Place place = settings::placeOf(setting);
+    return ReadString(place.section, place.name, gbk::fromUtf16(setting.defaultValue));
 }
 
-int SettingsStore::ReadInteger(settings::Setting setting) const
+int SettingsStore::ReadInteger(const settings::NumberSetting &setting) const
 {
-    const settings::Entry &entry = settings::entry(setting);
-    return ReadInteger(entry.section, entry.name, entry.defaultInteger);
+    const settings::Place place = settings::placeOf(setting);
+    return ReadInteger(place.section, place.name, setting.defaultValue);
 }
 
-void SettingsStore::WriteString(settings::Setting setting, std::string_view value)
+void SettingsStore::WriteString(const settings::TextSetting &setting, std::string_view value)
 {
-    const settings::Entry &entry = settings::entry(setting);
-    WriteString(entry.section, entry.name, value);
+    writeStrings({ { setting, value } });
 }
 
-void SettingsStore::WriteInteger(settings::Setting setting, int value)
+void SettingsStore::WriteInteger(const settings::NumberSetting &setting, int value)
 {
-    const settings::Entry &entry = settings::entry(setting);
-    WriteInteger(entry.section, entry.name, value);
+    writeStrings({ { setting, value } });
 }
 
-void SettingsStore::writeStrings(
-    std::initializer_list<std::pair<settings::Setting, std::string_view>> values)
+SettingsStore::SettingValue::SettingValue(const settings::TextSetting &setting,
+                                          std::string_view value)
+    : m_location(setting)
+    , m_value(value)
 {
+}
+
+SettingsStore::SettingValue::SettingValue(const settings::NumberSetting &setting, int value)
+    : m_location(setting)
+    , m_value(std::to_string(value))
+{
+}
+
+void SettingsStore::writeStrings(std::initializer_list<SettingValue> values)
+{
+    std::vector<settings::Place> places;
+    places.reserve(values.size()); // the keys below view these strings: no reallocation
     std::vector<KeyValue> keys;
-    for (const auto &[setting, value] : values) {
-        const settings::Entry &entry = settings::entry(setting);
-        keys.push_back({ entry.section, entry.name, value });
+    for (const SettingValue &value : values) {
+        places.push_back(settings::placeOf(value.location()));
+        keys.push_back({ places.back().section, places.back().name, value.value() });
     }
     writeStrings(keys);
+}
+
+bool SettingsStore::holds(std::initializer_list<SettingValue> values) const
+{
+    return std::ranges::all_of(values, [this](const SettingValue &value) {
+        const settings::Place place = settings::placeOf(value.location());
+        return ReadString(place.section, place.name, {}) == value.value();
+    });
 }

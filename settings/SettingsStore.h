@@ -45,11 +45,27 @@ public:
     void writeStrings(std::span<const KeyValue> values);
 
     // The same, for a setting of the program's table, with the table's default.
-    GbkText ReadString(settings::Setting setting) const;
-    int ReadInteger(settings::Setting setting) const;
-    void WriteString(settings::Setting setting, std::string_view value);
-    void WriteInteger(settings::Setting setting, int value);
-    void writeStrings(std::initializer_list<std::pair<settings::Setting, std::string_view>> values);
+    GbkText ReadString(const settings::TextSetting &setting) const;
+    int ReadInteger(const settings::NumberSetting &setting) const;
+    void WriteString(const settings::TextSetting &setting, std::string_view value);
+    void WriteInteger(const settings::NumberSetting &setting, int value);
+
+    // One setting's new value, text or number, for writing several at once.
+    class SettingValue {
+    public:
+        SettingValue(const settings::TextSetting &setting, std::string_view value);
+        SettingValue(const settings::NumberSetting &setting, int value);
+
+        const settings::Location &location() const { return m_location; }
+        const GbkText &value() const { return m_value; }
+
+    private:
+        settings::Location m_location;
+        GbkText m_value;
+    };
+    void writeStrings(std::initializer_list<SettingValue> values);
+    // Whether the file already holds each value (a missing key holds the empty text).
+    bool holds(std::initializer_list<SettingValue> values) const;
 
     const QString &filePath() const { return m_filePath; }
 

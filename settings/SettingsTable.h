@@ -1,44 +1,64 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/FiveElements.h"
 #include "core/GbkText.h"
 
-// Every stored setting, with its section, key and default, in one table.
+#include <string_view>
+
+// Every stored setting, with its section, key, type and default, in one table.
 namespace settings {
 
-enum class Setting {
-    Surname, // [查询] 姓氏
-    FixedCharacter, // [查询] 指字
-    Spaces, // [查询] 空格, an integer
-    MetalList, // [五行] 属金, 属木, 属水, 属火, 属土: the element lists, in element order
-    WoodList,
-    WaterList,
-    FireList,
-    EarthList,
-    PickList, // [选中] 姓名
-    AvoidedCharacters, // [分析] 避用字: the name table's filters
-    RequiredCharacters, // [分析] 必含字
-    StrokeCounting, // [分析] 笔画计法, an integer: 0 Kangxi, 1 simplified
-    MinimumStrokes, // [分析] 最少笔画, an integer; 0 for no bound
-    MaximumStrokes, // [分析] 最多笔画
-    HighestLevel, // [分析] 字级, an integer: 0 any, 1 level 1 only, 2 levels 1 and 2
-    GoodFigures, // [分析] 人地总格吉, an integer: 1 on, 0 off
-    GoodTalents, // [分析] 三才吉
-    WithSource, // [分析] 有出处
-    NoHomophoneWarning, // [分析] 无谐音提示
+// Where a setting lives in the file.
+struct Location {
+    std::u16string_view section;
+    std::u16string_view name;
 };
 
-struct Entry {
+// A setting whose value reads as T; its default is what it reads when it is missing (and,
+// for a number, when it is not a number). The store reads a text setting only as text and
+// a number only as a number, so reading one as the other does not compile.
+template<typename T> struct Key : Location {
+    T defaultValue;
+};
+using TextSetting = Key<std::u16string_view>;
+using NumberSetting = Key<int>;
+
+struct Setting {
+    static constexpr TextSetting Surname { { u"查询", u"姓氏" }, u"" };
+    static constexpr TextSetting FixedCharacter { { u"查询", u"指字" }, u"" };
+    static constexpr NumberSetting Spaces { { u"查询", u"空格" }, 2 };
+    // The element lists, in the order of Element (see elementList).
+    static constexpr TextSetting MetalList { { u"五行", u"属金" }, u"无" };
+    static constexpr TextSetting WoodList { { u"五行", u"属木" }, u"无" };
+    static constexpr TextSetting WaterList { { u"五行", u"属水" }, u"无" };
+    static constexpr TextSetting FireList { { u"五行", u"属火" }, u"无" };
+    static constexpr TextSetting EarthList { { u"五行", u"属土" }, u"无" };
+    static constexpr TextSetting PickList { { u"选中", u"姓名" }, u"" };
+    // The name table's filters.
+    static constexpr TextSetting AvoidedCharacters { { u"分析", u"避用字" }, u"" };
+    static constexpr TextSetting RequiredCharacters { { u"分析", u"必含字" }, u"" };
+    static constexpr NumberSetting StrokeCounting { { u"分析", u"笔画计法" },
+                                                    0 }; // 0 Kangxi, 1 simplified
+    static constexpr NumberSetting MinimumStrokes { { u"分析", u"最少笔画" }, 0 }; // 0 for no bound
+    static constexpr NumberSetting MaximumStrokes { { u"分析", u"最多笔画" }, 0 };
+    // 0 any, 1 level 1 only, 2 levels 1 and 2
+    static constexpr NumberSetting HighestLevel { { u"分析", u"字级" }, 0 };
+    // The switches: 1 on, 0 off.
+    static constexpr NumberSetting GoodFigures { { u"分析", u"人地总格吉" }, 0 };
+    static constexpr NumberSetting GoodTalents { { u"分析", u"三才吉" }, 0 };
+    static constexpr NumberSetting WithSource { { u"分析", u"有出处" }, 0 };
+    static constexpr NumberSetting NoHomophoneWarning { { u"分析", u"无谐音提示" }, 0 };
+};
+
+// A location in code page 936, as the file holds it.
+struct Place {
     GbkText section;
     GbkText name;
-    GbkText defaultText; // what a text setting reads when it is missing
-    int defaultInteger = 0; // what an integer setting reads when it is missing or not a number
 };
+Place placeOf(const Location &location);
 
-const Entry &entry(Setting setting);
-
-constexpr int elementCount = 5;
-// The list of element 0 (金) to 4 (土); throws std::out_of_range for any other index.
-Setting elementList(int element);
+// The element's list of characters, 属金 to 属土.
+const TextSetting &elementList(Element element);
 
 } // namespace settings

@@ -14,15 +14,10 @@
 
 namespace {
 
-bool isElement(int element)
-{
-    return element >= 0 && element < settings::elementCount;
-}
-
 // 属金, 属木, …: how the questions name an element's list.
-QString elementKeyName(int element)
+QString elementKeyName(Element element)
 {
-    return ui::fromGbk(settings::entry(settings::elementList(element)).name);
+    return QString::fromStdU16String(std::u16string(settings::elementList(element).name));
 }
 
 } // namespace
@@ -48,51 +43,50 @@ void ElementPanel::placeControls()
     m_stored = StoredText(m_listBox);
 }
 
-void ElementPanel::load(int element)
+void ElementPanel::load(std::optional<Element> element)
 {
     const SettingsStore store(m_settingsPath);
     m_listBox->Clear();
-    if (isElement(element))
-        m_listBox->SetText(store.ReadString(settings::elementList(element)));
+    if (element)
+        m_listBox->SetText(store.ReadString(settings::elementList(*element)));
     m_stored.markStored();
     m_groupBox->setTitle(texts::countCaption(m_look.captionPrefix, m_count(m_listBox->Text())));
 }
 
-void ElementPanel::save(int element)
+void ElementPanel::save(std::optional<Element> element)
 {
     SettingsStore store(m_settingsPath);
-    if (!isElement(element))
+    if (!element)
         return;
-    store.WriteString(settings::elementList(element), m_listBox->Text());
+    store.WriteString(settings::elementList(*element), m_listBox->Text());
     m_stored.markStored();
 }
 
 void ElementPanel::saveShown()
 {
-    save(m_elementChoice->ItemIndex());
+    save(elementAt(m_elementChoice->ItemIndex()));
 }
 
 // The old element stays chosen until its edits are settled, so a refused save keeps it.
 void ElementPanel::switchTo(int newIndex, bool &allowChange)
 {
     allowChange = false;
-    const int element = editedElement();
-    if (element >= 0
+    const std::optional<Element> element = editedElement();
+    if (element
         && !settleAsAnswered(m_window,
-                             elementKeyName(element) + QStringLiteral("用字已修改，是否保存？"),
+                             elementKeyName(*element) + QStringLiteral("用字已修改，是否保存？"),
                              [&] { save(element); }))
         return;
     allowChange = true;
-    load(newIndex);
+    load(elementAt(newIndex));
 }
 
-int ElementPanel::editedElement() const
+std::optional<Element> ElementPanel::editedElement() const
 {
-    const int element = m_elementChoice->ItemIndex();
-    return isElement(element) && m_stored.edited() ? element : -1;
+    return m_stored.edited() ? elementAt(m_elementChoice->ItemIndex()) : std::nullopt;
 }
 
-QString ElementPanel::listName(int element) const
+QString ElementPanel::listName(Element element) const
 {
     return m_look.name + QStringLiteral("（") + elementKeyName(element) + QStringLiteral("）");
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/FiveElements.h"
 #include "core/GbkText.h"
 #include "ui/StoredText.h"
 
@@ -8,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 class QGroupBox;
@@ -53,10 +55,10 @@ public:
 
     // Shows the element's stored list, or an empty one for no element, and counts it in the
     // caption.
-    void load(int element);
+    void load(std::optional<Element> element);
     // Stores the list shown as the element's; for no element it writes nothing. Throws
     // RefusedWrite, the list then still counting as edited.
-    void save(int element);
+    void save(std::optional<Element> element);
     void saveShown(); // the save button: as the chosen element's list
 
     // The element choice about to change: edits are saved, dropped or kept as the user answers
@@ -64,11 +66,11 @@ public:
     // (取消, or a refused save, which throws).
     void switchTo(int newIndex, bool &allowChange);
 
-    // The element whose list was edited since it was read or saved; -1 when none was, or no
-    // element is chosen, so that a save would write nowhere.
-    int editedElement() const;
+    // The element whose list was edited since it was read or saved; none when none was, or
+    // no element is chosen, so that a save would write nowhere.
+    std::optional<Element> editedElement() const;
     // 指定用字（属金）: how the question before exit names the element's list.
-    QString listName(int element) const;
+    QString listName(Element element) const;
 
 private:
     QWidget *m_window;

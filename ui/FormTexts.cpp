@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/FormTexts.h"
 
+#include "core/FiveElements.h"
+
 namespace texts {
 namespace {
 
@@ -42,8 +44,10 @@ QStringList bannerLines()
 
 QStringList elementItems()
 {
-    return { QStringLiteral(u"金"), QStringLiteral(u"木"), QStringLiteral(u"水"),
-             QStringLiteral(u"火"), QStringLiteral(u"土") };
+    QStringList items;
+    for (const Element element : allElements)
+        items << QString::fromUtf8(elementName(element));
+    return items;
 }
 
 QStringList positionItems()

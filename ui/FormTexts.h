@@ -12,7 +12,7 @@ QString title(); // the application title and the window caption
 QString usage(); // RzLabel5
 QString statement(); // RzLabel1
 QStringList bannerLines(); // AAFadeText1
-QStringList elementItems(); // 金 木 水 火 土, in element index order
+QStringList elementItems(); // 金 木 水 火 土, in the order of Element
 QStringList positionItems(); // RzRadioGroup1
 
 // Count caption prefixes of the two element panels.

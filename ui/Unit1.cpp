@@ -262,10 +262,10 @@ bool TForm1::settleEditsBeforeExit()
     QStringList lines = { QStringLiteral("以下内容已修改，是否保存？") };
     std::vector<std::function<void()>> saves;
     for (ElementPanel *panel : { m_candidatePanel.get(), m_referencePanel.get() }) {
-        const int element = panel->editedElement();
-        if (element < 0)
+        const std::optional<Element> element = panel->editedElement();
+        if (!element)
             continue;
-        lines << panel->listName(element);
+        lines << panel->listName(*element);
         saves.push_back([panel, element] { panel->save(element); });
     }
     if (m_pickListStored.edited()) {
@@ -316,12 +316,12 @@ ElementPanel &TForm1::panelNamed(int panel) const
 
 void TForm1::get_wuxing_fonts(int panel, int element)
 {
-    panelNamed(panel).load(element);
+    panelNamed(panel).load(elementAt(element));
 }
 
 void TForm1::save_wuxing_fonts(int panel, int element)
 {
-    panelNamed(panel).save(element);
+    panelNamed(panel).save(elementAt(element));
 }
 
 int TForm1::HowManyChineseChar(const GbkText &text) const
@@ -365,11 +365,10 @@ void TForm1::RzBitBtn1Click()
 
     // The query's three keys in one replacement, so that no kill leaves a part of it saved.
     using settings::Setting;
-    const std::string spaces = std::to_string(RzSpinEdit1->IntValue());
     SettingsStore(m_settingsPath)
         .writeStrings({ { Setting::Surname, RzEdit1->Text() },
                         { Setting::FixedCharacter, RzEdit2->Text() },
-                        { Setting::Spaces, spaces } });
+                        { Setting::Spaces, RzSpinEdit1->IntValue() } });
 }
 
 void TForm1::RzBitBtn2Click()

@@ -86,7 +86,7 @@ std::vector<QStringList> bareCells(const QStringList &names)
     std::vector<QStringList> rows;
     for (const auto &name : namecard::analyzeNames(names.join(u' '), { 2, 1 })) {
         rows.push_back(
-            { namecard::fromUtf32(name.name), QString::fromStdString(name.pinyin()),
+            { ui::fromUtf32(name.name), QString::fromStdString(name.pinyin()),
               QString::fromStdString(name.toneNumbers()), QString::fromStdString(name.strokeList()),
               QString::fromStdString(name.kangxiStrokeList()),
               QString::fromStdString(name.levelText()), QString::fromStdString(name.notesText()) });

@@ -52,17 +52,17 @@ TEST(StartingSettings, EveryListReadsThroughTheStoreWithoutBlanksOrLeftOutCharac
     const SettingsStore store(QString::fromUtf8(startingFile));
     const std::u16string leftOut = leftOutCharacters();
     ASSERT_GT(leftOut.size(), 100u);
-    for (int element = 0; element < settings::elementCount; ++element) {
-        const settings::Setting setting = settings::elementList(element);
+    for (const Element element : allElements) {
+        const settings::TextSetting &setting = settings::elementList(element);
         const GbkText list = store.ReadString(setting);
-        EXPECT_NE(list, settings::entry(setting).defaultText) << "element " << element;
+        EXPECT_NE(list, gbk::fromUtf16(setting.defaultValue)) << elementName(element);
         const std::u16string text = gbk::decode(list);
-        EXPECT_GE(text.size(), 100u) << "element " << element;
-        EXPECT_LE(text.size(), 400u) << "element " << element;
+        EXPECT_GE(text.size(), 100u) << elementName(element);
+        EXPECT_LE(text.size(), 400u) << elementName(element);
         for (const char16_t character : text) {
-            EXPECT_GE(character, 0x4E00) << "element " << element << " holds a blank or symbol";
+            EXPECT_GE(character, 0x4E00) << elementName(element) << " holds a blank or symbol";
             EXPECT_EQ(leftOut.find(character), std::u16string::npos)
-                << "element " << element << " holds a left-out character";
+                << elementName(element) << " holds a left-out character";
         }
     }
 }
@@ -72,7 +72,7 @@ std::vector<std::u16string> startingLists()
 {
     const SettingsStore store(QString::fromUtf8(startingFile));
     std::vector<std::u16string> lists;
-    for (int element = 0; element < settings::elementCount; ++element)
+    for (const Element element : allElements)
         lists.push_back(gbk::decode(store.ReadString(settings::elementList(element))));
     return lists;
 }
@@ -81,27 +81,30 @@ TEST(StartingSettings, ElementComesFromTheTraditionalFormsRadical)
 {
     struct Case {
         char16_t character;
-        int element; // 0 金, 1 木, 2 水, 3 火, 4 土
+        Element element;
     };
     // 荧 熒 火, 莹 瑩 玉, 灵 靈 雨, 畅 暢 日: not 艹 艹 火 田 as the simplified forms have it.
-    const Case cases[] = { { u'荧', 3 }, { u'莹', 0 }, { u'灵', 2 }, { u'畅', 3 }, { u'铭', 0 },
-                           { u'林', 1 }, { u'涵', 2 }, { u'明', 3 }, { u'山', 4 } };
+    const Case cases[] = {
+        { u'荧', Element::Fire },  { u'莹', Element::Metal }, { u'灵', Element::Water },
+        { u'畅', Element::Fire },  { u'铭', Element::Metal }, { u'林', Element::Wood },
+        { u'涵', Element::Water }, { u'明', Element::Fire },  { u'山', Element::Earth },
+    };
     const auto lists = startingLists();
     for (const Case &c : cases)
-        for (int element = 0; element < settings::elementCount; ++element)
+        for (const Element element : allElements)
             EXPECT_EQ(lists[std::size_t(element)].find(c.character) != std::u16string::npos,
                       element == c.element)
-                << "U+" << std::hex << int(c.character) << " in element " << element;
+                << "U+" << std::hex << int(c.character) << " in " << elementName(element);
 }
 
 TEST(StartingSettings, EachListOpensWithItsPreferredCharacters)
 {
     const std::u16string firsts[] = { u"铭锦钰", u"林森楠", u"涵浩泽", u"明阳晨", u"山岳峰" };
     const auto lists = startingLists();
-    for (int element = 0; element < settings::elementCount; ++element) {
-        const std::u16string &first = firsts[element];
+    for (const Element element : allElements) {
+        const std::u16string &first = firsts[std::size_t(element)];
         EXPECT_EQ(lists[std::size_t(element)].substr(0, first.size()), first)
-            << "element " << element;
+            << elementName(element);
     }
 }
 

@@ -29,7 +29,7 @@ TEST(SettingsConcurrencyTest, TwoCopiesKeepEveryWrite)
     ASSERT_TRUE(second.succeeds());
 
     const std::string bytes = file.read();
-    const settings::Entry &metal = settings::entry(settings::elementList(0));
+    const settings::Place metal = settings::placeOf(settings::elementList(Element::Metal));
     int kept = 0;
     for (const std::string tag : { "a", "b" }) {
         for (int i = writes - driver::countKeys; i < writes; ++i) {
@@ -39,7 +39,7 @@ TEST(SettingsConcurrencyTest, TwoCopiesKeepEveryWrite)
         }
     }
     EXPECT_EQ(profile::findValue(bytes, metal.section, metal.name), gbk::fromUtf16(u"鑫铭锦"));
-    const settings::Entry &pickList = settings::entry(settings::Setting::PickList);
+    const settings::Place pickList = settings::placeOf(settings::Setting::PickList);
     EXPECT_EQ(profile::findValue(bytes, pickList.section, pickList.name),
               gbk::fromUtf16(u"王子涵 王子轩"));
     EXPECT_EQ(profile::listKeys(bytes).size(), std::size_t(2 + 2 * driver::countKeys));

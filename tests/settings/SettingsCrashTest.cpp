@@ -34,7 +34,7 @@ using Values = std::vector<std::optional<GbkText>>;
 Values churnedValues(std::string_view file)
 {
     Values values;
-    for (const settings::Entry &key : driver::churnKeys())
+    for (const settings::Place &key : driver::churnKeys())
         values.push_back(profile::findValue(file, key.section, key.name));
     return values;
 }
@@ -45,7 +45,7 @@ std::string fileWith(const Values &values)
 {
     std::string file = startingFile;
     for (std::size_t k = 0; k < values.size(); ++k) {
-        const settings::Entry &key = driver::churnKeys()[k];
+        const settings::Place key = driver::churnKeys()[k];
         if (values[k])
             file = profile::withValue(file, key.section, key.name, *values[k]);
     }
@@ -85,7 +85,7 @@ TEST(SettingsCrashTest, KilledWriterLeavesTheOldOrTheNewFile)
         ASSERT_EQ(bytes, fileWith(values)) << "kill " << kill;
         // The store itself reads the file, whatever state the kill left the lock in.
         const SettingsStore store(file.path());
-        const settings::Entry &pickList = settings::entry(settings::Setting::PickList);
+        const settings::Place pickList = settings::placeOf(settings::Setting::PickList);
         ASSERT_EQ(store.ReadString(pickList.section, pickList.name, "-"), values[2].value_or("-"));
         changed += bytes != previous;
         previous = bytes;
@@ -121,8 +121,8 @@ TEST(SettingsCrashTest, KilledQueryWriteLeavesTheWholeQuery)
     file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"空格=1" });
     std::mt19937 random(20261216);
     std::uniform_int_distribution<int> delayUs(0, 20000);
-    const auto value = [](const std::string &bytes, settings::Setting setting) {
-        const settings::Entry &key = settings::entry(setting);
+    const auto value = [](const std::string &bytes, const settings::Location &setting) {
+        const settings::Place key = settings::placeOf(setting);
         return profile::findValue(bytes, key.section, key.name).value_or("-");
     };
     for (int kill = 0; kill < queryKills; ++kill) {

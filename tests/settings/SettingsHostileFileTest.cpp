@@ -81,12 +81,12 @@ TEST_P(HostileFileTest, ReadsTheDefaultOrWhatItHolds)
     TempSettingsFile file;
     file.write(GetParam().bytes());
     const SettingsStore store(file.path());
-    const settings::Entry &metal = settings::entry(settings::elementList(0));
+    const settings::Place metal = settings::placeOf(settings::elementList(Element::Metal));
     EXPECT_EQ(store.ReadString(metal.section, metal.name, fallback), GetParam().expected);
-    const settings::Entry &spaces = settings::entry(settings::Setting::Spaces);
-    EXPECT_EQ(store.ReadInteger(spaces.section, spaces.name,
-                                settings::entry(settings::Setting::Spaces).defaultInteger),
-              settings::entry(settings::Setting::Spaces).defaultInteger);
+    const settings::Place spaces = settings::placeOf(settings::Setting::Spaces);
+    EXPECT_EQ(
+        store.ReadInteger(spaces.section, spaces.name, settings::Setting::Spaces.defaultValue),
+        settings::Setting::Spaces.defaultValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, testing::ValuesIn(hostileFiles),
@@ -96,7 +96,7 @@ TEST(SettingsReadTest, FolderInPlaceOfTheFileReadsTheDefault)
 {
     TempSettingsFile file;
     ASSERT_TRUE(QDir().mkdir(file.path()));
-    const settings::Entry &metal = settings::entry(settings::elementList(0));
+    const settings::Place metal = settings::placeOf(settings::elementList(Element::Metal));
     EXPECT_EQ(SettingsStore(file.path()).ReadString(metal.section, metal.name, fallback), fallback);
 }
 
@@ -111,7 +111,7 @@ TEST(SettingsReadTest, UnreadableFileReadsTheDefault)
     QFile::setPermissions(file.path(), QFileDevice::WriteOwner);
     DriverProcess reader(file.path(), { QStringLiteral("serve") },
                          DriverProcess::User::unprivileged);
-    const settings::Entry &metal = settings::entry(settings::elementList(0));
+    const settings::Place metal = settings::placeOf(settings::elementList(Element::Metal));
     EXPECT_EQ(reader.read(metal.section, metal.name, fallback), fallback);
 }
 

@@ -139,8 +139,8 @@ TEST_P(RefusedWriteTest, ThrowsAndKeepsTheFile)
     QFile::setPermissions(folder.file(), ownerWrites);
     giveToDriverUser(folder.file());
 
-    const settings::Entry &surname = settings::entry(settings::Setting::Surname);
-    const settings::Entry &pickList = settings::entry(settings::Setting::PickList);
+    const settings::Place surname = settings::placeOf(settings::Setting::Surname);
+    const settings::Place pickList = settings::placeOf(settings::Setting::PickList);
     const GbkText ouyang = gbk::fromUtf16(u"欧阳");
     // Large enough that the new file does not fit where only the lock file does.
     GbkText names;

@@ -11,16 +11,28 @@
 
 namespace {
 
+// A text setting reads only as text and a number only as a number.
+template<typename Key>
+concept ReadsAsText = requires(const SettingsStore &store, const Key &key)
+{
+    store.ReadString(key);
+};
+template<typename Key>
+concept ReadsAsNumber = requires(const SettingsStore &store, const Key &key)
+{
+    store.ReadInteger(key);
+};
+static_assert(ReadsAsText<settings::TextSetting> && !ReadsAsText<settings::NumberSetting>);
+static_assert(ReadsAsNumber<settings::NumberSetting> && !ReadsAsNumber<settings::TextSetting>);
+
 TEST(SettingsStoreTest, MissingFileGivesDefaults)
 {
     TempSettingsFile file;
     const SettingsStore store(file.path());
-    const settings::Entry &spaces = settings::entry(settings::Setting::Spaces);
-    const settings::Entry &metal = settings::entry(settings::elementList(0));
-    EXPECT_EQ(store.ReadString(metal.section, metal.name,
-                               settings::entry(settings::Setting::MetalList).defaultText),
-              gbkOf(u"无"));
-    EXPECT_EQ(store.ReadInteger(spaces.section, spaces.name, 2), 2);
+    EXPECT_EQ(store.ReadString(settings::Setting::MetalList), gbkOf(u"无"));
+    EXPECT_EQ(store.ReadString(settings::Setting::Surname), "");
+    EXPECT_EQ(store.ReadInteger(settings::Setting::Spaces), 2);
+    EXPECT_EQ(store.ReadInteger(settings::Setting::HighestLevel), 0);
     EXPECT_FALSE(file.exists());
 }
 
@@ -28,11 +40,21 @@ TEST(SettingsStoreTest, EmptyValueIsNotTheDefault)
 {
     TempSettingsFile file;
     SettingsStore store(file.path());
-    const settings::Entry &metal = settings::entry(settings::elementList(0));
-    store.WriteString(metal.section, metal.name, "");
-    EXPECT_EQ(store.ReadString(metal.section, metal.name,
-                               settings::entry(settings::Setting::MetalList).defaultText),
-              "");
+    store.WriteString(settings::Setting::MetalList, "");
+    EXPECT_EQ(store.ReadString(settings::Setting::MetalList), "");
+}
+
+TEST(SettingsStoreTest, SettingsOfBothKindsWriteTogether)
+{
+    using settings::Setting;
+    TempSettingsFile file;
+    SettingsStore store(file.path());
+    EXPECT_FALSE(store.holds({ { Setting::Surname, "" }, { Setting::Spaces, 3 } }));
+    store.writeStrings({ { Setting::Surname, "Li" }, { Setting::Spaces, 3 } });
+    EXPECT_EQ(store.ReadString(Setting::Surname), "Li");
+    EXPECT_EQ(store.ReadInteger(Setting::Spaces), 3);
+    EXPECT_TRUE(store.holds({ { Setting::Surname, "Li" }, { Setting::Spaces, 3 } }));
+    EXPECT_FALSE(store.holds({ { Setting::Surname, "Li" }, { Setting::Spaces, 2 } }));
 }
 
 // The older Windows program read at most 2047 bytes; a longer list comes back whole here.

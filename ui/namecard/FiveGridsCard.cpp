@@ -2,10 +2,13 @@
 #include "ui/namecard/FiveGridsCard.h"
 
 #include "ui/namecard/NameCardText.h"
+#include "ui/widgets/ControlText.h"
 
 #include <utility>
 
 namespace namecard {
+
+using ui::fromUtf8;
 
 QString fiveGridsHtml(const chardata::FiveGrids &grids)
 {
@@ -30,12 +33,6 @@ QString fiveGridsHtml(const chardata::FiveGrids &grids)
         "<p><small>按康熙笔画，用五格剖象法计算；数理吉凶依熊崎氏81数理（超过81的减去80），"
         "三才依五行生克。这是一种习俗，仅供参考，不是定论。</small></p>");
     return html;
-}
-
-QString threeTalentsText(const chardata::FiveGrids &grids)
-{
-    return QStringLiteral("%1（%2）")
-        .arg(fromUtf8(grids.talentsText()), fromUtf8(chardata::luckName(grids.talents->luck)));
 }
 
 } // namespace namecard

@@ -11,7 +11,4 @@ namespace namecard {
 // its judgement, and how they were worked out. Rich text.
 QString fiveGridsHtml(const chardata::FiveGrids &grids);
 
-// "金水火（半吉）", as the table shows it.
-QString threeTalentsText(const chardata::FiveGrids &grids);
-
 } // namespace namecard

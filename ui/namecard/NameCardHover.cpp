@@ -2,6 +2,7 @@
 #include "ui/namecard/NameCardHover.h"
 
 #include "ui/namecard/NameCardText.h"
+#include "ui/namecard/NameTools.h"
 #include "ui/widgets/TRzMemo.h"
 
 #include <QHelpEvent>

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "ui/namecard/NameCardText.h"
 
-#include "chardata/NameText.h"
 #include "ui/namecard/FiveGridsCard.h"
-#include "ui/widgets/TRzMemo.h"
+#include "ui/widgets/ControlText.h"
 
 #include <QStringList>
 #include <algorithm>
 
 namespace namecard {
+
+using ui::fromUtf32;
+using ui::fromUtf8;
 
 namespace {
 
@@ -25,23 +27,15 @@ QString row(const QString &label, const chardata::NameAnalysis &name, Field fiel
     return html + htmlCell(total) + QStringLiteral("</tr>");
 }
 
-QString count(const chardata::CharAnalysis &character, int value)
+// Each character's gloss, under its reading: the one row whose cells may wrap, narrow, as a
+// gloss runs to twenty characters.
+QString meaningRow(const chardata::NameAnalysis &name)
 {
-    return character.info.known() ? QString::number(value) : QStringLiteral("?");
-}
-
-QString levelName(int level)
-{
-    switch (level) {
-    case 1:
-        return QStringLiteral("一级");
-    case 2:
-        return QStringLiteral("二级");
-    case 3:
-        return QStringLiteral("三级");
-    default:
-        return QStringLiteral("表外");
-    }
+    QString html = QStringLiteral("<tr>") + htmlCell(QStringLiteral("字义"), true);
+    for (const auto &character : name.characters)
+        html += QStringLiteral("<td width=\"96\">%1</td>")
+                    .arg(fromUtf8(character.meaning()).toHtmlEscaped());
+    return html + QStringLiteral("<td></td></tr>");
 }
 
 // Common words read like the name: information, not a warning, so small and apart.
@@ -93,21 +87,6 @@ QString htmlCell(const QString &text, bool header)
         .arg(tag, text.toHtmlEscaped());
 }
 
-std::u16string_view utf16(const QString &text)
-{
-    return { reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()) };
-}
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QString fromUtf32(std::u32string_view text)
-{
-    return QString::fromUcs4(text.data(), qsizetype(text.size()));
-}
-
 QString cardHtml(const chardata::NameAnalysis &name)
 {
     using chardata::CharAnalysis;
@@ -121,24 +100,24 @@ QString cardHtml(const chardata::NameAnalysis &name)
         QStringLiteral("合计"));
     html += row(
         QStringLiteral("拼音"), name,
-        [](const CharAnalysis &c) {
-            return c.reading().text.empty() ? QStringLiteral("?") : fromUtf8(c.reading().text);
-        },
+        [](const CharAnalysis &c) { return fromUtf8(c.readingText()); }, QString());
+    if (std::ranges::any_of(name.characters,
+                            [](const CharAnalysis &c) { return !c.meaning().empty(); }))
+        html += meaningRow(name);
+    html += row(
+        QStringLiteral("声调"), name, [](const CharAnalysis &c) { return fromUtf8(c.toneText()); },
         QString());
     html += row(
-        QStringLiteral("声调"), name,
-        [](const CharAnalysis &c) { return count(c, c.reading().tone); }, QString());
-    html += row(
         QStringLiteral("笔画"), name,
-        [](const CharAnalysis &c) { return count(c, c.info.strokes); },
+        [](const CharAnalysis &c) { return fromUtf8(c.countText(c.info.strokes)); },
         QString::number(name.strokes));
     html += row(
         QStringLiteral("康熙笔画"), name,
-        [](const CharAnalysis &c) { return count(c, c.info.kangxiStrokes); },
+        [](const CharAnalysis &c) { return fromUtf8(c.countText(c.info.kangxiStrokes)); },
         QString::number(name.kangxiStrokes));
     html += row(
         QStringLiteral("字级"), name,
-        [](const CharAnalysis &c) { return levelName(c.info.tableLevel); },
+        [](const CharAnalysis &c) { return fromUtf8(c.info.levelName()); },
         fromUtf8(name.levelText()));
     html += QStringLiteral("</table>");
     if (const auto notes = name.notes(); !notes.empty()) {
@@ -162,20 +141,6 @@ QString sourceText(const chardata::ClassicSource &source)
     while (!line.empty() && closingMarks.find(line.back()) != std::u32string_view::npos)
         line.remove_suffix(1);
     return fromUtf32(line) + QStringLiteral(" — ") + fromUtf8(source.citation());
-}
-
-std::optional<chardata::NameAnalysis> nameAtPoint(const TRzMemo &box, QPoint viewportPoint,
-                                                  const NameContext &context)
-{
-    const auto offset = box.VisibleOffsetAt(viewportPoint);
-    if (!offset)
-        return std::nullopt;
-    const QString text = box.VisibleText();
-    const auto span = chardata::nameAt(utf16(text), std::size_t(*offset), context.nameLength());
-    if (!span)
-        return std::nullopt;
-    const QString name = text.mid(qsizetype(span->start), qsizetype(span->length));
-    return chardata::analyzeName(name.toStdU32String(), context.surnameLength);
 }
 
 } // namespace namecard

@@ -134,10 +134,10 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidg
             [this] { finishCharacters(m_required, Setting::RequiredCharacters); });
     connect(m_tones, &QComboBox::currentIndexChanged, this, &NameFilterBar::changed);
     // The choices apply and are kept at each change.
-    const auto keepNumber = [this](Setting setting) {
-        return [this, setting](int value) {
+    const auto keepNumber = [this](const settings::NumberSetting &setting) {
+        return [this, &setting](int value) {
             Q_EMIT changed();
-            keep(setting, std::to_string(value));
+            keep({ { setting, value } });
         };
     };
     connect(m_strokeCounting, &QComboBox::currentIndexChanged, this,
@@ -145,7 +145,7 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidg
     connect(m_level, &QComboBox::currentIndexChanged, this, keepNumber(Setting::HighestLevel));
     for (QSpinBox *box : { m_minimum, m_maximum })
         connect(box, &QSpinBox::valueChanged, this, &NameFilterBar::orderStrokeRange);
-    const std::pair<QCheckBox *, Setting> kept[] = {
+    const std::pair<QCheckBox *, const settings::NumberSetting &> kept[] = {
         { m_goodFigures, Setting::GoodFigures },
         { m_goodTalents, Setting::GoodTalents },
         { m_withSource, Setting::WithSource },
@@ -221,23 +221,23 @@ void NameFilterBar::readKept()
     m_noHomophoneWarning->setChecked(store.ReadInteger(Setting::NoHomophoneWarning) != 0);
 }
 
-void NameFilterBar::keep(Setting setting, const GbkText &value)
+void NameFilterBar::keep(std::initializer_list<SettingsStore::SettingValue> values)
 {
     if (m_settingsPath.isEmpty())
         return;
     runGuarded([&] {
         SettingsStore store(m_settingsPath);
-        if (store.ReadString(setting) != value)
-            store.WriteString(setting, value);
+        if (!store.holds(values))
+            store.writeStrings(values);
     });
 }
 
-void NameFilterBar::finishCharacters(TRzEdit *field, Setting setting)
+void NameFilterBar::finishCharacters(TRzEdit *field, const settings::TextSetting &setting)
 {
     const QString characters = eachCharacterOnce(field->text());
     if (characters != field->text())
         field->setText(characters);
-    keep(setting, field->Text());
+    keep({ { setting, field->Text() } });
 }
 
 void NameFilterBar::orderStrokeRange()
@@ -254,6 +254,6 @@ void NameFilterBar::orderStrokeRange()
     }
     m_strokeNote->setVisible(reversed);
     Q_EMIT changed();
-    keep(Setting::MinimumStrokes, std::to_string(m_minimum->value()));
-    keep(Setting::MaximumStrokes, std::to_string(m_maximum->value()));
+    keep({ { Setting::MinimumStrokes, m_minimum->value() },
+           { Setting::MaximumStrokes, m_maximum->value() } });
 }

@@ -3,7 +3,7 @@
 
 #include "chardata/NameFilter.h"
 #include "core/GbkText.h"
-#include "settings/SettingsTable.h"
+#include "settings/SettingsStore.h"
 
 #include <QString>
 #include <QWidget>
@@ -34,9 +34,10 @@ Q_SIGNALS:
 
 private:
     void readKept();
-    void keep(settings::Setting setting, const GbkText &value);
+    // Writes the values the file does not hold yet, in one replacement.
+    void keep(std::initializer_list<SettingsStore::SettingValue> values);
     // A character field ends: each character once, blanks dropped, then kept.
-    void finishCharacters(TRzEdit *field, settings::Setting setting);
+    void finishCharacters(TRzEdit *field, const settings::TextSetting &setting);
     // A range from 30 down to 2 means 2 to 30: the boxes are swapped, with a word.
     void orderStrokeRange();
 

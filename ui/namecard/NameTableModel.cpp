@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/namecard/NameTableModel.h"
 
-#include "ui/namecard/FiveGridsCard.h"
 #include "ui/namecard/NameCardText.h"
+#include "ui/widgets/ControlText.h"
 
 #include <algorithm>
 #include <numeric>
@@ -13,6 +13,8 @@ namespace {
 QVariant headerTip(int section)
 {
     switch (section) {
+    case NameTableModel::Meaning:
+        return QStringLiteral("名字每个字的字义：常用义在前，不宜入名的字义照直写出");
     case NameTableModel::FiveGrids:
         return QStringLiteral("按五格吉凶排序：每格吉2分、半吉1分、凶0分，五格合计");
     case NameTableModel::ThreeTalents:
@@ -30,12 +32,14 @@ QVariant headerTip(int section)
 
 QString cellText(const chardata::NameAnalysis &name, int column)
 {
-    using namecard::fromUtf8;
+    using ui::fromUtf8;
     switch (column) {
     case NameTableModel::Name:
-        return namecard::fromUtf32(name.name);
+        return ui::fromUtf32(name.name);
     case NameTableModel::Pinyin:
         return fromUtf8(name.pinyin());
+    case NameTableModel::Meaning:
+        return fromUtf8(name.meaningText());
     case NameTableModel::Tones:
         return fromUtf8(name.toneNumbers());
     case NameTableModel::Strokes:
@@ -47,7 +51,7 @@ QString cellText(const chardata::NameAnalysis &name, int column)
     case NameTableModel::FiveGrids:
         return name.grids ? fromUtf8(name.grids->figuresText()) : QString();
     case NameTableModel::ThreeTalents:
-        return name.grids ? namecard::threeTalentsText(*name.grids) : QString();
+        return name.grids ? fromUtf8(name.grids->talentsJudgement()) : QString();
     case NameTableModel::SourceCount:
         return QString::number(name.sources.size());
     case NameTableModel::Source:
@@ -142,10 +146,10 @@ QVariant NameTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Vertical)
         return section + 1;
     static const QString titles[ColumnCount] = {
-        QStringLiteral("名字"), QStringLiteral("拼音"),     QStringLiteral("声调"),
-        QStringLiteral("笔画"), QStringLiteral("康熙笔画"), QStringLiteral("字级"),
-        QStringLiteral("五格"), QStringLiteral("三才"),     QStringLiteral("出处数"),
-        QStringLiteral("出处"), QStringLiteral("提示"),
+        QStringLiteral("名字"),   QStringLiteral("拼音"), QStringLiteral("字义"),
+        QStringLiteral("声调"),   QStringLiteral("笔画"), QStringLiteral("康熙笔画"),
+        QStringLiteral("字级"),   QStringLiteral("五格"), QStringLiteral("三才"),
+        QStringLiteral("出处数"), QStringLiteral("出处"), QStringLiteral("提示"),
     };
     return section >= 0 && section < ColumnCount ? titles[section] : QVariant();
 }

@@ -8,17 +8,18 @@
 #include <utility>
 #include <vector>
 
-// One row per name that the filter keeps: 名字, 拼音, 声调, 笔画, 康熙笔画, 字级, 五格, 三才,
-// 出处数, 出处 (the first line found and its work), 提示. Strokes sort by their totals,
-// levels by rank, 五格 by its score, 三才 by its judgement and sources by their number; the
-// rest by their texts. Each name is analysed once, before the model is made; filtering and
-// sorting work over the analyses, and only the rows painted are turned into text.
+// One row per name that the filter keeps: 名字, 拼音, 字义 (of the given name), 声调, 笔画,
+// 康熙笔画, 字级, 五格, 三才, 出处数, 出处 (the first line found and its work), 提示. Strokes sort
+// by their totals, levels by rank, 五格 by its score, 三才 by its judgement and sources by their
+// number; the rest by their texts. Each name is analysed once, before the model is made; filtering
+// and sorting work over the analyses, and only the rows painted are turned into text.
 class NameTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column {
         Name,
         Pinyin,
+        Meaning,
         Tones,
         Strokes,
         KangxiStrokes,

@@ -5,6 +5,7 @@
 #include "ui/namecard/NameCardHover.h"
 #include "ui/namecard/NameCardText.h"
 #include "ui/namecard/NameTableDialog.h"
+#include "ui/widgets/ControlText.h"
 #include "ui/widgets/TRzMemo.h"
 
 #include <QMenu>
@@ -12,6 +13,8 @@
 #include <thread>
 
 namespace namecard {
+
+using ui::utf16;
 
 std::vector<chardata::NameAnalysis> analyzeNames(const QString &text, const NameContext &context)
 {
@@ -70,6 +73,20 @@ void installNameTools(TRzMemo *box, ContextSource context, NameTableDialog::Link
                          [=] { openNameTable(box, context(), links); });
         menu->popup(box->viewport()->mapToGlobal(at));
     });
+}
+
+std::optional<chardata::NameAnalysis> nameAtPoint(const TRzMemo &box, QPoint viewportPoint,
+                                                  const NameContext &context)
+{
+    const auto offset = box.VisibleOffsetAt(viewportPoint);
+    if (!offset)
+        return std::nullopt;
+    const QString text = box.VisibleText();
+    const auto span = chardata::nameAt(utf16(text), std::size_t(*offset), context.nameLength());
+    if (!span)
+        return std::nullopt;
+    const QString name = text.mid(qsizetype(span->start), qsizetype(span->length));
+    return chardata::analyzeName(name.toStdU32String(), context.surnameLength);
 }
 
 } // namespace namecard

@@ -5,7 +5,9 @@
 #include "ui/namecard/NameContext.h"
 #include "ui/namecard/NameTableDialog.h"
 
+#include <QPoint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QString;
@@ -23,6 +25,10 @@ void installNameTools(TRzMemo *box, ContextSource context, NameTableDialog::Link
 // Every name of the text (split at blanks and line breaks, and by the name length where
 // names touch), analysed.
 std::vector<chardata::NameAnalysis> analyzeNames(const QString &text, const NameContext &context);
+
+// The name under a point of the box's viewport, analysed; none over blanks or empty room.
+std::optional<chardata::NameAnalysis> nameAtPoint(const TRzMemo &box, QPoint viewportPoint,
+                                                  const NameContext &context);
 
 // The table of the box's names, shown without blocking; it closes itself when closed.
 NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context,

@@ -6,14 +6,21 @@
 #include <QStringView>
 
 namespace ui {
-namespace {
 
-std::u16string_view units(QStringView text)
+std::u16string_view utf16(QStringView text)
 {
     return { text.utf16(), std::size_t(text.size()) };
 }
 
-} // namespace
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString fromUtf32(std::u32string_view text)
+{
+    return QString::fromUcs4(text.data(), qsizetype(text.size()));
+}
 
 GbkText toGbk(const QString &text)
 {
@@ -22,7 +29,7 @@ GbkText toGbk(const QString &text)
     unified.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     unified.replace(QChar::LineSeparator, QLatin1Char('\n'));
     unified.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return gbk::encode(units(unified)).text;
+    return gbk::encode(utf16(unified)).text;
 }
 
 QString fromGbk(std::string_view text)
@@ -37,7 +44,7 @@ QString fromGbk(std::string_view text)
 ScreenedText screenText(const QString &text, const QString &tolerated)
 {
     // Nearly every text is plain code page 936: one conversion settles it.
-    if (gbk::encode(units(text)).unrepresentable == 0)
+    if (gbk::encode(utf16(text)).unrepresentable == 0)
         return { text, {} };
     ScreenedText result;
     const QStringView view(text);

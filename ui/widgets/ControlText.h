@@ -4,6 +4,8 @@
 #include "core/GbkText.h"
 
 #include <QString>
+#include <QStringView>
+#include <string_view>
 
 // The one place where control texts (QString) and GbkText meet. Qt's line breaks ("\n",
 // "\r\n", and U+2029/U+2028 in selections) become CR LF, and CR LF (or a lone CR) becomes
@@ -12,6 +14,11 @@ namespace ui {
 
 GbkText toGbk(const QString &text);
 QString fromGbk(std::string_view text);
+
+// Text as Qt holds it, and back, for the character data (which is UTF-8 and UTF-32).
+std::u16string_view utf16(QStringView text);
+QString fromUtf8(std::string_view text);
+QString fromUtf32(std::u32string_view text);
 
 // The characters of text that code page 936 cannot hold (䶮, 𠮷, emoji), each once, in the
 // order they first occur; a surrogate pair counts as one character.

@@ -12,13 +12,13 @@ namespace driver {
 
 // The churn: write i goes to churnKeys()[i % keys] with one of churnValues(). The last
 // key is not in the churn test's starting file, so the churn also adds a key.
-inline const std::vector<settings::Entry> &churnKeys()
+inline const std::vector<settings::Place> &churnKeys()
 {
-    static const std::vector<settings::Entry> keys = {
-        settings::entry(settings::Setting::MetalList),
-        settings::entry(settings::Setting::WoodList),
-        settings::entry(settings::Setting::PickList),
-        settings::entry(settings::Setting::EarthList),
+    static const std::vector<settings::Place> keys = {
+        settings::placeOf(settings::Setting::MetalList),
+        settings::placeOf(settings::Setting::WoodList),
+        settings::placeOf(settings::Setting::PickList),
+        settings::placeOf(settings::Setting::EarthList),
     };
     return keys;
 }
@@ -47,7 +47,7 @@ inline const std::vector<GbkText> &churnValues()
 }
 
 struct Write {
-    const settings::Entry &key;
+    const settings::Place key;
     const GbkText &value;
 };
 

@@ -95,7 +95,7 @@ int query(const QString &file, std::size_t first)
         const driver::Query query = driver::queryWrite(i);
         SettingsStore(file).writeStrings({ { Setting::Surname, query.surname },
                                            { Setting::FixedCharacter, query.fixed },
-                                           { Setting::Spaces, query.spaces } });
+                                           { Setting::Spaces, std::stoi(query.spaces) } });
         if (i == first)
             std::cout << "ready" << std::endl;
     }
@@ -103,7 +103,7 @@ int query(const QString &file, std::size_t first)
 
 int count(const QString &file, const std::string &tag, int writes)
 {
-    const GbkText section = settings::entry(settings::elementList(0)).section;
+    const GbkText section = settings::placeOf(settings::elementList(Element::Metal)).section;
     for (int i = 0; i < writes; ++i)
         SettingsStore(file).WriteString(section, driver::countKey(tag, i),
                                         driver::countValue(tag, i));

@@ -46,10 +46,10 @@ void ElementPanelsTest::switchLoadsTheStoredListWithItsCount_data()
                 << panel.number << panel.other << panel.otherShown << element << shown
                 << panel.prefix + QString::number(count) + u')';
         };
-        row("five characters", wood, QStringLiteral("金木水火土"), 5);
-        row("an ASCII space among them", water, QStringLiteral("金 木"), 2);
-        row("never saved", fire, QStringLiteral("无"), 1);
-        row("saved empty", earth, QString(), 0);
+        row("five characters", int(Element::Wood), QStringLiteral("金木水火土"), 5);
+        row("an ASCII space among them", int(Element::Water), QStringLiteral("金 木"), 2);
+        row("never saved", int(Element::Fire), QStringLiteral("无"), 1);
+        row("saved empty", int(Element::Earth), QString(), 0);
     }
 }
 
@@ -84,12 +84,12 @@ void ElementPanelsTest::switchAnsweredDontSaveDropsEdits()
     QCOMPARE(form->RzMemo2->Text(), gbkOf(u"锦铭鑫"));
 
     const SaveQuestionAnswerer answerer({ SaveAnswer::Discard });
-    choose(form->RzRadioGroup2, wood);
+    choose(form->RzRadioGroup2, Element::Wood);
     QCOMPARE(form->RzMemo2->Text(), gbkOf(u"林"));
-    choose(form->RzRadioGroup2, metal);
+    choose(form->RzRadioGroup2, Element::Metal);
 
     QCOMPARE(form->RzMemo2->Text(), gbkOf(u"鑫"));
-    QCOMPARE(stored(file.path(), settings::elementList(metal)), gbkOf(u"鑫"));
+    QCOMPARE(stored(file.path(), settings::elementList(Element::Metal)), gbkOf(u"鑫"));
 }
 
 void ElementPanelsTest::choosingTheChosenItemReloadsNothing()
@@ -98,7 +98,7 @@ void ElementPanelsTest::choosingTheChosenItemReloadsNothing()
     const auto form = openForm(file.path());
     commit(form->RzMemo2, QStringLiteral("鑫"));
 
-    choose(form->RzRadioGroup2, metal);
+    choose(form->RzRadioGroup2, Element::Metal);
 
     QCOMPARE(form->RzMemo2->Text(), gbkOf(u"鑫无"));
     QCOMPARE(form->GroupBox2->title(), QStringLiteral("指定用字(1)"));
@@ -118,14 +118,14 @@ void ElementPanelsTest::saveStoresTheShownTextAndKeepsTheCaption()
     file.writeLines({ u"[五行]", u"属金=鑫", u"属火=炎" });
     const auto form = openForm(file.path());
     const ElementPanel &saved = elementPanel(*form, panel);
-    choose(saved.elementChoice(), fire);
+    choose(saved.elementChoice(), Element::Fire);
     const QString captionBefore = saved.groupBox()->title();
 
     commit(saved.listBox(), QStringLiteral("烨煜"));
     click(saved.saveButton());
 
-    QCOMPARE(stored(file.path(), settings::elementList(fire)), gbkOf(u"烨煜炎"));
-    QCOMPARE(stored(file.path(), settings::elementList(metal)), gbkOf(u"鑫"));
+    QCOMPARE(stored(file.path(), settings::elementList(Element::Fire)), gbkOf(u"烨煜炎"));
+    QCOMPARE(stored(file.path(), settings::elementList(Element::Metal)), gbkOf(u"鑫"));
     QCOMPARE(saved.listBox()->Text(), gbkOf(u"烨煜炎"));
     QCOMPARE(saved.groupBox()->title(), captionBefore);
 }
@@ -137,9 +137,9 @@ void ElementPanelsTest::savedEmptyListReadsBackEmpty()
     form->RzMemo2->Clear();
 
     click(form->RzBitBtn4);
-    QCOMPARE(stored(file.path(), settings::elementList(metal)), GbkText());
-    choose(form->RzRadioGroup2, wood);
-    choose(form->RzRadioGroup2, metal);
+    QCOMPARE(stored(file.path(), settings::elementList(Element::Metal)), GbkText());
+    choose(form->RzRadioGroup2, Element::Wood);
+    choose(form->RzRadioGroup2, Element::Metal);
 
     QCOMPARE(form->RzMemo2->Text(), GbkText());
     QCOMPARE(form->GroupBox2->title(), QStringLiteral("指定用字(0)"));
@@ -163,14 +163,14 @@ void ElementPanelsTest::panelsShareTheElementKeys()
 {
     const TempSettingsFile file;
     const auto form = openForm(file.path());
-    choose(form->RzRadioGroup3, metal);
+    choose(form->RzRadioGroup3, Element::Metal);
     form->RzMemo4->Clear();
     commit(form->RzMemo4, QStringLiteral("鑫锦"));
 
     click(form->RzBitBtn3);
     QCOMPARE(form->RzMemo2->Text(), gbkOf(u"无")); // until its own switch reloads it
-    choose(form->RzRadioGroup2, wood);
-    choose(form->RzRadioGroup2, metal);
+    choose(form->RzRadioGroup2, Element::Wood);
+    choose(form->RzRadioGroup2, Element::Metal);
 
     QCOMPARE(form->RzMemo2->Text(), gbkOf(u"鑫锦"));
     QCOMPARE(form->GroupBox2->title(), QStringLiteral("指定用字(2)"));

@@ -37,9 +37,6 @@ inline std::unique_ptr<TForm1> openForm(const QString &settingsPath)
     return form;
 }
 
-// The items of an element choice, in the order of the element keys.
-enum Element { metal, wood, water, fire, earth };
-
 // The window's element panel of that number (TForm1::CandidatePanel, TForm1::ReferencePanel).
 inline const ElementPanel &elementPanel(const TForm1 &form, int number)
 {
@@ -73,11 +70,16 @@ inline void choose(TRzRadioGroup *group, int item)
     click(group->findChildren<QRadioButton *>().at(item));
 }
 
+inline void choose(TRzRadioGroup *group, Element element)
+{
+    choose(group, int(element));
+}
+
 // The stored value, or nothing when the key is missing.
-inline std::optional<GbkText> stored(const QString &settingsPath, settings::Setting setting)
+inline std::optional<GbkText> stored(const QString &settingsPath, const settings::Location &setting)
 {
     static const GbkText missing = "\x01missing";
-    const settings::Entry &key = settings::entry(setting);
+    const settings::Place key = settings::placeOf(setting);
     GbkText value = SettingsStore(settingsPath).ReadString(key.section, key.name, missing);
     if (value == missing)
         return std::nullopt;

@@ -53,7 +53,7 @@ void LongListsTest::longElementListCombinesWhole()
     QCOMPARE(form->RzMemo1->Text(), names);
 
     click(form->RzBitBtn4);
-    QCOMPARE(stored(file.path(), settings::elementList(0)), list);
+    QCOMPARE(stored(file.path(), settings::elementList(Element::Metal)), list);
 }
 
 void LongListsTest::longPickListSurvivesRestartAddAndSave()

@@ -55,7 +55,7 @@ struct QueryTable {
         table = openNameTableWithAllRows(form->RzMemo1);
     }
 
-    std::optional<GbkText> stored(settings::Setting setting) const
+    std::optional<GbkText> stored(const settings::Location &setting) const
     {
         return form_test::stored(file.path(), setting);
     }
@@ -122,14 +122,14 @@ void NameTableFiltersTest::switchesAndTheLevelAreKeptAcrossARestart()
     QVERIFY(table);
     const char *const switches[] = { "GoodFigures", "GoodTalents", "WithSource",
                                      "NoHomophoneWarning" };
-    const settings::Setting kept[] = { settings::Setting::GoodFigures,
-                                       settings::Setting::GoodTalents,
-                                       settings::Setting::WithSource,
-                                       settings::Setting::NoHomophoneWarning };
+    const settings::NumberSetting kept[] = { settings::Setting::GoodFigures,
+                                             settings::Setting::GoodTalents,
+                                             settings::Setting::WithSource,
+                                             settings::Setting::NoHomophoneWarning };
     for (const char *name : switches)
         field<QCheckBox>(*table, name)->click();
     field<QComboBox>(*table, "HighestLevel")->setCurrentIndex(1);
-    for (const settings::Setting setting : kept)
+    for (const settings::NumberSetting &setting : kept)
         QCOMPARE(query.stored(setting), GbkText("1"));
     QCOMPARE(query.stored(settings::Setting::HighestLevel), GbkText("1"));
 

@@ -299,7 +299,7 @@ void RefusedWriteTest::refusedSaveOnSwitchKeepsTheElement()
     const SaveQuestionAnswerer answerer({ SaveAnswer::Save });
     choose(form->RzRadioGroup2, 1);
     QCOMPARE(form->RzRadioGroup2->ItemIndex(), 1);
-    QCOMPARE(stored(file.path(), settings::elementList(0)), gbkOf(u"鑫涵轩"));
+    QCOMPARE(stored(file.path(), settings::elementList(Element::Metal)), gbkOf(u"鑫涵轩"));
 }
 
 // The combination's three keys go in one write: a limit that a new surname of the same size

@@ -55,32 +55,32 @@ void UnsavedEditsTest::switchAsksAboutEdits()
     const auto form = openForm(file.path());
     TRzRadioGroup *choice = elementPanel(*form, panel).elementChoice();
     TRzMemo *memo = elementPanel(*form, panel).listBox();
-    choose(choice, fire); // the candidate panel asks nothing: metal is unedited
+    choose(choice, Element::Fire); // the candidate panel asks nothing: metal is unedited
     commit(memo, QStringLiteral("烨"));
     const std::string before = file.read();
 
     SaveQuestionAnswerer answerer({ answer });
-    choose(choice, earth);
+    choose(choice, Element::Earth);
 
     QCOMPARE(answerer.questions().size(), 1);
     QCOMPARE(answerer.questions().front().title, programTitle);
     QCOMPARE(answerer.questions().front().text, QStringLiteral("属火用字已修改，是否保存？"));
     switch (answer) {
     case SaveAnswer::Save:
-        QCOMPARE(stored(file.path(), settings::elementList(fire)), gbkOf(u"烨炎"));
-        QCOMPARE(choice->ItemIndex(), int(earth));
+        QCOMPARE(stored(file.path(), settings::elementList(Element::Fire)), gbkOf(u"烨炎"));
+        QCOMPARE(choice->ItemIndex(), int(Element::Earth));
         QCOMPARE(memo->Text(), gbkOf(u"坤"));
         break;
     case SaveAnswer::Discard:
         QCOMPARE(file.read(), before);
-        QCOMPARE(choice->ItemIndex(), int(earth));
+        QCOMPARE(choice->ItemIndex(), int(Element::Earth));
         QCOMPARE(memo->Text(), gbkOf(u"坤"));
         break;
     case SaveAnswer::Cancel:
         QCOMPARE(file.read(), before);
-        QCOMPARE(choice->ItemIndex(), int(fire));
+        QCOMPARE(choice->ItemIndex(), int(Element::Fire));
         QCOMPARE(memo->Text(), gbkOf(u"烨炎"));
-        QVERIFY(choice->findChildren<QRadioButton *>().at(fire)->isChecked());
+        QVERIFY(choice->findChildren<QRadioButton *>().at(int(Element::Fire))->isChecked());
         break;
     }
 }
@@ -92,21 +92,21 @@ void UnsavedEditsTest::nothingEditedNothingAsked()
     const auto form = openForm(file.path());
 
     // Typed, then saved; typed into a panel with no element; typed and taken back.
-    choose(form->RzRadioGroup3, wood);
+    choose(form->RzRadioGroup3, Element::Wood);
     commit(form->RzMemo4, QStringLiteral("森"));
     click(form->RzBitBtn3);
-    choose(form->RzRadioGroup3, water);
+    choose(form->RzRadioGroup3, Element::Water);
     commit(form->RzMemo3, QStringLiteral("李"));
     click(form->RzBitBtn9);
     commit(form->RzMemo2, QStringLiteral("锦"));
     QTest::keyClick(form->RzMemo2, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(form->RzMemo2->Text(), gbkOf(u"鑫"));
-    choose(form->RzRadioGroup2, wood);
+    choose(form->RzRadioGroup2, Element::Wood);
     form->RzRadioGroup3->SetItemIndex(-1);
     commit(form->RzMemo4, QStringLiteral("水"));
 
     QVERIFY(form->close()); // any question here fails the test
-    QCOMPARE(stored(file.path(), settings::elementList(wood)), gbkOf(u"森林"));
+    QCOMPARE(stored(file.path(), settings::elementList(Element::Wood)), gbkOf(u"森林"));
 }
 
 void UnsavedEditsTest::exitAsksOnceForEveryEditedBox_data()
@@ -132,7 +132,7 @@ void UnsavedEditsTest::exitAsksOnceForEveryEditedBox()
     const TempSettingsFile file;
     writeStartingFile(file);
     const auto form = openForm(file.path());
-    choose(form->RzRadioGroup3, wood);
+    choose(form->RzRadioGroup3, Element::Wood);
     if (editPanels) {
         commit(form->RzMemo2, QStringLiteral("锦"));
         commit(form->RzMemo4, QStringLiteral("森"));
@@ -153,9 +153,10 @@ void UnsavedEditsTest::exitAsksOnceForEveryEditedBox()
         return;
     }
     QCOMPARE(stored(file.path(), settings::Setting::PickList), gbkOf(u"李子衿 王子涵"));
-    QCOMPARE(stored(file.path(), settings::elementList(metal)),
+    QCOMPARE(stored(file.path(), settings::elementList(Element::Metal)),
              gbkOf(editPanels ? u"锦鑫" : u"鑫"));
-    QCOMPARE(stored(file.path(), settings::elementList(wood)), gbkOf(editPanels ? u"森林" : u"林"));
+    QCOMPARE(stored(file.path(), settings::elementList(Element::Wood)),
+             gbkOf(editPanels ? u"森林" : u"林"));
 }
 
 void UnsavedEditsTest::exitButtonAsksToo()
@@ -176,7 +177,7 @@ void UnsavedEditsTest::exitButtonAsksToo()
     SaveQuestionAnswerer answerer({ SaveAnswer::Save });
     click(form->RzBitBtn7);
     QVERIFY(!form->isVisible());
-    QCOMPARE(stored(file.path(), settings::elementList(metal)), gbkOf(u"锦鑫"));
+    QCOMPARE(stored(file.path(), settings::elementList(Element::Metal)), gbkOf(u"锦鑫"));
 }
 
 void UnsavedEditsTest::pickListShowsTheNamesJustAdded()
@@ -229,8 +230,8 @@ void UnsavedEditsTest::realQuestionBoxTakesEscAndEnter()
     answer.start(10);
     setSaveQuestionHook({}); // the real box
 
-    choose(form->RzRadioGroup2, wood); // Esc: 取消
-    QCOMPARE(form->RzRadioGroup2->ItemIndex(), int(metal));
+    choose(form->RzRadioGroup2, Element::Wood); // Esc: 取消
+    QCOMPARE(form->RzRadioGroup2->ItemIndex(), int(Element::Metal));
     QCOMPARE(seen.title, programTitle);
     seen.buttons.sort();
     QCOMPARE(
@@ -239,9 +240,9 @@ void UnsavedEditsTest::realQuestionBoxTakesEscAndEnter()
     QCOMPARE(seen.defaultButton, QStringLiteral("保存"));
 
     key = Qt::Key_Return; // the default button: 保存
-    choose(form->RzRadioGroup2, wood);
+    choose(form->RzRadioGroup2, Element::Wood);
     failOnSaveQuestion();
-    QCOMPARE(form->RzRadioGroup2->ItemIndex(), int(wood));
+    QCOMPARE(form->RzRadioGroup2->ItemIndex(), int(Element::Wood));
     QCOMPARE(stored(file.path(), settings::Setting::MetalList), gbkOf(u"锦鑫"));
 }
 

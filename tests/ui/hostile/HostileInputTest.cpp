@@ -91,7 +91,7 @@ bool isOwnLine(const QByteArray &line, const QList<QByteArray> &ownPrefixes)
 // (their lines, continuation lines and a new section header), apart from a line break added
 // to a last line that had none.
 void checkOnlyKeysChanged(const QByteArray &before, const QByteArray &after,
-                          const QList<settings::Entry> &keys)
+                          const QList<settings::Place> &keys)
 {
     const QList<QByteArray> old = linesOf(before);
     const QList<QByteArray> now = linesOf(after);
@@ -110,7 +110,7 @@ void checkOnlyKeysChanged(const QByteArray &before, const QByteArray &after,
         ++tail;
 
     QList<QByteArray> ownPrefixes = { ";~" };
-    for (const settings::Entry &key : keys) {
+    for (const settings::Place &key : keys) {
         ownPrefixes.append(QByteArray::fromStdString(key.name + "="));
         ownPrefixes.append(QByteArray::fromStdString("[" + key.section + "]"));
     }
@@ -188,16 +188,16 @@ void HostileInputTest::hostileFileStartsCombinesAndKeepsOtherLines()
     form->RzMemo3->SetText(gbkOf(iniLookalike.toStdU16String()));
     click(form->RzBitBtn9);
     const QByteArray afterPickSave = fileBytes(file);
-    checkOnlyKeysChanged(bytes, afterPickSave, { settings::entry(settings::Setting::PickList) });
+    checkOnlyKeysChanged(bytes, afterPickSave, { settings::placeOf(settings::Setting::PickList) });
 
     form->RzEdit1->SetText(gbkOf(u"李"));
     click(form->RzBitBtn1);
     QCOMPARE(form->GroupBox3->title(), caption);
     QVERIFY(!form->RzMemo1->Text().empty());
     checkOnlyKeysChanged(afterPickSave, fileBytes(file),
-                         { settings::entry(settings::Setting::Surname),
-                           settings::entry(settings::Setting::FixedCharacter),
-                           settings::entry(settings::Setting::Spaces) });
+                         { settings::placeOf(settings::Setting::Surname),
+                           settings::placeOf(settings::Setting::FixedCharacter),
+                           settings::placeOf(settings::Setting::Spaces) });
 
     // What was saved comes back on the next start.
     const GbkText fixed = form->RzEdit2->Text();
@@ -258,7 +258,7 @@ void HostileInputTest::hostileListTextSavesAsItsKeyOnly()
     struct Box {
         TRzMemo *memo;
         TRzBitBtn *save;
-        settings::Setting key;
+        settings::TextSetting key;
     };
     const Box boxes[] = { { form->RzMemo3, form->RzBitBtn9, settings::Setting::PickList },
                           { form->RzMemo2, form->RzBitBtn4, settings::Setting::MetalList },
@@ -271,7 +271,7 @@ void HostileInputTest::hostileListTextSavesAsItsKeyOnly()
 
     click(target.save);
     const QByteArray after = fileBytes(file);
-    checkOnlyKeysChanged(before, after, { settings::entry(target.key) });
+    checkOnlyKeysChanged(before, after, { settings::placeOf(target.key) });
     QCOMPARE(stored(file.path(), target.key), shown);
 
     // Combining the candidates: the list saved here, or the usual 涵轩 of the file.

@@ -30,7 +30,7 @@ QPoint pointOf(const TRzMemo &box, int position)
 QString nameUnder(const TRzMemo &box, QPoint point, NameContext context)
 {
     const auto name = namecard::nameAtPoint(box, point, context);
-    return name ? namecard::fromUtf32(name->name) : QStringLiteral("(none)");
+    return name ? ui::fromUtf32(name->name) : QStringLiteral("(none)");
 }
 
 // One of the card's tables as the tooltip lays it out: the text of each cell, row by row.
@@ -294,23 +294,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("surnameLength");
         QTest::addColumn<QList<QStringList>>("expected");
-        QTest::newRow("Kangxi counts the traditional forms") << QStringLiteral("陈子涵") << 1
-                                                             << rows(u"字|陈|子|涵|合计\n"
-                                                                     u"拼音|chén|zǐ|hán|\n"
-                                                                     u"声调|2|3|2|\n"
-                                                                     u"笔画|7|3|11|21\n"
-                                                                     u"康熙笔画|16|3|12|31\n"
-                                                                     u"字级|一级|一级|一级|一级");
-        QTest::newRow("compound surname read as a surname") << QStringLiteral("尉迟恭") << 2
-                                                            << rows(u"字|尉|迟|恭|合计\n"
-                                                                    u"拼音|yù|chí|gōng|\n"
-                                                                    u"声调|4|2|1|\n"
-                                                                    u"笔画|11|7|10|28\n"
-                                                                    u"康熙笔画|11|18|10|39\n"
-                                                                    u"字级|一级|一级|一级|一级");
+        QTest::newRow("Kangxi counts the traditional forms")
+            << QStringLiteral("陈子涵") << 1
+            << rows(u"字|陈|子|涵|合计\n"
+                    u"拼音|chén|zǐ|hán|\n"
+                    u"字义|陈列，陈旧，陈述，姓|儿子，孩子，尊称，种子，地支第一位|包容，涵养|\n"
+                    u"声调|2|3|2|\n"
+                    u"笔画|7|3|11|21\n"
+                    u"康熙笔画|16|3|12|31\n"
+                    u"字级|一级|一级|一级|一级");
+        QTest::newRow("compound surname read as a surname")
+            << QStringLiteral("尉迟恭") << 2
+            << rows(u"字|尉|迟|恭|合计\n"
+                    u"拼音|yù|chí|gōng|\n"
+                    u"字义|古代官名，军衔名，复姓尉迟|迟缓，晚，迟疑|恭敬，谦逊有礼|\n"
+                    u"声调|4|2|1|\n"
+                    u"笔画|11|7|10|28\n"
+                    u"康熙笔画|11|18|10|39\n"
+                    u"字级|一级|一级|一级|一级");
         QTest::newRow("level 2") << QStringLiteral("王鑫") << 1
                                  << rows(u"字|王|鑫|合计\n"
                                          u"拼音|wáng|xīn|\n"
+                                         u"字义|君王，首领，最大的，姓|财富兴盛，多用于人名|\n"
                                          u"声调|2|1|\n"
                                          u"笔画|4|24|28\n"
                                          u"康熙笔画|4|24|28\n"
@@ -318,6 +323,7 @@ private Q_SLOTS:
         QTest::newRow("level 3") << QStringLiteral("王䶮") << 1
                                  << rows(u"字|王|䶮|合计\n"
                                          u"拼音|wáng|yǎn|\n"
+                                         u"字义|君王，首领，最大的，姓||\n"
                                          u"声调|2|3|\n"
                                          u"笔画|4|9|13\n"
                                          u"康熙笔画|4|20|24\n"
@@ -325,6 +331,7 @@ private Q_SLOTS:
         QTest::newRow("known but outside the 2013 table") << QStringLiteral("王後") << 1
                                                           << rows(u"字|王|後|合计\n"
                                                                   u"拼音|wáng|hòu|\n"
+                                                                  u"字义|君王，首领，最大的，姓||\n"
                                                                   u"声调|2|4|\n"
                                                                   u"笔画|4|9|13\n"
                                                                   u"康熙笔画|4|9|13\n"
@@ -332,6 +339,7 @@ private Q_SLOTS:
         QTest::newRow("unknown character") << QStringLiteral("王A") << 1
                                            << rows(u"字|王|A|合计\n"
                                                    u"拼音|wáng|?|\n"
+                                                   u"字义|君王，首领，最大的，姓||\n"
                                                    u"声调|2|?|\n"
                                                    u"笔画|4|?|4\n"
                                                    u"康熙笔画|4|?|4\n"

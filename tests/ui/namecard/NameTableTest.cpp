@@ -110,6 +110,12 @@ private Q_SLOTS:
                  QStringList({ QStringLiteral("曾子涵"), QStringLiteral("王䶮"),
                                QStringLiteral("李雨晓"), QStringLiteral("陈乐") }));
         QCOMPARE(column(rows, NameTableModel::Pinyin).front(), QStringLiteral("zēng zǐ hán"));
+        // Both given characters' glosses; none for a character we have no gloss of.
+        QCOMPARE(
+            column(rows, NameTableModel::Meaning),
+            QStringList({ QStringLiteral("子：儿子，孩子，尊称，种子，地支第一位；涵：包容，涵养"),
+                          QString(), QStringLiteral("雨：雨，下雨；晓：天亮，知道，使人知道"),
+                          QStringLiteral("乐：快乐，喜欢，音乐") }));
         QCOMPARE(column(rows, NameTableModel::Tones).front(), QStringLiteral("1 3 2"));
         QCOMPARE(column(rows, NameTableModel::Strokes).front(), QStringLiteral("12+3+11=26"));
         QCOMPARE(column(rows, NameTableModel::KangxiStrokes).front(), QStringLiteral("12+3+12=27"));
@@ -372,18 +378,20 @@ private Q_SLOTS:
         const auto dialog = dialogOf(QStringLiteral("陈乐 王䶮 张,\"三\""));
         tableOf(*dialog)->sortByColumn(NameTableModel::Strokes, Qt::DescendingOrder);
         const QByteArray expected = QByteArray("\xEF\xBB\xBF")
-            + QStringLiteral("名字,拼音,声调,笔画,康熙笔画,字级,五格,三才,出处数,出处,提示\r\n"
-                             "王䶮,wáng yǎn,2 3,4+9=13,4+20=24,三级,天5（吉） 人24（吉） "
-                             "地21（吉） 外2（凶） 总24（吉）,"
-                             "土火木（吉）,0,,"
-                             "“䶮”是三级字，可能难以在户籍、银行系统中录入\r\n"
-                             "陈乐,chén lè,2 4,7+5=12,16+15=31,一级,天17（吉） 人31（吉） "
-                             "地16（吉） 外2（凶） 总31（吉）,"
-                             "金木土（凶）,0,,多音字：乐（lè、yuè）\r\n"
-                             "\"张,\"\"三\"\"\",zhāng ? ? sān ?,1 ? ? 1 ?,7+?+?+3+?=10,"
-                             "11+?+?+3+?=14,表外,,,0,,"
-                             "\"“,”不在《通用规范汉字表》中；“\"\"”不在《通用规范汉字表》中；"
-                             "“\"\"”不在《通用规范汉字表》中\"\r\n")
+            + QStringLiteral(
+                  "名字,拼音,字义,声调,笔画,康熙笔画,字级,五格,三才,出处数,出处,提示\r\n"
+                  "王䶮,wáng yǎn,,2 3,4+9=13,4+20=24,三级,天5（吉） 人24（吉） "
+                  "地21（吉） 外2（凶） 总24（吉）,"
+                  "土火木（吉）,0,,"
+                  "“䶮”是三级字，可能难以在户籍、银行系统中录入\r\n"
+                  "陈乐,chén lè,乐：快乐，喜欢，音乐,2 4,7+5=12,16+15=31,一级,天17（吉） "
+                  "人31（吉） "
+                  "地16（吉） 外2（凶） 总31（吉）,"
+                  "金木土（凶）,0,,多音字：乐（lè、yuè）\r\n"
+                  "\"张,\"\"三\"\"\",zhāng ? ? sān ?,三：数目三，多次,1 ? ? 1 ?,7+?+?+3+?=10,"
+                  "11+?+?+3+?=14,表外,,,0,,"
+                  "\"“,”不在《通用规范汉字表》中；“\"\"”不在《通用规范汉字表》中；"
+                  "“\"\"”不在《通用规范汉字表》中\"\r\n")
                   .toUtf8();
         QCOMPARE(namecard::tableCsv(shownRows(*dialog)), expected);
 
