@@ -14,12 +14,6 @@ std::size_t pieceLength(std::size_t runLength, std::size_t nameLength)
 
 } // namespace
 
-bool isBlank(char16_t character)
-{
-    return character <= 0x20 || character == 0x3000 || character == 0x2028 || character == 0x2029
-        || character == 0x85 || character == 0xA0;
-}
-
 std::optional<TextSpan> nameAt(std::u16string_view text, std::size_t index, std::size_t nameLength)
 {
     if (index >= text.size() || isBlank(text[index]))

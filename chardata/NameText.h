@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/Blank.h"
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 // Finding names in a box's text (UTF-16, as the boxes hold it). A name is a run of
-// non-blank text. When names touch (combined with no spaces), a run whose length is a
+// non-blank text (isBlank). When names touch (combined with no spaces), a run whose length is a
 // multiple of the name length is taken as that many names side by side.
 namespace chardata {
 
@@ -16,9 +18,6 @@ struct TextSpan {
     std::size_t length = 0;
     friend bool operator==(const TextSpan &, const TextSpan &) = default;
 };
-
-// Control characters, spaces, the ideographic space and Unicode line breaks.
-bool isBlank(char16_t character);
 
 // The name that covers text[index]; none when that is blank or past the end. A
 // nameLength of 0 never splits a run.

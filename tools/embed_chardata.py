@@ -40,6 +40,20 @@ def ending(tables):
     return out + ["} // namespace chardata::detail", ""]
 
 
+def embed_one_table(argv, description, to_source):
+    """The whole of an embed script that reads one table: --table FILE --output FILE, the
+    source made by to_source(the table's text)."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--table", required=True)
+    parser.add_argument("--output", required=True)
+    args = parser.parse_args(argv)
+    with open(args.table, encoding="utf-8") as f:
+        text = to_source(f.read())
+    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+    return 0
+
+
 def records(table_text):
     lines = data_lines(table_text)
     columns = next(lines)

@@ -6,10 +6,9 @@ whole, and every clause as a stretch of its sentence.
     python3 tools/embed_classics.py --table FILE --output FILE
 """
 
-import argparse
 import sys
 
-from embed_chardata import ending, literal
+from embed_chardata import embed_one_table, ending, literal
 
 # Clause records hold their place in the sentence in 16 bits, the work in 16 bits.
 LIMIT = 1 << 16
@@ -69,15 +68,7 @@ def source(works):
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--table", required=True)
-    parser.add_argument("--output", required=True)
-    args = parser.parse_args(argv)
-    with open(args.table, encoding="utf-8") as f:
-        works = parse(f.read())
-    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
-        f.write(source(works))
-    return 0
+    return embed_one_table(argv, __doc__.splitlines()[0], lambda text: source(parse(text)))
 
 
 if __name__ == "__main__":

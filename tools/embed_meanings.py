@@ -7,10 +7,9 @@ in code point order, every gloss non-empty, without blanks and at most LONGEST c
     python3 tools/embed_meanings.py --table FILE --output FILE
 """
 
-import argparse
 import sys
 
-from embed_chardata import data_lines, ending, literal
+from embed_chardata import embed_one_table, data_lines, ending, literal
 
 LONGEST = 20
 
@@ -50,15 +49,7 @@ def source(rows):
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--table", required=True)
-    parser.add_argument("--output", required=True)
-    args = parser.parse_args(argv)
-    with open(args.table, encoding="utf-8") as f:
-        rows = parse(f.read())
-    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
-        f.write(source(rows))
-    return 0
+    return embed_one_table(argv, __doc__.splitlines()[0], lambda text: source(parse(text)))
 
 
 if __name__ == "__main__":

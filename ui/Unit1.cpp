@@ -305,8 +305,8 @@ void TForm1::FormShow()
         m_pickListStored.markStored();
     }
 
-    RzLabel5->setText(texts::usage());
-    RzLabel1->setText(texts::statement());
+    RzLabel5->SetCaption(texts::usage());
+    RzLabel1->SetCaption(texts::statement());
 }
 
 ElementPanel &TForm1::panelNamed(int panel) const
@@ -397,13 +397,13 @@ void TForm1::RzBitBtn7Click()
 
 void TForm1::RzBitBtn8Click()
 {
-    appendToPickList(trimControlBytes(RzMemo1->SelText()));
+    appendToPickList(ui::fromGbk(trimControlBytes(RzMemo1->SelText())));
 }
 
 void TForm1::addNamesToPickList(const QStringList &names)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    const QStringList listed = ui::fromGbk(RzMemo3->Text()).split(blanks, Qt::SkipEmptyParts);
+    const QStringList listed = RzMemo3->VisibleText().split(blanks, Qt::SkipEmptyParts);
     QSet<QString> held(listed.begin(), listed.end());
     QStringList added;
     for (const QString &name : names) {
@@ -413,18 +413,17 @@ void TForm1::addNamesToPickList(const QStringList &names)
         }
     }
     if (!added.isEmpty())
-        appendToPickList(ui::toGbk(added.join(QLatin1Char(' '))));
+        appendToPickList(added.join(QLatin1Char(' ')));
 }
 
-void TForm1::appendToPickList(std::string_view names)
+void TForm1::appendToPickList(const QString &names)
 {
-    GbkText pickList = RzMemo3->Text();
-    if (!pickList.empty())
-        pickList += ' ';
-    pickList += names;
-    RzMemo3->SetText(pickList);
+    // Added as the box's own text: the list is converted once, when it is stored.
+    QTextCursor end = RzMemo3->textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertText(RzMemo3->document()->isEmpty() ? names : QLatin1Char(' ') + names);
     // The list's end is shown, where the names just added are.
-    RzMemo3->moveCursor(QTextCursor::End);
+    RzMemo3->setTextCursor(end);
     RzMemo3->verticalScrollBar()->setValue(RzMemo3->verticalScrollBar()->maximum());
     RzBitBtn9Click();
 }

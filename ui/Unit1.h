@@ -101,7 +101,7 @@ private:
 
     // Appends names to the pick list with one space before them, shows the list's end and
     // saves it, as 选中到列表 does.
-    void appendToPickList(std::string_view names);
+    void appendToPickList(const QString &names);
     // Names chosen in a name table; those the list already holds are skipped.
     void addNamesToPickList(const QStringList &names);
     void buildReferencePanel();

@@ -48,6 +48,21 @@ TEST(NameAt, IdeographicSpacesAndTabsSeparate)
     EXPECT_EQ(spanText(text, *nameAt(text, 6, 2)), u"王维");
 }
 
+// Every space of Unicode separates names, as it is where the result box may wrap.
+TEST(SplitNames, EverySpaceSeparates)
+{
+    for (const char16_t blank : { u'\u00A0', u'\u1680', u'\u2000', u'\u2003', u'\u200A', u'\u202F',
+                                  u'\u205F', u'\u3000', u'\u2028', u'\u0085', u'\x01' }) {
+        const std::u16string text = std::u16string(u"李白") + blank + u"杜甫";
+        EXPECT_EQ(splitNames(text, 0).size(), 2u) << "U+" << std::hex << int(blank);
+    }
+    // Not blank: the zero-width joiners and marks name nothing apart.
+    for (const char16_t joined : { u'\u200B', u'\u200D', u'\uFEFF' }) {
+        const std::u16string text = std::u16string(u"李白") + joined + u"杜甫";
+        EXPECT_EQ(splitNames(text, 0).size(), 1u) << "U+" << std::hex << int(joined);
+    }
+}
+
 TEST(SplitNames, EveryNameInOrder)
 {
     const std::u16string_view text = u"  王子涵 王子轩王子豪\r\n\r\n李白 ";

@@ -47,7 +47,7 @@ QString eachCharacterOnce(const QString &text)
     std::unordered_set<char32_t> seen;
     QString once;
     for (const char32_t character : text.toStdU32String()) {
-        const bool blank = character <= 0xFFFF && chardata::isBlank(char16_t(character));
+        const bool blank = character <= 0xFFFF && isBlank(char16_t(character));
         if (!blank && seen.insert(character).second)
             once += QString::fromUcs4(&character, 1);
     }

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widgets/BlankLineBreaker.h"
 
+#include "core/Blank.h"
+
 #include <algorithm>
 
 namespace {
 
-bool isBlank(QChar c)
+// A blank the line keeps (it may hang past the edge); a line separator ends the line.
+bool isTrailingBlank(QChar c)
 {
-    return c.isSpace() && c != QChar::LineSeparator;
+    return isBlank(c.unicode()) && c != QChar::LineSeparator;
 }
 
 } // namespace
@@ -30,7 +33,7 @@ BlankLineBreaker::LineEnd BlankLineBreaker::lineAfter(QStringView text, qsizetyp
         qsizetype wordEnd = pos;
         qreal wordWidth = 0;
         qreal overshoot = 0; // ink of the word's last character past its advance
-        while (wordEnd < text.size() && !text[wordEnd].isSpace()) {
+        while (wordEnd < text.size() && !isBlank(text[wordEnd].unicode())) {
             const Glyph glyph = measure(text, wordEnd);
             wordWidth += glyph.advance;
             overshoot = glyph.overshoot;
@@ -55,7 +58,7 @@ BlankLineBreaker::LineEnd BlankLineBreaker::lineAfter(QStringView text, qsizetyp
         hasWord = hasWord || wordEnd > pos;
         used += wordWidth;
         pos = wordEnd;
-        while (pos < text.size() && isBlank(text[pos])) {
+        while (pos < text.size() && isTrailingBlank(text[pos])) {
             const Glyph glyph = measure(text, pos);
             used += glyph.advance;
             pos += glyph.length;

@@ -49,20 +49,6 @@ BlankWrapMemo::BlankWrapMemo(QWidget *parent)
 
 BlankWrapMemo::~BlankWrapMemo() = default;
 
-void BlankWrapMemo::SetWrapAtBlanksOnly(bool on)
-{
-    if (on == m_on)
-        return;
-    const QString shown = VisibleText();
-    m_on = on;
-    showText(shown);
-}
-
-bool BlankWrapMemo::WrapAtBlanksOnly() const
-{
-    return m_on;
-}
-
 bool BlankWrapMemo::LinesSettled() const
 {
     return m_changedFrom < 0 && m_unsettled.isEmpty();
@@ -70,19 +56,17 @@ bool BlankWrapMemo::LinesSettled() const
 
 QString BlankWrapMemo::VisibleText() const
 {
-    return m_on ? withNewlines(softbreaks::visibleText(*document())) : TRzMemo::VisibleText();
+    return withNewlines(softbreaks::visibleText(*document()));
 }
 
 QString BlankWrapMemo::VisibleSelectedText() const
 {
-    if (!m_on)
-        return TRzMemo::VisibleSelectedText();
     return withNewlines(textCursor().selectedText().remove(QChar::ParagraphSeparator));
 }
 
 void BlankWrapMemo::keyPressEvent(QKeyEvent *event)
 {
-    if (!m_on || isReadOnly()) {
+    if (isReadOnly()) {
         TRzMemo::keyPressEvent(event);
         return;
     }
@@ -115,7 +99,7 @@ bool BlankWrapMemo::viewportEvent(QEvent *event)
 {
     const bool handled = TRzMemo::viewportEvent(event);
     // The viewport narrows when a scroll bar appears, as well as when the box is resized.
-    if (event->type() == QEvent::Resize && m_on && m_breaker && m_breaker->width() != lineRoom())
+    if (event->type() == QEvent::Resize && m_breaker && m_breaker->width() != lineRoom())
         showText(VisibleText());
     return handled;
 }
@@ -123,23 +107,17 @@ bool BlankWrapMemo::viewportEvent(QEvent *event)
 void BlankWrapMemo::changeEvent(QEvent *event)
 {
     TRzMemo::changeEvent(event);
-    if (m_on && event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange)
         showText(VisibleText());
 }
 
 QString BlankWrapMemo::accepted(const QString &offered)
 {
-    const QString kept = TRzMemo::accepted(offered);
-    return m_on ? withLineSeparators(kept) : kept;
+    return withLineSeparators(TRzMemo::accepted(offered));
 }
 
 void BlankWrapMemo::showText(const QString &text)
 {
-    if (!m_on) {
-        m_breaker.reset();
-        TRzMemo::showText(text);
-        return;
-    }
     m_breaker = std::make_unique<BlankLineBreaker>(font(), lineRoom(), tabStopDistance());
     m_changedFrom = m_changedTo = -1;
     // Keep the cursor, the selection and the first line shown on the same characters.
@@ -161,8 +139,7 @@ void BlankWrapMemo::showText(const QString &text)
 
 qsizetype BlankWrapMemo::visibleOffset(int position) const
 {
-    return m_on ? softbreaks::visibleOffset(*document(), position)
-                : TRzMemo::visibleOffset(position);
+    return softbreaks::visibleOffset(*document(), position);
 }
 
 void BlankWrapMemo::stepOverSoftBreak(const QKeyEvent *event)
@@ -207,8 +184,6 @@ qreal BlankWrapMemo::lineRoom() const
 
 void BlankWrapMemo::noteChange(int position, int removed, int added)
 {
-    if (!m_on)
-        return;
     // Where lines wait to settle moves with the text before it, the box's own edits included.
     for (int &unsettled : m_unsettled) {
         if (position < unsettled)

@@ -18,9 +18,6 @@ public:
     explicit BlankWrapMemo(QWidget *parent = nullptr);
     ~BlankWrapMemo() override;
 
-    // On from the start; off, the box wraps as any other.
-    void SetWrapAtBlanksOnly(bool on);
-    bool WrapAtBlanksOnly() const;
     // Whether lines that a change pushed on are all laid out again (they are shortly after
     // any change; names are whole all the while).
     bool LinesSettled() const;
@@ -46,8 +43,7 @@ private:
     void settle(); // goes on below where a reflow spent its budget
     void reflow(int from, int to);
 
-    bool m_on = true;
-    std::unique_ptr<BlankLineBreaker> m_breaker; // while on
+    std::unique_ptr<BlankLineBreaker> m_breaker;
     bool m_rearranging = false; // the box itself is moving its soft breaks
     int m_changedFrom = -1; // the characters changed since the last reflow
     int m_changedTo = -1;

@@ -6,10 +6,9 @@
 
 #include <QRect>
 
-KeepOut::KeepOut(QWidget *box, CursorRect cursorRect, Refused refused)
+KeepOut::KeepOut(QWidget *box, CursorRect cursorRect)
     : m_box(box)
     , m_cursorRect(std::move(cursorRect))
-    , m_refused(std::move(refused))
 {
 }
 
@@ -26,6 +25,5 @@ QString KeepOut::screen(const QString &offered, int *cursor) const
     if (cursor)
         *cursor = int(ui::screenText(offered.left(*cursor), m_tolerated).kept.size());
     showRefusedNotice(m_box, m_cursorRect(), screened.refused);
-    m_refused(screened.refused);
     return screened.kept;
 }

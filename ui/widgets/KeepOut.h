@@ -9,14 +9,13 @@ class QWidget;
 
 // What every text box does with text a person offers it, typed, pasted, dropped or from an
 // input method: characters code page 936 cannot hold are left out, so the box shows exactly
-// what is combined and stored, and the box says which, by a brief notice below its text
-// cursor and to its owner.
+// what is combined and stored, and the box says which by a brief notice below its text
+// cursor.
 class KeepOut {
 public:
     using CursorRect = std::function<QRect()>; // the box's text cursor, in box coordinates
-    using Refused = std::function<void(const QString &characters)>; // each character once
 
-    KeepOut(QWidget *box, CursorRect cursorRect, Refused refused);
+    KeepOut(QWidget *box, CursorRect cursorRect);
 
     // Characters that stay although code page 936 cannot hold them: U+FFFD that broken bytes
     // of a file became, shown as read.
@@ -29,6 +28,5 @@ public:
 private:
     QWidget *m_box;
     CursorRect m_cursorRect;
-    Refused m_refused;
     QString m_tolerated;
 };

@@ -4,13 +4,19 @@
 #include <QPainter>
 #include <algorithm>
 
-TAAFadeText::TAAFadeText(QWidget *parent)
+TAAFadeText::TAAFadeText(QWidget *parent, FadeTimings timings)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     m_cycle.setLoopCount(-1);
-    SetTimings(lineMilliseconds, fadeMilliseconds);
+    const int line = std::max(1, timings.lineMs);
+    const int fade = std::clamp(timings.fadeMs, 1, line);
+    m_cycle.setDuration(line);
+    QVariantAnimation::KeyValues keys = { { 0.0, 0.0 }, { qreal(fade) / line, 1.0 } };
+    if (fade < line)
+        keys.append({ 1.0, 1.0 });
+    m_cycle.setKeyValues(keys);
     // The value drops back to 0 as a loop begins, so this also paints each new line.
     connect(&m_cycle, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
 }
@@ -44,17 +50,6 @@ QString TAAFadeText::DisplayText(int line) const
 qreal TAAFadeText::FadeProgress() const
 {
     return m_lines.isEmpty() ? 0.0 : m_cycle.currentValue().toReal();
-}
-
-void TAAFadeText::SetTimings(int lineMs, int fadeMs)
-{
-    const int line = std::max(1, lineMs);
-    const int fade = std::clamp(fadeMs, 1, line);
-    m_cycle.setDuration(line);
-    QVariantAnimation::KeyValues keys = { { 0.0, 0.0 }, { qreal(fade) / line, 1.0 } };
-    if (fade < line)
-        keys.append({ 1.0, 1.0 });
-    m_cycle.setKeyValues(keys);
 }
 
 int TAAFadeText::previousLine() const

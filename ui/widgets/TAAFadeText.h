@@ -5,6 +5,13 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+// From one line's fade-in to the next one's, and the fade. The fade takes 1 ms at least
+// and a line at most.
+struct FadeTimings {
+    int lineMs = 3000;
+    int fadeMs = 600;
+};
+
 // Anti-aliased banner that shows one line at a time: every 3000 ms the next line replaces
 // the current one by a 600 ms cross-fade, looping without end. Every line is centred across
 // and down; a "<Center>" tag (any letter case) is not shown, other text in angle brackets
@@ -13,10 +20,7 @@
 class TAAFadeText : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int lineMilliseconds = 3000; // from one line's fade-in to the next one's
-    static constexpr int fadeMilliseconds = 600;
-
-    explicit TAAFadeText(QWidget *parent = nullptr);
+    explicit TAAFadeText(QWidget *parent = nullptr, FadeTimings timings = {});
 
     void SetLines(const QStringList &lines);
     QStringList Lines() const;
@@ -26,9 +30,6 @@ public:
 
     // How far the current line has faded in, 0 to 1; the line before it shows at 1 - this.
     qreal FadeProgress() const;
-
-    // Other timings, for a quicker banner; the fade takes 1 ms at least and a line at most.
-    void SetTimings(int lineMs, int fadeMs);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

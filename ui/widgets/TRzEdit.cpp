@@ -31,9 +31,7 @@ private:
 
 TRzEdit::TRzEdit(QWidget *parent)
     : QLineEdit(parent)
-    , m_keepOut(
-          this, [this] { return cursorRect(); },
-          [this](const QString &characters) { Q_EMIT CharactersRefused(characters); })
+    , m_keepOut(this, [this] { return cursorRect(); })
 {
     setValidator(new KeepOutValidator(m_keepOut, this));
 }

@@ -17,10 +17,6 @@ public:
     GbkText Text() const;
     void SetText(const GbkText &text);
 
-Q_SIGNALS:
-    // Characters just left out of the box, each once.
-    void CharactersRefused(const QString &characters);
-
 private:
     KeepOut m_keepOut;
 };

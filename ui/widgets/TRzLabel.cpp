@@ -5,19 +5,11 @@ TRzLabel::TRzLabel(const QString &caption, QWidget *parent)
     : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
+    SetCaption(caption);
+}
+
+void TRzLabel::SetCaption(const QString &caption)
+{
     setText(caption);
-}
-
-void TRzLabel::setText(const QString &text)
-{
-    QLabel::setText(text);
-    if (m_autoSize)
-        adjustSize();
-}
-
-void TRzLabel::SetAutoSize(bool on)
-{
-    m_autoSize = on;
-    if (on)
-        adjustSize();
+    adjustSize();
 }

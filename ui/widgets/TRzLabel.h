@@ -3,18 +3,13 @@
 
 #include <QLabel>
 
-// Static plain text that fits its text (the window's usage and statement lines) until it
-// is given a size of its own with SetAutoSize(false).
+// Static plain text. SetCaption gives it a text and fits the label to it (the window's
+// usage and statement lines); a label placed at a size of its own keeps that size, as
+// QLabel::setText leaves it.
 class TRzLabel : public QLabel {
     Q_OBJECT
 public:
     explicit TRzLabel(const QString &caption = QString(), QWidget *parent = nullptr);
 
-    // Replaces QLabel::setText so that the label refits its new text while AutoSize is on.
-    void setText(const QString &text);
-
-    void SetAutoSize(bool on);
-
-private:
-    bool m_autoSize = true;
+    void SetCaption(const QString &caption);
 };

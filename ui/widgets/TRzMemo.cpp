@@ -13,9 +13,7 @@
 
 TRzMemo::TRzMemo(QWidget *parent)
     : QPlainTextEdit(parent)
-    , m_keepOut(
-          this, [this] { return cursorRect(); },
-          [this](const QString &characters) { Q_EMIT CharactersRefused(characters); })
+    , m_keepOut(this, [this] { return cursorRect(); })
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

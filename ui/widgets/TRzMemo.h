@@ -34,10 +34,6 @@ public:
     // none over empty room.
     std::optional<qsizetype> VisibleOffsetAt(QPoint viewportPoint) const;
 
-Q_SIGNALS:
-    // Characters just left out of the box, each once.
-    void CharactersRefused(const QString &characters);
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;

@@ -3,8 +3,8 @@
 #include "core/CodePage936.h"
 #include "ui/widgets/TRzEdit.h"
 
-#include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 class EditTest : public QObject {
     Q_OBJECT
@@ -39,25 +39,25 @@ private Q_SLOTS:
         edit.setFocus();
         edit.SetText(gbk::fromUtf16(u"李"));
         edit.setCursorPosition(1);
-        QSignalSpy notices(&edit, &TRzEdit::CharactersRefused);
+        QToolTip::hideText();
         input::offer(route, &edit, &edit, QPoint(110, 12), offered);
         const QString kept = input::KeepOutCase { {}, route, offered, refused }.kept();
         QCOMPARE(edit.text(), QStringLiteral("李") + kept);
         QCOMPARE(edit.cursorPosition(), 1 + kept.size());
-        input::verifyNotice(notices, refused);
+        input::verifyNotice(refused);
     }
 
     // Broken bytes from the file show as U+FFFD and stay while the user types around them.
     void textFromTheFileStaysAsShown()
     {
         TRzEdit edit;
-        QSignalSpy notices(&edit, &TRzEdit::CharactersRefused);
+        QToolTip::hideText();
         edit.SetText("a\x81");
         QCOMPARE(edit.text(), QStringLiteral("a\uFFFD"));
         edit.setCursorPosition(0);
         input::commit(&edit, QStringLiteral("王"));
         QCOMPARE(edit.text(), QStringLiteral("王a\uFFFD"));
-        QCOMPARE(notices.count(), 0);
+        QVERIFY(!QToolTip::isVisible()); // no notice
     }
 };
 

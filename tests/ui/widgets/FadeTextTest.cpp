@@ -12,9 +12,10 @@ namespace {
 // The banner on a white panel, as it stands on its group box.
 struct Banner {
     QWidget panel;
-    TAAFadeText *banner = new TAAFadeText(&panel);
+    TAAFadeText *banner;
 
-    Banner()
+    explicit Banner(FadeTimings timings = {})
+        : banner(new TAAFadeText(&panel, timings))
     {
         panel.resize(316, 54);
         panel.setAutoFillBackground(true);
@@ -124,8 +125,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, line);
         QFETCH(QString, sameAs);
-        Banner shown;
-        shown.banner->SetTimings(100000, 1);
+        Banner shown({ .lineMs = 100000, .fadeMs = 1 });
         shown.banner->SetLines({ line });
         QTRY_COMPARE(shown.banner->FadeProgress(), 1.0);
         const QImage image = shown.shot();
@@ -143,8 +143,7 @@ private Q_SLOTS:
     // nothing.
     void crossFadesGradually()
     {
-        Banner shown;
-        shown.banner->SetTimings(700, 400);
+        Banner shown({ .lineMs = 700, .fadeMs = 400 });
         shown.banner->SetLines({ QStringLiteral("一二三四五六七八九十"), QString() });
         QTRY_COMPARE(shown.banner->FadeProgress(), 1.0);
         const int full = darkest(shown.shot());
@@ -165,8 +164,7 @@ private Q_SLOTS:
 
     void cyclesThroughTheLinesInOrderWithoutEnd()
     {
-        TAAFadeText banner;
-        banner.SetTimings(80, 20);
+        TAAFadeText banner(nullptr, { .lineMs = 80, .fadeMs = 20 });
         banner.SetLines({ QStringLiteral("一"), QString(), QStringLiteral("三") });
         QList<int> seen = { banner.CurrentLine() };
         QElapsedTimer clock;

@@ -40,7 +40,7 @@ private Q_SLOTS:
         TRzLabel label(QStringLiteral("空格数量："));
         QCOMPARE(label.size(), label.sizeHint());
         const QSize one = label.size();
-        label.setText(QStringLiteral("使用说明：<b>第一行</b>\n\r          第二行"));
+        label.SetCaption(QStringLiteral("使用说明：<b>第一行</b>\n\r          第二行"));
         QCOMPARE(label.textFormat(), Qt::PlainText);
         QCOMPARE(label.size(), label.sizeHint());
         QVERIFY(label.height() > one.height());
@@ -50,10 +50,10 @@ private Q_SLOTS:
     void sizedLabelKeepsItsSize()
     {
         TRzLabel label(QStringLiteral("指定姓："));
-        label.SetAutoSize(false);
         label.resize(48, 12);
         label.setText(QStringLiteral("一段长得多的文字"));
         QCOMPARE(label.size(), QSize(48, 12));
+        QCOMPARE(label.text(), QStringLiteral("一段长得多的文字"));
     }
 };
 

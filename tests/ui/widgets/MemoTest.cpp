@@ -4,8 +4,8 @@
 #include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/TRzMemo.h"
 
-#include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 // Both kinds of box: the plain one and the result box that wraps at blanks only.
 class MemoTest : public QObject {
@@ -101,23 +101,23 @@ private Q_SLOTS:
         TRzMemo &memo = *box;
         memo.SetText(gbk::fromUtf16(u"金木"));
         memo.moveCursor(QTextCursor::End);
-        QSignalSpy notices(&memo, &TRzMemo::CharactersRefused);
+        QToolTip::hideText();
         input::offer(route, &memo, memo.viewport(), memo.cursorRect().center(), offered);
         const QString kept = input::KeepOutCase { {}, route, offered, refused }.kept();
         QCOMPARE(memo.VisibleText(), QStringLiteral("金木") + kept);
         QCOMPARE(memo.Text(), gbk::fromUtf16(u"金木") + gbk::fromUtf16(kept.toStdU16String()));
-        input::verifyNotice(notices, refused);
+        input::verifyNotice(refused);
     }
 
     void representableTextPassesWithoutNotice()
     {
         const auto box = shownBox(false);
         TRzMemo &memo = *box;
-        QSignalSpy notices(&memo, &TRzMemo::CharactersRefused);
+        QToolTip::hideText();
         input::commit(&memo, QStringLiteral("（王）€"));
         input::paste(&memo, QStringLiteral("，子"));
         QCOMPARE(memo.Text(), gbk::fromUtf16(u"（王）€，子"));
-        QCOMPARE(notices.count(), 0);
+        QVERIFY(!QToolTip::isVisible()); // no notice
     }
 
     void clipboardGetsTheTextAsShown_data() { addModes(); }

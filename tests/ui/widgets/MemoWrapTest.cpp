@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "InputEvents.h"
+#include "core/Blank.h"
 #include "core/CodePage936.h"
 #include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/CjkFonts.h"
@@ -33,7 +34,7 @@ GbkText storedText(QString text)
 
 bool isBlank(QChar c)
 {
-    return c.isSpace() && c != QChar::LineSeparator;
+    return ::isBlank(c.unicode()) && c != QChar::LineSeparator;
 }
 
 // The lines of a block as the box lays them out.
@@ -377,19 +378,6 @@ private Q_SLOTS:
         QTRY_VERIFY(memo.LinesSettled());
         input::commit(&memo, QStringLiteral("王"));
         QCOMPARE(memo.Text(), gbk::fromUtf16(u"王"));
-    }
-
-    void turningWrappingOffKeepsTheText()
-    {
-        BlankWrapMemo memo;
-        const QString text =
-            filled(memo, names(300, QStringLiteral("王"), 2) + QStringLiteral("\n完"));
-        memo.SetWrapAtBlanksOnly(false);
-        QCOMPARE(memo.document()->blockCount(), 2);
-        QCOMPARE(memo.VisibleText(), text);
-        memo.SetWrapAtBlanksOnly(true);
-        QCOMPARE(memo.VisibleText(), text);
-        verifySettled(memo);
     }
 };
 
