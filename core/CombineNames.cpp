@@ -8,21 +8,17 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-GbkText countCaption(int count)
+GbkText combineCaption(int count)
 {
     static const GbkText prefix = gbk::fromUtf16(u"组合结果(");
     return prefix + std::to_string(count) + ')';
 }
 
-} // namespace
-
 CombineResult CombineNames(const CombineRequest &request)
 {
     CombineResult result;
     result.count = CountDoubleByteChars(request.list);
-    result.caption = countCaption(result.count);
+    result.caption = combineCaption(result.count);
     if (result.count == 0)
         return result;
 

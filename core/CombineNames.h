@@ -17,6 +17,9 @@ struct CombineResult {
     GbkText caption; // "组合结果(" count ")"
 };
 
+// "组合结果(" count ")": the result box's caption after a combination.
+GbkText combineCaption(int count);
+
 // One name per double-byte character of the list, in list order, joined by `spaces`
 // ASCII spaces. Whatever else the list holds (ASCII, blanks, line breaks) is skipped.
 CombineResult CombineNames(const CombineRequest &request);
