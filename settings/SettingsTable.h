@@ -35,6 +35,9 @@ struct Setting {
     static constexpr TextSetting FireList { { u"五行", u"属火" }, u"无" };
     static constexpr TextSetting EarthList { { u"五行", u"属土" }, u"无" };
     static constexpr TextSetting PickList { { u"选中", u"姓名" }, u"" };
+    // 两字组合's options: 1 on, 0 off.
+    static constexpr NumberSetting BothOrders { { u"两字组合", u"两种顺序" }, 0 };
+    static constexpr NumberSetting DoubledNames { { u"两字组合", u"叠字" }, 0 };
     // The name table's filters.
     static constexpr TextSetting AvoidedCharacters { { u"分析", u"避用字" }, u"" };
     static constexpr TextSetting RequiredCharacters { { u"分析", u"必含字" }, u"" };

@@ -2,11 +2,13 @@
 #include "ui/Unit1.h"
 
 #include "core/CombineNames.h"
+#include "core/CombinePairs.h"
 #include "core/DoubleByteChars.h"
 #include "settings/SettingsStore.h"
 #include "ui/ElementPanel.h"
 #include "ui/FormControls.h"
 #include "ui/FormTexts.h"
+#include "ui/PairControls.h"
 #include "ui/ScreenFit.h"
 #include "ui/namecard/NameTools.h"
 #include "ui/widgets/BlankWrapMemo.h"
@@ -29,6 +31,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QShortcut>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -172,6 +175,7 @@ void TForm1::buildCandidatePanel()
                           { 264, 10, 225, 33 });
     RzBitBtn1 = place(new TRzBitBtn(QStringLiteral("起名组合"), GroupBox2), "RzBitBtn1",
                       { 504, 15, 128, 28 });
+    m_pairControls = std::make_unique<PairControls>(GroupBox2, m_settingsPath);
     m_candidatePanel->placeControls();
     RzMemo2 = m_candidatePanel->listBox();
     RzBitBtn4 = m_candidatePanel->saveButton();
@@ -237,6 +241,10 @@ void TForm1::connectHandlers()
     };
     for (const auto &[button, handler] : clicks)
         connect(button, &QPushButton::clicked, this, guarded(this, handler));
+    connect(m_pairControls->button(), &QPushButton::clicked, this,
+            guarded(this, &TForm1::combinePairs));
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_2), this), &QShortcut::activated, this,
+            guarded(this, &TForm1::combinePairs));
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -304,6 +312,7 @@ void TForm1::FormShow()
         RzMemo3->SetText(store.ReadString(Setting::PickList));
         m_pickListStored.markStored();
     }
+    m_pairControls->readKept();
 
     RzLabel5->SetCaption(texts::usage());
     RzLabel1->SetCaption(texts::statement());
@@ -358,7 +367,26 @@ void TForm1::RzBitBtn1Click()
         .position = RzRadioGroup1->ItemIndex(),
         .spaces = RzSpinEdit1->IntValue(),
     };
-    const CombineResult result = CombineNames(request);
+    showCombination(CombineNames(request));
+}
+
+void TForm1::combinePairs()
+{
+    PairRequest request {
+        .surname = RzEdit1->Text(),
+        .first = RzMemo2->Text(),
+        .second = std::nullopt,
+        .bothOrders = m_pairControls->bothOrders(),
+        .doubled = m_pairControls->doubled(),
+        .spaces = RzSpinEdit1->IntValue(),
+    };
+    if (elementAt(RzRadioGroup3->ItemIndex()))
+        request.second = RzMemo4->Text();
+    showCombination(CombinePairs(request));
+}
+
+void TForm1::showCombination(const CombineResult &result)
+{
     if (result.count > 0)
         RzMemo1->SetText(result.text);
     GroupBox3->setTitle(ui::fromGbk(result.caption));

@@ -10,6 +10,8 @@
 #include <string_view>
 
 class ElementPanel;
+class PairControls;
+struct CombineResult;
 class QGroupBox;
 class TAAFadeText;
 class TRzBitBtn;
@@ -89,6 +91,9 @@ private:
 
     // Result box commands.
     void RzBitBtn1Click(); // combine
+    void combinePairs(); // 两字组合, Ctrl+2
+    // A combination in the result box and its caption; the query it came from kept.
+    void showCombination(const CombineResult &result);
     void RzBitBtn2Click(); // clear
     void RzBitBtn5Click(); // larger font
     void RzBitBtn6Click(); // smaller font
@@ -117,6 +122,7 @@ private:
     bool m_shownBefore = false;
     std::unique_ptr<ElementPanel> m_referencePanel;
     std::unique_ptr<ElementPanel> m_candidatePanel;
+    std::unique_ptr<PairControls> m_pairControls;
     // Whether the pick list was edited since it was last read or saved.
     StoredText m_pickListStored;
 };

@@ -69,32 +69,40 @@ private:
 // on screen whether or not the write goes through.
 struct WritingCommand {
     const char *name;
-    TRzBitBtn *TForm1::*button;
+    QAbstractButton *(*button)(const TForm1 &);
     void (*prepare)(TForm1 &);
     GbkText (*screen)(const TForm1 &);
     const char16_t *shown;
 };
 
 const WritingCommand writingCommands[] = {
-    { "combine", &TForm1::RzBitBtn1, [](TForm1 &form) { form.RzEdit1->SetText(gbkOf(u"李")); },
+    { "combine", [](const TForm1 &form) -> QAbstractButton * { return form.RzBitBtn1; },
+      [](TForm1 &form) { form.RzEdit1->SetText(gbkOf(u"李")); },
       [](const TForm1 &form) { return form.RzMemo1->Text() + ui::toGbk(form.GroupBox3->title()); },
       u"李子涵 李子轩组合结果(2)" },
-    { "candidate save", &TForm1::RzBitBtn4,
+    { "两字组合",
+      [](const TForm1 &form) {
+          return form.findChild<QAbstractButton *>(QStringLiteral("CombinePairs"));
+      },
+      [](TForm1 &form) { form.RzEdit1->SetText(gbkOf(u"李")); },
+      [](const TForm1 &form) { return form.RzMemo1->Text() + ui::toGbk(form.GroupBox3->title()); },
+      u"李涵轩 李轩涵组合结果(2)" },
+    { "candidate save", [](const TForm1 &form) -> QAbstractButton * { return form.RzBitBtn4; },
       [](TForm1 &form) { commit(form.RzMemo2, QStringLiteral("鑫")); },
       [](const TForm1 &form) { return form.RzMemo2->Text(); }, u"鑫涵轩" },
-    { "reference save", &TForm1::RzBitBtn3,
+    { "reference save", [](const TForm1 &form) -> QAbstractButton * { return form.RzBitBtn3; },
       [](TForm1 &form) {
           choose(form.RzRadioGroup3, 3);
           commit(form.RzMemo4, QStringLiteral("炎"));
       },
       [](const TForm1 &form) { return form.RzMemo4->Text(); }, u"炎无" },
-    { "add to pick list", &TForm1::RzBitBtn8,
+    { "add to pick list", [](const TForm1 &form) -> QAbstractButton * { return form.RzBitBtn8; },
       [](TForm1 &form) {
           click(form.RzBitBtn1);
           form.RzMemo1->selectAll();
       },
       [](const TForm1 &form) { return form.RzMemo3->Text(); }, u"王子涵 王子涵 王子轩" },
-    { "save pick list", &TForm1::RzBitBtn9,
+    { "save pick list", [](const TForm1 &form) -> QAbstractButton * { return form.RzBitBtn9; },
       [](TForm1 &form) { commit(form.RzMemo3, QStringLiteral("李")); },
       [](const TForm1 &form) { return form.RzMemo3->Text(); }, u"李王子涵" },
 };
@@ -168,7 +176,7 @@ void RefusedWriteTest::refusedWriteShowsTheErrorAndTheWindowGoesOn()
     ErrorBoxRecorder recorder;
     {
         const RefusedWrites refused(file, folder);
-        click((*form).*writing.button);
+        click(writing.button(*form));
     }
 
     QCOMPARE(recorder.boxes().size(), 1);
@@ -179,7 +187,7 @@ void RefusedWriteTest::refusedWriteShowsTheErrorAndTheWindowGoesOn()
     QCOMPARE(writing.screen(*form), gbkOf(writing.shown));
 
     // The program goes on: the same command works once the file can be written.
-    click((*form).*writing.button);
+    click(writing.button(*form));
     QCOMPARE(recorder.boxes().size(), 1);
     QVERIFY(file.read() != before);
 }
