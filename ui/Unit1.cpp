@@ -105,14 +105,24 @@ TForm1::TForm1(QString settingsPath, QWidget *parent)
     m_pickListStored = StoredText(RzMemo3);
 
     // Hovering over a name, or the context menu's name table, tells about the names.
-    const namecard::ContextSource nameContext = [this] {
-        return NameContext::fromTexts(RzEdit1->text(), RzEdit2->text());
-    };
-    const NameTableDialog::Links tableLinks {
-        [this](const QStringList &names) { addNamesToPickList(names); }, m_settingsPath
-    };
-    namecard::installNameTools(RzMemo1, nameContext, tableLinks);
-    namecard::installNameTools(RzMemo3, nameContext, tableLinks);
+    for (TRzMemo *box : { RzMemo1, RzMemo3 })
+        namecard::installNameTools(
+            box, [this] { return nameContext(); }, nameTableLinks());
+}
+
+NameContext TForm1::nameContext() const
+{
+    return NameContext::fromTexts(RzEdit1->text(), RzEdit2->text());
+}
+
+NameTableDialog::Links TForm1::nameTableLinks()
+{
+    return { [this](const QStringList &names) { addNamesToPickList(names); }, m_settingsPath };
+}
+
+void TForm1::analyseResultNames()
+{
+    namecard::openNameTable(RzMemo1, nameContext(), nameTableLinks());
 }
 
 TForm1::~TForm1() = default;
@@ -206,6 +216,12 @@ void TForm1::buildResultArea()
                       { 125, 419, 75, 25 });
     RzBitBtn5 = place(new TRzBitBtn(QStringLiteral("字体增大"), GroupBox3), "RzBitBtn5",
                       { 206, 419, 75, 25 });
+    // In the free room after 清空; no Tab stop, so the window's tab order stays (Ctrl+T).
+    m_analysisButton = place(new TRzBitBtn(QStringLiteral("名字分析"), GroupBox3), "NameAnalysis",
+                             { 370, 419, 87, 25 });
+    m_analysisButton->setFocusPolicy(Qt::NoFocus);
+    m_analysisButton->setToolTip(
+        QStringLiteral("组合结果中的名字（选中的，或全部）列表分析、筛选（Ctrl+T）"));
 
     styleListBox(RzMemo1, QColor(183, 237, 154));
     setTabChain({ RzMemo1, RzBitBtn8, RzBitBtn2, RzSpinEdit1, RzBitBtn6, RzBitBtn5 });
@@ -245,6 +261,10 @@ void TForm1::connectHandlers()
             guarded(this, &TForm1::combinePairs));
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_2), this), &QShortcut::activated, this,
             guarded(this, &TForm1::combinePairs));
+    connect(m_analysisButton, &QPushButton::clicked, this,
+            guarded(this, &TForm1::analyseResultNames));
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, this,
+            guarded(this, &TForm1::analyseResultNames));
 }
 
 void TForm1::showEvent(QShowEvent *event)

@@ -3,6 +3,8 @@
 
 #include "settings/SettingsFilePath.h"
 #include "ui/StoredText.h"
+#include "ui/namecard/NameContext.h"
+#include "ui/namecard/NameTableDialog.h"
 
 #include <QString>
 #include <QWidget>
@@ -92,6 +94,10 @@ private:
     // Result box commands.
     void RzBitBtn1Click(); // combine
     void combinePairs(); // 两字组合, Ctrl+2
+    // 名字分析, Ctrl+T: the name table of the result box's names, or of those selected.
+    void analyseResultNames();
+    NameContext nameContext() const;
+    NameTableDialog::Links nameTableLinks();
     // A combination in the result box and its caption; the query it came from kept.
     void showCombination(const CombineResult &result);
     void RzBitBtn2Click(); // clear
@@ -123,6 +129,7 @@ private:
     std::unique_ptr<ElementPanel> m_referencePanel;
     std::unique_ptr<ElementPanel> m_candidatePanel;
     std::unique_ptr<PairControls> m_pairControls;
+    TRzBitBtn *m_analysisButton = nullptr;
     // Whether the pick list was edited since it was last read or saved.
     StoredText m_pickListStored;
 };

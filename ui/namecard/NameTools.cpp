@@ -52,8 +52,11 @@ std::vector<chardata::NameAnalysis> analyzeNames(const QString &text, const Name
 NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context,
                                NameTableDialog::Links links)
 {
-    auto *dialog = new NameTableDialog(analyzeNames(box->VisibleText(), context), std::move(links),
-                                       box->window());
+    // The names selected, when a selection holds any; else every name of the box.
+    const QString selected = box->VisibleSelectedText();
+    const QString text = selected.trimmed().isEmpty() ? box->VisibleText() : selected;
+    auto *dialog =
+        new NameTableDialog(analyzeNames(text, context), std::move(links), box->window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     return dialog;

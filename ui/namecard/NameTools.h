@@ -30,7 +30,8 @@ std::vector<chardata::NameAnalysis> analyzeNames(const QString &text, const Name
 std::optional<chardata::NameAnalysis> nameAtPoint(const TRzMemo &box, QPoint viewportPoint,
                                                   const NameContext &context);
 
-// The table of the box's names, shown without blocking; it closes itself when closed.
+// The table of the box's names, or of the names selected in it, shown without blocking; it
+// closes itself when closed.
 NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context,
                                NameTableDialog::Links links = {});
 

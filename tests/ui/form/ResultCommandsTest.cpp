@@ -14,6 +14,7 @@ private Q_SLOTS:
     void clearKeepsTheCaption();
     void fontButtonsMoveTheThreeListBoxesTogether();
     void whatCodePage936CannotHoldNeverReachesTheFile();
+    void nameAnalysisShowsAllOrTheSelectedNames();
 };
 
 void ResultCommandsTest::combineShowsStoresAndCounts_data()
@@ -159,6 +160,46 @@ void ResultCommandsTest::whatCodePage936CannotHoldNeverReachesTheFile()
     QCOMPARE(stored(file.path(), settings::Setting::Surname), gbkOf(u"王"));
     QCOMPARE(stored(file.path(), settings::Setting::FixedCharacter), gbkOf(u"子"));
     QVERIFY(file.read().find('?') == std::string::npos);
+}
+
+// 名字分析 (its button and Ctrl+T): the table of every name in the result box, or of the names
+// selected.
+void ResultCommandsTest::nameAnalysisShowsAllOrTheSelectedNames()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"空格=1", u"[五行]", u"属金=涵轩锦" });
+    const auto form = openForm(file.path());
+    click(form->RzBitBtn1);
+    QCOMPARE(form->RzMemo1->Text(), gbkOf(u"王子涵 王子轩 王子锦"));
+    const auto shownNames = [&] {
+        const auto dialogs = form->findChildren<NameTableDialog *>();
+        if (dialogs.isEmpty())
+            return QStringList();
+        const QAbstractItemModel *rows =
+            dialogs.last()->findChild<QTableView *>(QStringLiteral("NameTable"))->model();
+        QStringList names;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            names << rows->index(row, 0).data().toString();
+        delete dialogs.last();
+        return names;
+    };
+    auto *button = form->findChild<QAbstractButton *>(QStringLiteral("NameAnalysis"));
+    QVERIFY(button && button->isVisible());
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+
+    click(button);
+    QCOMPARE(shownNames(), QStringList({ QStringLiteral("王子涵"), QStringLiteral("王子轩"),
+                                         QStringLiteral("王子锦") }));
+
+    QTextCursor selection = form->RzMemo1->textCursor();
+    selection.setPosition(4);
+    selection.setPosition(11, QTextCursor::KeepAnchor);
+    form->RzMemo1->setTextCursor(selection);
+    QCOMPARE(form->RzMemo1->VisibleSelectedText(), QStringLiteral("王子轩 王子锦"));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(shownNames(), QStringList({ QStringLiteral("王子轩"), QStringLiteral("王子锦") }));
 }
 
 VELQUOR_FORM_TEST_MAIN(ResultCommandsTest)
