@@ -43,6 +43,12 @@ inline const ElementPanel &elementPanel(const TForm1 &form, int number)
     return form.panelNamed(number);
 }
 
+// A control of the window or of one of its dialogs, by its object name; null when none.
+template<typename Widget> Widget *field(const QObject &parent, const char *name)
+{
+    return parent.findChild<Widget *>(QLatin1StringView(name));
+}
+
 inline void click(QAbstractButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);

@@ -23,11 +23,6 @@ QStringList shownNames(const NameTableDialog &dialog)
     return names;
 }
 
-template<typename Widget> Widget *field(const NameTableDialog &dialog, const char *name)
-{
-    return dialog.findChild<Widget *>(QLatin1String(name));
-}
-
 // Typed and then left with Enter, as a person ends a field.
 void typeInto(TRzEdit *edit, const QString &text)
 {

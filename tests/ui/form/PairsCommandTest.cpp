@@ -7,27 +7,19 @@ using namespace form_test;
 
 namespace {
 
-template<typename Control> Control *found(const TForm1 &form, const char *name)
-{
-    auto *control = form.findChild<Control *>(QLatin1StringView(name));
-    if (!control)
-        qFatal("no control %s", name);
-    return control;
-}
-
 QAbstractButton *pairsButton(const TForm1 &form)
 {
-    return found<QAbstractButton>(form, "CombinePairs");
+    return field<QAbstractButton>(form, "CombinePairs");
 }
 
 QCheckBox *bothOrders(const TForm1 &form)
 {
-    return found<QCheckBox>(form, "BothOrders");
+    return field<QCheckBox>(form, "BothOrders");
 }
 
 QCheckBox *doubled(const TForm1 &form)
 {
-    return found<QCheckBox>(form, "DoubledNames");
+    return field<QCheckBox>(form, "DoubledNames");
 }
 
 } // namespace

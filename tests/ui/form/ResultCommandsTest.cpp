@@ -183,13 +183,14 @@ void ResultCommandsTest::nameAnalysisShowsAllOrTheSelectedNames()
         delete dialogs.last();
         return names;
     };
-    auto *button = form->findChild<QAbstractButton *>(QStringLiteral("NameAnalysis"));
+    auto *button = field<QAbstractButton>(*form, "NameAnalysis");
     QVERIFY(button && button->isVisible());
     QCOMPARE(button->focusPolicy(), Qt::NoFocus);
 
     click(button);
-    QCOMPARE(shownNames(), QStringList({ QStringLiteral("王子涵"), QStringLiteral("王子轩"),
-                                         QStringLiteral("王子锦") }));
+    QCOMPARE(shownNames(),
+             QStringList(
+                 { QStringLiteral("王子涵"), QStringLiteral("王子轩"), QStringLiteral("王子锦") }));
 
     QTextCursor selection = form->RzMemo1->textCursor();
     selection.setPosition(4);
