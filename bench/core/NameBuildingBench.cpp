@@ -6,6 +6,7 @@
 // bench/NameBuildingBench. The ratios print after the table.
 #include "core/CodePage936.h"
 #include "core/CombineNames.h"
+#include "core/CombinePairs.h"
 #include "core/DoubleByteChars.h"
 
 #include <benchmark/benchmark.h>
@@ -108,10 +109,37 @@ void BM_CopyCombinedBytes(benchmark::State &state)
     copyBytes(state, CombineNames(everyCharacterRequest()).text.size());
 }
 
+// Two element lists of 228 characters in both orders: 103,968 names of 两字组合.
+void BM_CombinePairs(benchmark::State &state)
+{
+    const GbkText &all = everyDoubleByteCharacter();
+    PairRequest request;
+    request.surname = gbk::fromUtf16(u"李");
+    request.first = all.substr(0, 228 * 2);
+    request.second = all.substr(228 * 2, 228 * 2);
+    request.bothOrders = true;
+    request.spaces = 2;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const CombineResult result = CombinePairs(request);
+        bytes = result.text.size();
+        benchmark::DoNotOptimize(result.text.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations() * bytes));
+    state.counters["names"] = CombinePairs(request).count;
+}
+
+void BM_CopyPairBytes(benchmark::State &state)
+{
+    copyBytes(state, 103968 * 8 - 2);
+}
+
 BENCHMARK(BM_CountDoubleByteChars);
 BENCHMARK(BM_CopyCountedBytes);
 BENCHMARK(BM_CombineNames);
 BENCHMARK(BM_CopyCombinedBytes);
+BENCHMARK(BM_CombinePairs);
+BENCHMARK(BM_CopyPairBytes);
 
 // Keeps each benchmark's processor time per iteration (the machine may be shared, so not
 // the wall time) as well as printing the table.
@@ -151,6 +179,8 @@ int main(int argc, char **argv)
               << " GB/s (goal 1), " << ratio("BM_CountDoubleByteChars", "BM_CopyCountedBytes")
               << "x the copy\n"
               << "combining: " << ratio("BM_CombineNames", "BM_CopyCombinedBytes")
-              << "x the copy of its result (goal 3 or less)\n";
+              << "x the copy of its result (goal 3 or less)\n"
+              << "两字组合: " << ratio("BM_CombinePairs", "BM_CopyPairBytes")
+              << "x the copy of its result\n";
     benchmark::Shutdown();
 }

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
-// Times the name table of a result box against a bare table, in one process, for 2,000 and
-// 20,000 names: opening it (analysing every name, building the model, showing the window,
-// the first paint), sorting it, and every filter change, alone and with all the others on.
-// The bare table is a QTableView over a QStandardItemModel of the same names, 7 cells a row,
-// behind a QSortFilterProxyModel filtered by a regular expression. It prints each time, how
-// it grows from 2,000 to 20,000 names (10 is in step with the names) and its ratio to the
-// bare table's. Each time is the best of a few runs, as the machine may be busy.
+// Times the name table of a result box against a bare table, in one process, for 20,000 and
+// 103,968 names (两字组合 of two lists of 228 characters in both orders): opening it
+// (analysing every name, building the model, showing the window, the first paint), sorting
+// it, and every filter change, alone and with all the others on. The bare table is a
+// QTableView over a QStandardItemModel of the same rows and cells, behind a
+// QSortFilterProxyModel filtered by a regular expression, timed at both sizes too. It prints
+// each time, how it grows from the smaller size to the larger (5.2 is in step with the
+// names) and its ratio to the bare table's. Each time is the best of a few runs, as the
+// machine may be busy. Then, each in a fresh process, the resident memory an open table of
+// the larger size adds, ours against the bare one's.
+//   NameTableOpen                      all of it
+//   NameTableOpen memory ours|bare N   the kibibytes one table of N names adds
 #include "chardata/CharInfo.h"
-#include "ui/namecard/NameCardText.h"
 #include "ui/namecard/NameTableDialog.h"
 #include "ui/namecard/NameTableModel.h"
 #include "ui/namecard/NameTools.h"
@@ -19,6 +23,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
@@ -26,24 +32,38 @@
 #include <QTableView>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <malloc.h>
+#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int runs = 5;
 
-// Names as the combine command lays them out: surname, fixed character, one candidate.
+constexpr int smallCount = 20000;
+constexpr int largeCount = 228 * 228 * 2;
+
+// Names as 两字组合 lays them out for two lists of 228 characters in both orders, the
+// first count of them.
 QStringList names(int count)
 {
-    QString candidates;
-    for (char32_t code = 0x4E00; candidates.size() < 3000; ++code) {
+    QString lists;
+    for (char32_t code = 0x4E00; lists.size() < 2 * 228; ++code) {
         if (chardata::lookup(code).known())
-            candidates += QString::fromStdU32String({ code });
+            lists += QString::fromStdU32String({ code });
     }
+    const QStringView first = QStringView(lists).first(228);
+    const QStringView second = QStringView(lists).sliced(228);
     QStringList result;
-    for (int i = 0; i < count; ++i)
-        result << QStringLiteral("欧阳子") + candidates.at(i % candidates.size());
+    for (const auto &[a, b] : { std::pair { first, second }, std::pair { second, first } }) {
+        for (const QChar x : a) {
+            for (const QChar y : b)
+                result << QStringLiteral("李") + x + y;
+        }
+    }
+    result.resize(count);
     return result;
 }
 
@@ -80,42 +100,47 @@ struct BareTimes {
     double filter;
 };
 
-// The cells of the table as it was: 名字, 拼音, 声调, 笔画, 康熙笔画, 字级, 提示.
-std::vector<QStringList> bareCells(const QStringList &names)
+// The cells of the name table, as its model shows them.
+std::vector<QStringList> tableCells(const QStringList &names)
 {
-    std::vector<QStringList> rows;
-    for (const auto &name : namecard::analyzeNames(names.join(u' '), { 2, 1 })) {
-        rows.push_back(
-            { ui::fromUtf32(name.name), QString::fromStdString(name.pinyin()),
-              QString::fromStdString(name.toneNumbers()), QString::fromStdString(name.strokeList()),
-              QString::fromStdString(name.kangxiStrokeList()),
-              QString::fromStdString(name.levelText()), QString::fromStdString(name.notesText()) });
+    const NameTableModel model(namecard::analyzeNames(names.join(u' '), { 1, 1 }));
+    std::vector<QStringList> rows(std::size_t(model.rowCount()));
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < NameTableModel::ColumnCount; ++column)
+            rows[std::size_t(row)] << model.index(row, column).data().toString();
     }
     return rows;
 }
 
+// A bare table of the cells, each item holding a copy of its own text as it would when
+// filled from anywhere else.
+std::unique_ptr<QTableView> bareView(const std::vector<QStringList> &cells,
+                                     QSortFilterProxyModel **proxy)
+{
+    auto view = std::make_unique<QTableView>();
+    auto *model =
+        new QStandardItemModel(int(cells.size()), NameTableModel::ColumnCount, view.get());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < NameTableModel::ColumnCount; ++column) {
+            const QString &cell = cells[std::size_t(row)][column];
+            model->setItem(row, column, new QStandardItem(QString(cell.constData(), cell.size())));
+        }
+    }
+    *proxy = new QSortFilterProxyModel(view.get());
+    (*proxy)->setSourceModel(model);
+    view->setModel(*proxy);
+    view->setSortingEnabled(true);
+    view->resize(1000, 480);
+    view->show();
+    return view;
+}
+
 BareTimes bareTable(const QStringList &names)
 {
-    const std::vector<QStringList> cells = bareCells(names);
+    const std::vector<QStringList> cells = tableCells(names);
     std::unique_ptr<QTableView> view;
-    QStandardItemModel *model = nullptr;
     QSortFilterProxyModel *proxy = nullptr;
-    const double open = best(
-        [&] { view.reset(); },
-        [&] {
-            view = std::make_unique<QTableView>();
-            model = new QStandardItemModel(int(names.size()), 7, view.get());
-            for (int row = 0; row < names.size(); ++row) {
-                for (int column = 0; column < 7; ++column)
-                    model->setItem(row, column, new QStandardItem(cells[std::size_t(row)][column]));
-            }
-            proxy = new QSortFilterProxyModel(view.get());
-            proxy->setSourceModel(model);
-            view->setModel(proxy);
-            view->setSortingEnabled(true);
-            view->resize(1000, 480);
-            view->show();
-        });
+    const double open = best([&] { view.reset(); }, [&] { view = bareView(cells, &proxy); });
     // Leaving out a few names, as 避用字 does: the page shown is painted again.
     const QRegularExpression someNames(QStringLiteral("^[^丁七万丈]*$"));
     const double filter = best([&] { proxy->setFilterRegularExpression(QString()); },
@@ -185,13 +210,20 @@ struct TableTimes {
     std::vector<double> filters; // each alone, then the last with all the others on
 };
 
+// A result box holding the names, as the table is opened from.
+std::unique_ptr<BlankWrapMemo> resultBox(const QStringList &names)
+{
+    auto box = std::make_unique<BlankWrapMemo>();
+    box->resize(1097, 400);
+    box->SetText(ui::toGbk(names.join(QStringLiteral("  "))));
+    box->show();
+    settle();
+    return box;
+}
+
 TableTimes nameTable(const QStringList &names)
 {
-    BlankWrapMemo box;
-    box.resize(1097, 400);
-    box.SetText(ui::toGbk(names.join(QStringLiteral("  "))));
-    box.show();
-    QApplication::processEvents();
+    const auto box = resultBox(names);
 
     NameTableDialog *dialog = nullptr;
     TableTimes times;
@@ -201,7 +233,7 @@ TableTimes nameTable(const QStringList &names)
             dialog = nullptr;
         },
         [&] {
-            dialog = namecard::openNameTable(&box, { 2, 1 });
+            dialog = namecard::openNameTable(box.get(), { 1, 1 });
         });
     dialog->resize(1000, 480);
     auto *table = dialog->findChild<QTableView *>(QStringLiteral("NameTable"));
@@ -226,10 +258,58 @@ TableTimes nameTable(const QStringList &names)
     return times;
 }
 
-void line(const char *what, double small, double large, double bare)
+void line(const char *what, double small, double large, double bareSmall, double bareLarge)
 {
-    std::printf("%-28s %9.2fms %9.2fms %7.1f %9.2f\n", what, small, large, large / small,
-                large / bare);
+    std::printf("%-28s %9.2fms %9.2fms %7.1f %9.2f %9.2f\n", what, small, large, large / small,
+                small / bareSmall, large / bareLarge);
+}
+
+// The resident set, in kibibytes, after returning freed memory to the system.
+long residentKiB()
+{
+    malloc_trim(0);
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &statusLine : status.readAll().split('\n')) {
+        if (statusLine.startsWith("VmRSS:"))
+            return statusLine.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+// The kibibytes one open table of count names adds: ours from a result box holding them,
+// the bare one from their cells.
+long tableMemory(bool ours, int count)
+{
+    const QStringList shown = names(count);
+    if (ours) {
+        const auto box = resultBox(shown);
+        const long before = residentKiB();
+        NameTableDialog *dialog = namecard::openNameTable(box.get(), { 1, 1 });
+        settle();
+        const long after = residentKiB();
+        delete dialog;
+        return after - before;
+    }
+    const std::vector<QStringList> cells = tableCells(shown);
+    const long before = residentKiB();
+    QSortFilterProxyModel *proxy = nullptr;
+    const auto view = bareView(cells, &proxy);
+    settle();
+    return residentKiB() - before;
+}
+
+// The memory case in a fresh process, so that neither table finds the other's freed memory.
+long memoryInChild(const char *which, int count)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral("/proc/self/exe"),
+                { QStringLiteral("memory"), QLatin1String(which), QString::number(count) });
+    if (!child.waitForFinished(600000) || child.exitCode() != 0)
+        qFatal("the memory case %s failed", which);
+    return child.readAllStandardOutput().trimmed().toLong();
 }
 
 } // namespace
@@ -237,25 +317,42 @@ void line(const char *what, double small, double large, double bare)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QStringList small = names(2000);
-    const QStringList large = names(20000);
+    if (argc == 4 && qstrcmp(argv[1], "memory") == 0) {
+        std::printf("%ld\n", tableMemory(qstrcmp(argv[2], "ours") == 0, std::atoi(argv[3])));
+        return 0;
+    }
+    const QStringList small = names(smallCount);
+    const QStringList large = names(largeCount);
     const double analysis = best([] {},
                                  [&] {
-                                     namecard::analyzeNames(large.join(u' '), { 2, 1 });
+                                     namecard::analyzeNames(large.join(u' '), { 1, 1 });
                                  });
-    std::printf("analysing 20,000 names alone: %.1f ms\n", analysis);
-    const BareTimes bare = bareTable(large);
+    std::printf("analysing %lld names alone: %.1f ms\n", qlonglong(large.size()), analysis);
+    const BareTimes bareSmall = bareTable(small);
+    const BareTimes bareLarge = bareTable(large);
     const TableTimes smallTable = nameTable(small);
     const TableTimes largeTable = nameTable(large);
 
-    std::printf("bare table, 20,000 names: open %.1f ms, regular-expression filter %.1f ms\n\n",
-                bare.open, bare.filter);
-    std::printf("%-28s %11s %11s %7s %9s\n", "name table", "2,000", "20,000", "growth", "vs bare");
-    line("open", smallTable.open, largeTable.open, bare.open);
-    line("sort by Kangxi strokes", smallTable.sort, largeTable.sort, bare.filter);
+    std::printf("bare table: open %.1f ms and %.1f ms, regular-expression filter %.1f ms and "
+                "%.1f ms\n\n",
+                bareSmall.open, bareLarge.open, bareSmall.filter, bareLarge.filter);
+    std::printf("%-28s %11s %11s %7s %9s %9s\n", "name table", "20,000", "103,968", "growth",
+                "vs bare", "vs bare");
+    line("open", smallTable.open, largeTable.open, bareSmall.open, bareLarge.open);
+    line("sort by Kangxi strokes", smallTable.sort, largeTable.sort, bareSmall.filter,
+         bareLarge.filter);
     for (std::size_t i = 0; i < filters().size(); ++i)
-        line(filters()[i].what, smallTable.filters[i], largeTable.filters[i], bare.filter);
-    line("all filters together", smallTable.filters.back(), largeTable.filters.back(), bare.filter);
-    std::printf("\nvs bare: open against the bare open, the rest against the bare filter\n");
+        line(filters()[i].what, smallTable.filters[i], largeTable.filters[i], bareSmall.filter,
+             bareLarge.filter);
+    line("all filters together", smallTable.filters.back(), largeTable.filters.back(),
+         bareSmall.filter, bareLarge.filter);
+    std::printf("\nvs bare: open against the bare open, the rest against the bare filter; "
+                "goals 0.35, growth 5.2 or less\n");
+
+    const long oursKiB = memoryInChild("ours", largeCount);
+    const long bareKiB = memoryInChild("bare", largeCount);
+    std::printf("\nresident memory an open table of 103,968 names adds: %.1f MiB, the bare "
+                "table's %.1f MiB, ratio %.2f (goal 0.5)\n",
+                double(oursKiB) / 1024, double(bareKiB) / 1024, double(oursKiB) / double(bareKiB));
     return 0;
 }

@@ -4,6 +4,7 @@
 //   FormTimings <case>   runs one case and prints its milliseconds
 #include "core/CodePage936.h"
 #include "core/CombineNames.h"
+#include "core/CombinePairs.h"
 #include "ui/FormTexts.h"
 #include "ui/Unit1.h"
 #include "ui/widgets/Application.h"
@@ -11,6 +12,7 @@
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/TRzBitBtn.h"
 #include "ui/widgets/TRzMemo.h"
+#include "ui/widgets/TRzRadioGroup.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +20,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QWindow>
@@ -149,14 +152,17 @@ GbkText candidateList(int count)
     return list;
 }
 
-// A settings file in a temporary folder with a realistic query and lists.
+// A settings file in a temporary folder with a realistic query and lists, or the text given.
 class SettingsFolder {
 public:
     SettingsFolder()
+        : SettingsFolder(u"[查询]\r\n姓氏=王\r\n指字=子\r\n空格=2\r\n[五行]\r\n"
+                         u"属金=鑫锦铭钧铎锐钰锋钊铮\r\n属木=林森楠桐梓\r\n"
+                         u"[选中]\r\n姓名=王子涵 王子铭\r\n")
     {
-        const std::u16string text = u"[查询]\r\n姓氏=王\r\n指字=子\r\n空格=2\r\n[五行]\r\n"
-                                    u"属金=鑫锦铭钧铎锐钰锋钊铮\r\n属木=林森楠桐梓\r\n"
-                                    u"[选中]\r\n姓名=王子涵 王子铭\r\n";
+    }
+    explicit SettingsFolder(const std::u16string &text)
+    {
         const GbkText bytes = gbk::fromUtf16(text);
         QFile file(path());
         if (!file.open(QIODevice::WriteOnly))
@@ -273,6 +279,50 @@ Timing combineInBareBox(int names)
     return timeToFrame([&] { window.edit().setPlainText(text); });
 }
 
+// Two full element lists of 228 characters, in both orders: 103,968 names of 两字组合.
+constexpr int pairListLength = 228;
+constexpr int pairNames = pairListLength * pairListLength * 2;
+
+PairRequest pairRequest()
+{
+    const GbkText both = candidateList(pairListLength * 2);
+    const std::size_t half = both.size() / 2;
+    PairRequest request;
+    request.surname = gbk::fromUtf16(u"王");
+    request.first = both.substr(0, half);
+    request.second = both.substr(half);
+    request.bothOrders = true;
+    request.spaces = 2;
+    return request;
+}
+
+Timing pairsInForm()
+{
+    const PairRequest request = pairRequest();
+    const std::u16string settings = u"[查询]\r\n姓氏=王\r\n空格=2\r\n[五行]\r\n属金="
+        + gbk::decode(request.first) + u"\r\n属水=" + gbk::decode(*request.second)
+        + u"\r\n[两字组合]\r\n两种顺序=1\r\n";
+    SettingsFolder folder(settings);
+    TForm1 form(folder.path());
+    showAndPaint(form);
+    // The reference panel takes 水; the candidate panel starts on 金.
+    form.RzRadioGroup3->findChildren<QRadioButton *>().at(2)->click();
+    waitForFrame();
+    auto *button = form.findChild<QAbstractButton *>(QStringLiteral("CombinePairs"));
+    const Timing timing = timeToFrame([&] { button->click(); });
+    if (form.GroupBox3->title() != QStringLiteral("组合结果(%1)").arg(pairNames))
+        qFatal("两字组合 showed %s", qPrintable(form.GroupBox3->title()));
+    return timing;
+}
+
+Timing pairsInBareBox()
+{
+    const QString text = ui::fromGbk(CombinePairs(pairRequest()).text);
+    BareTextBox window;
+    showAndPaint(window);
+    return timeToFrame([&] { window.edit().setPlainText(text); });
+}
+
 const std::map<QString, std::function<Timing()>> &cases()
 {
     static const std::map<QString, std::function<Timing()>> all = {
@@ -309,6 +359,8 @@ const std::map<QString, std::function<Timing()>> &cases()
           [] {
               return combineInBareBox(100000);
           } },
+        { QStringLiteral("pairs-form-103968"), pairsInForm },
+        { QStringLiteral("pairs-bare-103968"), pairsInBareBox },
         { QStringLiteral("key-100000"),
           [] {
               return LoadedForm(100000, true).slowestKey();
@@ -386,9 +438,16 @@ int runAll()
     printRow("slowest key, result box of 21,000 names", key);
     std::printf("%-44s goal < 50 ms: %s\n", "", key.wall < 50 ? "met" : "MISSED");
 
-    printRow("combine 100,000 names to painted result",
-             median(QStringLiteral("combine-form-100000"), 3));
-    printRow("same text into a bare text box", median(QStringLiteral("combine-bare-100000"), 3));
+    const Timing combineLargeForm = median(QStringLiteral("combine-form-100000"), 3);
+    const Timing combineLargeBare = median(QStringLiteral("combine-bare-100000"), 3);
+    printRow("combine 100,000 names to painted result", combineLargeForm);
+    printRow("same text into a bare text box", combineLargeBare);
+    printRatio("combine ratio, 100,000 names", combineLargeForm, combineLargeBare, 0.25);
+    const Timing pairsForm = median(QStringLiteral("pairs-form-103968"), 3);
+    const Timing pairsBare = median(QStringLiteral("pairs-bare-103968"), 3);
+    printRow("两字组合 103,968 names to painted result", pairsForm);
+    printRow("same text into a bare text box", pairsBare);
+    printRatio("两字组合 ratio", pairsForm, pairsBare, 0.25);
     printRow("slowest key, result box of 100,000 names", median(QStringLiteral("key-100000"), 3));
     printRow("slowest Page Down, 100,000 names", median(QStringLiteral("page-down-100000"), 3));
     printRow("select all, add 100,000 names to pick list",
