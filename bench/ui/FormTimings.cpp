@@ -415,7 +415,7 @@ void printRatio(const char *what, Timing window, Timing bare, double goal)
 {
     const double wall = window.wall / bare.wall;
     const double cpu = window.cpu / bare.cpu;
-    std::printf("%-44s %9.2f    %9.2f      goal <= %.1f: %s\n", what, wall, cpu, goal,
+    std::printf("%-44s %9.2f    %9.2f      goal <= %.2f: %s\n", what, wall, cpu, goal,
                 wall <= goal ? "met" : "MISSED");
 }
 
@@ -426,7 +426,7 @@ int runAll()
     const Timing startBare = median(QStringLiteral("start-bare"), 9);
     printRow("start-up to first frame, window", startForm);
     printRow("start-up to first frame, bare window", startBare);
-    printRatio("start-up ratio", startForm, startBare, 1.3);
+    printRatio("start-up ratio", startForm, startBare, 1.25);
 
     const Timing combineForm = median(QStringLiteral("combine-form-21000"), 5);
     const Timing combineBare = median(QStringLiteral("combine-bare-21000"), 5);
