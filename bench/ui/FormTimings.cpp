@@ -25,6 +25,7 @@
 #include <QTextCursor>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -386,13 +387,29 @@ const std::map<QString, std::function<Timing()>> &cases()
     return all;
 }
 
-Timing median(const QString &name, int runs)
+// A case's medians: from main, and from the launch of its process (dynamic loading and
+// static set-up included, as a person starting the program waits for them too).
+struct CaseTimes {
+    Timing sinceMain;
+    Timing sinceLaunch;
+};
+
+double medianOf(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+CaseTimes medians(const QString &name, int runs)
 {
     QList<double> wall;
     QList<double> cpu;
+    QList<double> launchWall;
+    QList<double> launchCpu;
     for (int i = 0; i < runs; ++i) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const auto launched = std::chrono::steady_clock::now();
         child.start(QStringLiteral("/proc/self/exe"), { name });
         if (!child.waitForFinished(600000) || child.exitCode() != 0)
             qFatal("case %s failed", qPrintable(name));
@@ -400,10 +417,16 @@ Timing median(const QString &name, int runs)
             QString::fromLatin1(child.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts);
         wall.append(fields.value(0).toDouble());
         cpu.append(fields.value(1).toDouble());
+        const std::chrono::nanoseconds ended(fields.value(2).toLongLong());
+        launchWall.append(double((ended - launched.time_since_epoch()).count()) / 1e6);
+        launchCpu.append(fields.value(3).toDouble());
     }
-    std::sort(wall.begin(), wall.end());
-    std::sort(cpu.begin(), cpu.end());
-    return { wall.at(runs / 2), cpu.at(runs / 2) };
+    return { { medianOf(wall), medianOf(cpu) }, { medianOf(launchWall), medianOf(launchCpu) } };
+}
+
+Timing median(const QString &name, int runs)
+{
+    return medians(name, runs).sinceMain;
 }
 
 void printRow(const char *what, Timing timing)
@@ -422,11 +445,14 @@ void printRatio(const char *what, Timing window, Timing bare, double goal)
 int runAll()
 {
     std::printf("%-44s %12s %12s   (medians of fresh processes)\n", "", "wall", "processor");
-    const Timing startForm = median(QStringLiteral("start-form"), 9);
-    const Timing startBare = median(QStringLiteral("start-bare"), 9);
-    printRow("start-up to first frame, window", startForm);
-    printRow("start-up to first frame, bare window", startBare);
-    printRatio("start-up ratio", startForm, startBare, 1.25);
+    const CaseTimes startForm = medians(QStringLiteral("start-form"), 9);
+    const CaseTimes startBare = medians(QStringLiteral("start-bare"), 9);
+    printRow("start-up to first frame, window", startForm.sinceLaunch);
+    printRow("start-up to first frame, bare window", startBare.sinceLaunch);
+    printRatio("start-up ratio", startForm.sinceLaunch, startBare.sinceLaunch, 1.25);
+    printRow("the same from main, window", startForm.sinceMain);
+    printRow("the same from main, bare window", startBare.sinceMain);
+    printRatio("start-up ratio from main", startForm.sinceMain, startBare.sinceMain, 1.25);
 
     const Timing combineForm = median(QStringLiteral("combine-form-21000"), 5);
     const Timing combineBare = median(QStringLiteral("combine-bare-21000"), 5);
@@ -469,6 +495,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     const Timing timing = found->second();
-    std::printf("%.3f %.3f\n", timing.wall, timing.cpu);
+    // The moment it ended on the clock the launching process reads too, and the processor
+    // time of the whole process.
+    std::printf("%.3f %.3f %lld %.3f\n", timing.wall, timing.cpu,
+                qlonglong(std::chrono::steady_clock::now().time_since_epoch().count()),
+                double(std::clock()) * 1000.0 / CLOCKS_PER_SEC);
     return 0;
 }
