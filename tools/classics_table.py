@@ -10,7 +10,6 @@ it again gives the same bytes.
 """
 
 import argparse
-import base64
 import hashlib
 import io
 import json
@@ -19,6 +18,8 @@ import re
 import subprocess
 import sys
 import tarfile
+
+import npm_tarball
 
 VERSION = 2
 
@@ -154,26 +155,8 @@ def table(header, entries):
     return "\n".join(out) + "\n"
 
 
-def sha512_integrity(data):
-    return "sha512-" + base64.b64encode(hashlib.sha512(data).digest()).decode()
-
-
 def fetch(cache):
-    """The package tarball's bytes: the cached one when it is the right one, else npm pack's."""
-    os.makedirs(cache, exist_ok=True)
-    path = os.path.join(cache, f"{PACKAGE}-{PACKAGE_VERSION}.tgz")
-    if os.path.exists(path):
-        with open(path, "rb") as f:
-            data = f.read()
-        if sha512_integrity(data) == PACKAGE_SHA512:
-            return data
-    subprocess.run(["npm", "pack", f"{PACKAGE}@{PACKAGE_VERSION}", "--pack-destination", cache,
-                    "--silent"], check=True, stdout=subprocess.DEVNULL)
-    with open(path, "rb") as f:
-        data = f.read()
-    if sha512_integrity(data) != PACKAGE_SHA512:
-        raise ValueError(f"{path}: not the tarball this table is made from")
-    return data
+    return npm_tarball.fetch(cache, PACKAGE, PACKAGE_VERSION, PACKAGE_SHA512)
 
 
 def opencc_version():

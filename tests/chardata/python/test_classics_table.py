@@ -11,6 +11,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
 
 import classics_table  # noqa: E402
+import npm_tarball  # noqa: E402
 
 
 class Splitting(unittest.TestCase):
@@ -148,7 +149,7 @@ class Fetching(unittest.TestCase):
         self.cache = tempfile.TemporaryDirectory()
         self.path = os.path.join(self.cache.name, "chinese-poetry-2.0.1.tgz")
         patch = mock.patch.object(classics_table, "PACKAGE_SHA512",
-                                  classics_table.sha512_integrity(self.TARBALL))
+                                  npm_tarball.sha512_integrity(self.TARBALL))
         patch.start()
         self.addCleanup(patch.stop)
         self.addCleanup(self.cache.cleanup)
