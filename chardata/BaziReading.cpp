@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+#include "chardata/BaziReading.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace chardata {
+
+namespace {
+
+using namespace std::chrono;
+
+std::vector<Pillar> pillarsOf(const BaziChart &chart)
+{
+    std::vector<Pillar> pillars = { chart.year, chart.month, chart.day };
+    if (chart.hour)
+        pillars.push_back(*chart.hour);
+    return pillars;
+}
+
+std::string twoDigits(long long value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%02lld", value);
+    return text;
+}
+
+std::string dateText(year_month_day date)
+{
+    return std::to_string(int(date.year())) + "年" + std::to_string(unsigned(date.month())) + "月"
+        + std::to_string(unsigned(date.day())) + "日";
+}
+
+std::string clockText(minutes timeOfDay)
+{
+    return twoDigits(timeOfDay.count() / 60) + ":" + twoDigits(timeOfDay.count() % 60);
+}
+
+std::string momentText(BeijingTime moment)
+{
+    const auto day = dayOf(moment);
+    const hh_mm_ss time(moment - day);
+    return dateText(year_month_day(day)) + " " + twoDigits(time.hours().count()) + ":"
+        + twoDigits(time.minutes().count()) + ":" + twoDigits(time.seconds().count());
+}
+
+std::string durationText(seconds length)
+{
+    const auto whole = length < 0s ? -length : length;
+    return std::to_string(whole.count() / 60) + "分" + std::to_string(whole.count() % 60) + "秒";
+}
+
+std::string elementsText(const std::vector<Element> &elements, std::string_view between)
+{
+    std::string text;
+    for (const auto element : elements)
+        text += (text.empty() ? "" : std::string(between)) + std::string(elementName(element));
+    return text;
+}
+
+std::string pillarLine(std::string_view label, Pillar pillar)
+{
+    return std::string(label) + "：" + pillarName(pillar) + "（"
+        + std::string(elementName(stemElement(pillar.stem)))
+        + std::string(elementName(branchElement(pillar.branch))) + "）\n";
+}
+
+std::string notesText(const BaziChart &chart)
+{
+    std::string text;
+    if (chart.options.summerTimeTakenBack)
+        text += "夏令时：出生时的钟表时间是夏令时，已减去一小时，按北京标准时间计算。\n";
+    if (!chart.hour)
+        text += "时辰不详：只排年、月、日三柱，五行按六个字数。\n";
+    if (chart.trueSolarOffset) {
+        const auto local =
+            beijingTime(chart.birth.date, *chart.birth.timeOfDay) + *chart.trueSolarOffset;
+        text += "真太阳时：东经" + std::to_string(*chart.options.longitude).substr(0, 6)
+            + "°，比北京时间" + (*chart.trueSolarOffset < 0s ? "晚" : "早")
+            + durationText(*chart.trueSolarOffset) + "（经度差与均时差），日柱、时柱按真太阳时 "
+            + clockText(floor<minutes>(local - dayOf(local)))
+            + " 排；年柱、月柱按北京时间与节气时刻比较。\n";
+    }
+    if (chart.lateZi)
+        text += "晚子时（23点至24点）：按“" + std::string(lateZiRuleName(chart.options.lateZi))
+            + "”算，"
+            + (chart.options.lateZi == LateZiRule::NextDay
+                   ? "日柱已是次日的。\n"
+                   : "日柱仍是当日的，时柱是次日的子时。\n");
+    if (chart.nearSectionTerm) {
+        const auto term = *chart.nearSectionTerm;
+        text += "注意：出生时间离" + std::string(solarTermName(term.index)) + "（"
+            + momentText(term.moment) + "）很近，"
+            + (term.index == springStartTerm ? "年柱、月柱" : "月柱")
+            + "可能是前后相邻的一个，请核对出生的准确时刻。\n";
+    }
+    return text;
+}
+
+} // namespace
+
+BaziReading readBazi(const BaziChart &chart)
+{
+    BaziReading reading;
+    for (const auto pillar : pillarsOf(chart)) {
+        ++reading.counts[std::size_t(stemElement(pillar.stem))];
+        ++reading.counts[std::size_t(branchElement(pillar.branch))];
+    }
+    for (const auto element : allElements)
+        if (reading.counts[std::size_t(element)] == 0)
+            reading.missing.push_back(element);
+    reading.dayMaster = chart.day.stem;
+    if (!reading.missing.empty()) {
+        reading.suggested = reading.missing;
+    } else {
+        const auto fewest = *std::ranges::min_element(reading.counts);
+        for (const auto element : allElements)
+            if (reading.counts[std::size_t(element)] == fewest)
+                reading.suggested.push_back(element);
+    }
+    return reading;
+}
+
+std::string baziText(const BaziChart &chart)
+{
+    const auto reading = readBazi(chart);
+    std::string text = "生辰八字\n公历：" + dateText(chart.birth.date);
+    if (chart.birth.timeOfDay)
+        text += " " + clockText(*chart.birth.timeOfDay) + "（北京时间）";
+    text += "\n农历：" + lunarDateText(chart.lunarDate);
+    if (chart.hour)
+        text += " " + std::string(branchName(chart.hour->branch)) + "时";
+    text += "\n";
+    text += pillarLine("年柱", chart.year) + pillarLine("月柱", chart.month)
+        + pillarLine("日柱", chart.day);
+    if (chart.hour)
+        text += pillarLine("时柱", *chart.hour);
+    text += "五行个数：";
+    for (const auto element : allElements)
+        text += std::string(elementName(element))
+            + std::to_string(reading.counts[std::size_t(element)])
+            + (element == allElements.back() ? "\n" : " ");
+    text +=
+        reading.missing.empty() ? "五行不缺\n" : "缺" + elementsText(reading.missing, " 缺") + "\n";
+    text += "日主：" + std::string(stemName(reading.dayMaster)) + "（"
+        + std::string(elementName(stemElement(reading.dayMaster))) + "）\n";
+    text += "建议用字五行：" + elementsText(reading.suggested, "、")
+        + (reading.missing.empty() ? "（五行不缺，取个数最少的）\n" : "（补所缺）\n");
+    text += notesText(chart);
+    text += std::string(baziMethod) + "\n" + std::string(baziCaveat) + "\n";
+    return text;
+}
+
+} // namespace chardata
