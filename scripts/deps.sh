@@ -8,9 +8,11 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk fontconfig
     xvfb xauth xdotool x11-utils imagemagick librsvg2-bin desktop-file-utils libglib2.0-bin
-    unicode-data rime-data-pinyin-simp opencc python3 util-linux procps ca-certificates git
+    unicode-data rime-data-pinyin-simp opencc python3 python3-ephem util-linux procps
+    ca-certificates git
 )
-# npm fetches the classics for their generator's test. A machine may already have Node.js
+# npm fetches the classics for their generator's test, and lunar-javascript (run by node) to
+# check the calendar against. A machine may already have Node.js
 # with its own npm, which Debian's npm package would conflict with.
 command -v npm >/dev/null || packages+=(nodejs npm)
 apt-get update -qq
