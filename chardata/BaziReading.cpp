@@ -46,8 +46,11 @@ std::string momentText(BeijingTime moment)
 
 std::string durationText(seconds length)
 {
-    const auto whole = length < 0s ? -length : length;
-    return std::to_string(whole.count() / 60) + "分" + std::to_string(whole.count() % 60) + "秒";
+    const auto whole = hh_mm_ss(length < 0s ? -length : length);
+    const auto hours = whole.hours().count();
+    return (hours ? std::to_string(hours) + "小时" : std::string())
+        + std::to_string(whole.minutes().count()) + "分" + std::to_string(whole.seconds().count())
+        + "秒";
 }
 
 std::string elementsText(const std::vector<Element> &elements, std::string_view between)
