@@ -53,6 +53,13 @@ std::string durationText(seconds length)
         + "秒";
 }
 
+std::string longitudeText(double longitude)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", longitude);
+    return text;
+}
+
 std::string elementsText(const std::vector<Element> &elements, std::string_view between)
 {
     std::string text;
@@ -78,9 +85,9 @@ std::string notesText(const BaziChart &chart)
     if (chart.trueSolarOffset) {
         const auto local =
             beijingTime(chart.birth.date, *chart.birth.timeOfDay) + *chart.trueSolarOffset;
-        text += "真太阳时：东经" + std::to_string(*chart.options.longitude).substr(0, 6)
-            + "°，比北京时间" + (*chart.trueSolarOffset < 0s ? "晚" : "早")
-            + durationText(*chart.trueSolarOffset) + "（经度差与均时差），日柱、时柱按真太阳时 "
+        text += "真太阳时：东经" + longitudeText(*chart.options.longitude) + "°，比北京时间"
+            + (*chart.trueSolarOffset < 0s ? "晚" : "早") + durationText(*chart.trueSolarOffset)
+            + "（经度差与均时差），日柱、时柱按真太阳时 "
             + clockText(floor<minutes>(local - dayOf(local)))
             + " 排；年柱、月柱按北京时间与节气时刻比较。\n";
     }

@@ -11,9 +11,9 @@ packages=(
     unicode-data rime-data-pinyin-simp opencc python3 python3-ephem util-linux procps
     ca-certificates git
 )
-# npm fetches the classics for their generator's test, and lunar-javascript (run by node) to
-# check the calendar against. A machine may already have Node.js
-# with its own npm, which Debian's npm package would conflict with.
+# npm fetches the classics for their generator's test, and lunar-javascript, which node runs
+# to check the calendar against. A machine may already have Node.js with its own npm, which
+# Debian's npm package would conflict with.
 command -v npm >/dev/null || packages+=(nodejs npm)
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null
