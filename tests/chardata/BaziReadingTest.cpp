@@ -43,36 +43,28 @@ struct ReadingCase {
     std::string_view suggested;
 };
 
-void PrintTo(const ReadingCase &c, std::ostream *out)
+TEST(BaziReading, CountsTheElementsAndSuggests)
 {
-    *out << c.what;
+    const ReadingCase cases[] = {
+        // 己卯 丁丑 甲子 庚午: 土木 火土 木水 金火.
+        { "none missing: the fewest", chartOf(2000, 1, 7, ClockTime { 12, 0 }), "金1木2水1火2土2",
+          "", "甲", "金水" },
+        // 戊辰 己未 辛未 癸巳: 土土 土土 金土 水火.
+        { "one missing", chartOf(1988, 7, 15, ClockTime { 9, 20 }), "金1木0水1火1土5", "木", "辛",
+          "木" },
+        // 甲辰 丙寅 甲辰: 木土 火木 木土.
+        { "three pillars", chartOf(2024, 2, 10, std::nullopt), "金0木3水0火1土2", "金水", "甲",
+          "金水" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto reading = readBazi(c.chart);
+        EXPECT_EQ(counted(reading), c.counts);
+        EXPECT_EQ(joined(reading.missing), c.missing);
+        EXPECT_EQ(stemName(reading.dayMaster), c.dayMaster);
+        EXPECT_EQ(joined(reading.suggested), c.suggested);
+    }
 }
-
-class Readings : public testing::TestWithParam<ReadingCase> { };
-
-TEST_P(Readings, CountTheElementsAndSuggest)
-{
-    const auto &c = GetParam();
-    const auto reading = readBazi(c.chart);
-    EXPECT_EQ(counted(reading), c.counts);
-    EXPECT_EQ(joined(reading.missing), c.missing);
-    EXPECT_EQ(stemName(reading.dayMaster), c.dayMaster);
-    EXPECT_EQ(joined(reading.suggested), c.suggested);
-}
-
-INSTANTIATE_TEST_SUITE_P(Charts, Readings,
-                         testing::Values(
-                             // 己卯 丁丑 甲子 庚午: 土木 火土 木水 金火.
-                             ReadingCase { "none missing: the fewest",
-                                           chartOf(2000, 1, 7, ClockTime { 12, 0 }),
-                                           "金1木2水1火2土2", "", "甲", "金水" },
-                             // 戊辰 己未 辛未 癸巳: 土土 土土 金土 水火.
-                             ReadingCase { "one missing", chartOf(1988, 7, 15, ClockTime { 9, 20 }),
-                                           "金1木0水1火1土5", "木", "辛", "木" },
-                             // 甲辰 丙寅 甲辰: 木土 火木 木土.
-                             ReadingCase { "three pillars", chartOf(2024, 2, 10, std::nullopt),
-                                           "金0木3水0火1土2", "金水", "甲", "金水" }),
-                         [](const auto &info) { return "case" + std::to_string(info.index); });
 
 // The copied text: its parts in order, and each note where it applies.
 TEST(BaziText, HoldsThePillarsInOrderThenCountsMissingAndMethod)
@@ -92,45 +84,24 @@ TEST(BaziText, HoldsThePillarsInOrderThenCountsMissingAndMethod)
     EXPECT_EQ(text.find("晚子时"), std::string::npos);
 }
 
-struct NoteCase {
-    std::string_view what;
-    BaziChart chart;
-    std::string_view note;
-};
-
-void PrintTo(const NoteCase &c, std::ostream *out)
+TEST(BaziText, SaysEachNoteWhereItApplies)
 {
-    *out << c.what;
+    const std::pair<BaziChart, std::string_view> cases[] = {
+        { chartOf(1988, 7, 15, ClockTime { 9, 20 }, { LateZiRule::NextDay, std::nullopt, true }),
+          "夏令时" },
+        { chartOf(2024, 2, 10, std::nullopt), "时辰不详" },
+        { chartOf(2000, 1, 6, ClockTime { 23, 30 }), "按“次日”算" },
+        { chartOf(2000, 1, 6, ClockTime { 23, 30 }, { LateZiRule::SameDay, std::nullopt, false }),
+          "按“当日”算" },
+        { chartOf(2000, 3, 5, ClockTime { 14, 43 }), "离惊蛰（2000年3月5日 14:42:35）很近" },
+        { chartOf(2000, 2, 4, ClockTime { 20, 41 }), "年柱、月柱可能" },
+        { chartOf(2000, 1, 7, ClockTime { 12, 0 }, { LateZiRule::NextDay, 87.6, false }),
+          "比北京时间晚2小时" },
+    };
+    for (const auto &[chart, note] : cases) {
+        const auto text = baziText(chart);
+        EXPECT_NE(text.find(note), std::string::npos) << note << "\n" << text;
+    }
 }
-
-class BaziNotes : public testing::TestWithParam<NoteCase> { };
-
-TEST_P(BaziNotes, AreSaid)
-{
-    const auto &c = GetParam();
-    const auto text = baziText(c.chart);
-    EXPECT_NE(text.find(c.note), std::string::npos) << text;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    WhereTheyApply, BaziNotes,
-    testing::Values(
-        NoteCase {
-            "summer time",
-            chartOf(1988, 7, 15, ClockTime { 9, 20 }, { LateZiRule::NextDay, std::nullopt, true }),
-            "夏令时" },
-        NoteCase { "unknown hour", chartOf(2024, 2, 10, std::nullopt), "时辰不详" },
-        NoteCase { "晚子时 次日", chartOf(2000, 1, 6, ClockTime { 23, 30 }), "按“次日”算" },
-        NoteCase {
-            "晚子时 当日",
-            chartOf(2000, 1, 6, ClockTime { 23, 30 }, { LateZiRule::SameDay, std::nullopt, false }),
-            "按“当日”算" },
-        NoteCase { "a 节 close by", chartOf(2000, 3, 5, ClockTime { 14, 43 }),
-                   "离惊蛰（2000年3月5日 14:42:35）很近" },
-        NoteCase { "立春 close by", chartOf(2000, 2, 4, ClockTime { 20, 41 }), "年柱、月柱可能" },
-        NoteCase { "true solar time",
-                   chartOf(2000, 1, 7, ClockTime { 12, 0 }, { LateZiRule::NextDay, 87.6, false }),
-                   "比北京时间晚2小时" }),
-    [](const auto &info) { return "case" + std::to_string(info.index); });
 
 } // namespace

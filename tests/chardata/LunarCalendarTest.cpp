@@ -2,53 +2,40 @@
 #include "chardata/LunarCalendar.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace chardata;
 using namespace std::chrono;
 
 namespace {
 
-struct DatesCase {
-    year_month_day gregorian;
-    LunarDate lunar;
-    std::string_view text;
-};
-
-void PrintTo(const DatesCase &c, std::ostream *out)
-{
-    *out << c.text;
-}
-
-class BothCalendars : public testing::TestWithParam<DatesCase> { };
-
-TEST_P(BothCalendars, ConvertBothWays)
-{
-    const auto &c = GetParam();
-    const auto lunar = lunarDateOf(c.gregorian);
-    ASSERT_TRUE(std::holds_alternative<LunarDate>(lunar));
-    EXPECT_EQ(std::get<LunarDate>(lunar), c.lunar);
-    EXPECT_EQ(lunarDateText(c.lunar), c.text);
-    const auto gregorian = gregorianDateOf(c.lunar);
-    ASSERT_TRUE(std::holds_alternative<year_month_day>(gregorian));
-    EXPECT_EQ(std::get<year_month_day>(gregorian), c.gregorian);
-}
-
 // As lunar-javascript and the published almanacs give them.
-INSTANTIATE_TEST_SUITE_P(
-    KnownDays, BothCalendars,
-    testing::Values(
-        DatesCase { year(1900) / 1 / 1, { 1899, 12, false, 1 }, "己亥年腊月初一" },
-        DatesCase { year(1900) / 1 / 31, { 1900, 1, false, 1 }, "庚子年正月初一" },
+TEST(BothCalendars, ConvertKnownDaysBothWays)
+{
+    const std::tuple<year_month_day, LunarDate, std::string_view> cases[] = {
+        { year(1900) / 1 / 1, { 1899, 12, false, 1 }, "己亥年腊月初一" },
+        { year(1900) / 1 / 31, { 1900, 1, false, 1 }, "庚子年正月初一" },
         // The new moon of 1914-11-18 00:01:42 was on the 17th in Beijing's local mean time.
-        DatesCase { year(1914) / 11 / 17, { 1914, 10, false, 1 }, "甲寅年十月初一" },
-        DatesCase { year(2020) / 5 / 30, { 2020, 4, true, 8 }, "庚子年闰四月初八" },
-        DatesCase { year(2023) / 3 / 22, { 2023, 2, true, 1 }, "癸卯年闰二月初一" },
+        { year(1914) / 11 / 17, { 1914, 10, false, 1 }, "甲寅年十月初一" },
+        { year(2020) / 5 / 30, { 2020, 4, true, 8 }, "庚子年闰四月初八" },
+        { year(2023) / 3 / 22, { 2023, 2, true, 1 }, "癸卯年闰二月初一" },
         // A month without 中气 before the winter solstice month: the leap month of 2033.
-        DatesCase { year(2033) / 12 / 22, { 2033, 11, true, 1 }, "癸丑年闰冬月初一" },
-        DatesCase { year(2024) / 2 / 9, { 2023, 12, false, 30 }, "癸卯年腊月三十" },
-        DatesCase { year(2024) / 2 / 29, { 2024, 1, false, 20 }, "甲辰年正月二十" },
-        DatesCase { year(2100) / 12 / 31, { 2100, 12, false, 1 }, "庚申年腊月初一" }),
-    [](const auto &info) { return "case" + std::to_string(info.index); });
+        { year(2033) / 12 / 22, { 2033, 11, true, 1 }, "癸丑年闰冬月初一" },
+        { year(2024) / 2 / 9, { 2023, 12, false, 30 }, "癸卯年腊月三十" },
+        { year(2024) / 2 / 29, { 2024, 1, false, 20 }, "甲辰年正月二十" },
+        { year(2100) / 12 / 31, { 2100, 12, false, 1 }, "庚申年腊月初一" },
+    };
+    for (const auto &[gregorian, lunar, text] : cases) {
+        SCOPED_TRACE(text);
+        const auto toLunar = lunarDateOf(gregorian);
+        ASSERT_TRUE(std::holds_alternative<LunarDate>(toLunar));
+        EXPECT_EQ(std::get<LunarDate>(toLunar), lunar);
+        EXPECT_EQ(lunarDateText(lunar), text);
+        const auto toGregorian = gregorianDateOf(lunar);
+        ASSERT_TRUE(std::holds_alternative<year_month_day>(toGregorian));
+        EXPECT_EQ(std::get<year_month_day>(toGregorian), gregorian);
+    }
+}
 
 TEST(LunarMonths, HaveTwentyNineOrThirtyDaysAndOneLeapInALeapYear)
 {
