@@ -20,8 +20,9 @@ std::vector<Pillar> pillarsOf(const BaziChart &chart)
 
 std::string twoDigits(long long value)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02lld", value);
+    std::string text = std::to_string(value);
+    if (text.size() < 2)
+        text.insert(text.begin(), '0');
     return text;
 }
 
@@ -135,11 +136,12 @@ std::string baziText(const BaziChart &chart)
 {
     const auto reading = readBazi(chart);
     std::string text = "生辰八字\n公历：" + dateText(chart.birth.date);
+    // Appended piece by piece: GCC 12 warns wrongly on " " + std::string at -O2 and above.
     if (chart.birth.timeOfDay)
-        text += " " + clockText(*chart.birth.timeOfDay) + "（北京时间）";
+        text.append(" ").append(clockText(*chart.birth.timeOfDay)).append("（北京时间）");
     text += "\n农历：" + lunarDateText(chart.lunarDate);
     if (chart.hour)
-        text += " " + std::string(branchName(chart.hour->branch)) + "时";
+        text.append(" ").append(branchName(chart.hour->branch)).append("时");
     text += "\n";
     text += pillarLine("年柱", chart.year) + pillarLine("月柱", chart.month)
         + pillarLine("日柱", chart.day);

@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk fontconfig
     xvfb xauth xdotool x11-utils imagemagick librsvg2-bin desktop-file-utils libglib2.0-bin
-    unicode-data rime-data-pinyin-simp opencc python3 python3-ephem util-linux procps
+    unicode-data rime-data-pinyin-simp opencc python3 python3-ephem tzdata util-linux procps
     ca-certificates git
 )
 # npm fetches the classics for their generator's test, and lunar-javascript, which node runs

@@ -52,6 +52,12 @@ struct Setting {
     static constexpr NumberSetting GoodTalents { { u"分析", u"三才吉" }, 0 };
     static constexpr NumberSetting WithSource { { u"分析", u"有出处" }, 0 };
     static constexpr NumberSetting NoHomophoneWarning { { u"分析", u"无谐音提示" }, 0 };
+    // The birth for 生辰八字: the clock time in China (yyyy-MM-dd HH:mm, or yyyy-MM-dd when
+    // the hour is unknown), how 晚子时 counts (次日 or 当日), and the longitude for 真太阳时,
+    // empty when it is off.
+    static constexpr TextSetting BirthTime { { u"八字", u"出生时间" }, u"" };
+    static constexpr TextSetting LateZi { { u"八字", u"晚子时" }, u"次日" };
+    static constexpr TextSetting Longitude { { u"八字", u"经度" }, u"" };
 };
 
 // A location in code page 936, as the file holds it.

@@ -10,6 +10,7 @@
 #include "ui/FormTexts.h"
 #include "ui/PairControls.h"
 #include "ui/ScreenFit.h"
+#include "ui/bazi/BaziDialog.h"
 #include "ui/namecard/NameTools.h"
 #include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/CjkFonts.h"
@@ -125,6 +126,22 @@ void TForm1::analyseResultNames()
     namecard::openNameTable(RzMemo1, nameContext(), nameTableLinks());
 }
 
+void TForm1::openBirthChart()
+{
+    if (!m_birthChart) {
+        m_birthChart = new BaziDialog(m_settingsPath, this);
+        m_birthChart->setAttribute(Qt::WA_DeleteOnClose);
+        // Through the element choice's own question about unsaved edits.
+        connect(m_birthChart, &BaziDialog::useAsCandidate, this,
+                [this](Element element) { RzRadioGroup2->SetItemIndex(int(element)); });
+        connect(m_birthChart, &BaziDialog::useAsReference, this,
+                [this](Element element) { RzRadioGroup3->SetItemIndex(int(element)); });
+    }
+    m_birthChart->show();
+    m_birthChart->raise();
+    m_birthChart->activateWindow();
+}
+
 TForm1::~TForm1() = default;
 
 void TForm1::buildFooter()
@@ -222,6 +239,11 @@ void TForm1::buildResultArea()
     m_analysisButton->setFocusPolicy(Qt::NoFocus);
     m_analysisButton->setToolTip(
         QStringLiteral("组合结果中的名字（选中的，或全部）列表分析、筛选（Ctrl+T）"));
+    m_birthChartButton = place(new TRzBitBtn(QStringLiteral("生辰八字"), GroupBox3), "BirthChart",
+                               { 463, 419, 87, 25 });
+    m_birthChartButton->setFocusPolicy(Qt::NoFocus);
+    m_birthChartButton->setToolTip(
+        QStringLiteral("由出生时间排八字，看五行缺什么，建议用字五行（Ctrl+B）"));
 
     styleListBox(RzMemo1, QColor(183, 237, 154));
     setTabChain({ RzMemo1, RzBitBtn8, RzBitBtn2, RzSpinEdit1, RzBitBtn6, RzBitBtn5 });
@@ -265,6 +287,9 @@ void TForm1::connectHandlers()
             guarded(this, &TForm1::analyseResultNames));
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, this,
             guarded(this, &TForm1::analyseResultNames));
+    connect(m_birthChartButton, &QPushButton::clicked, this, &TForm1::openBirthChart);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated, this,
+            &TForm1::openBirthChart);
 }
 
 void TForm1::showEvent(QShowEvent *event)

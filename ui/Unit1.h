@@ -6,11 +6,13 @@
 #include "ui/namecard/NameContext.h"
 #include "ui/namecard/NameTableDialog.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
 #include <string_view>
 
+class BaziDialog;
 class ElementPanel;
 class PairControls;
 struct CombineResult;
@@ -96,6 +98,9 @@ private:
     void combinePairs(); // 两字组合, Ctrl+2
     // 名字分析, Ctrl+T: the name table of the result box's names, or of those selected.
     void analyseResultNames();
+    // 生辰八字, Ctrl+B: its window, whose suggested element goes to either panel as a click
+    // on the panel's element choice would put it.
+    void openBirthChart();
     NameContext nameContext() const;
     NameTableDialog::Links nameTableLinks();
     // A combination in the result box and its caption; the query it came from kept.
@@ -130,6 +135,8 @@ private:
     std::unique_ptr<ElementPanel> m_candidatePanel;
     std::unique_ptr<PairControls> m_pairControls;
     TRzBitBtn *m_analysisButton = nullptr;
+    TRzBitBtn *m_birthChartButton = nullptr;
+    QPointer<BaziDialog> m_birthChart; // one window, raised again when open
     // Whether the pick list was edited since it was last read or saved.
     StoredText m_pickListStored;
 };

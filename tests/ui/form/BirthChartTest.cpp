@@ -1,0 +1,390 @@
+// SPDX-License-Identifier: MIT
+#include "FormFixture.h"
+#include "chardata/BaziReading.h"
+#include "ui/bazi/BaziDialog.h"
+#include "ui/widgets/ControlText.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace form_test;
+using settings::Setting;
+
+namespace {
+
+BaziDialog *openBirthChart(TForm1 &form)
+{
+    click(field<QAbstractButton>(form, "BirthChart"));
+    auto *dialog = form.findChild<BaziDialog *>();
+    if (dialog && !QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    return dialog;
+}
+
+// A birth typed in as a parent would: 公历 fields, or 农历 fields with the 时辰 (0: unknown,
+// 1 子 .. 12 亥); an empty hour means 时间不详.
+struct Typed {
+    bool lunar = false;
+    QString year;
+    QString month;
+    QString day;
+    bool leap = false;
+    QString hour;
+    QString minute;
+    int hourBranch = 0;
+    int lateZi = 0; // 0 次日, 1 当日
+    QString longitude; // empty: 真太阳时 off
+
+    Typed withLateZi(int rule) const
+    {
+        Typed typed = *this;
+        typed.lateZi = rule;
+        return typed;
+    }
+    Typed withLongitude(const char16_t *degrees) const
+    {
+        Typed typed = *this;
+        typed.longitude = QString::fromUtf16(degrees);
+        return typed;
+    }
+};
+
+Typed solar(const char16_t *year, const char16_t *month, const char16_t *day,
+            const char16_t *hour = u"", const char16_t *minute = u"")
+{
+    Typed typed;
+    typed.year = QString::fromUtf16(year);
+    typed.month = QString::fromUtf16(month);
+    typed.day = QString::fromUtf16(day);
+    typed.hour = QString::fromUtf16(hour);
+    typed.minute = QString::fromUtf16(minute);
+    return typed;
+}
+
+Typed lunar(const char16_t *year, const char16_t *month, const char16_t *day, bool leap,
+            int hourBranch)
+{
+    Typed typed = solar(year, month, day);
+    typed.lunar = true;
+    typed.leap = leap;
+    typed.hourBranch = hourBranch;
+    return typed;
+}
+
+chardata::BaziOptions options(chardata::LateZiRule lateZi, std::optional<double> longitude = {},
+                              bool summerTimeTakenBack = false)
+{
+    chardata::BaziOptions options;
+    options.lateZi = lateZi;
+    options.longitude = longitude;
+    options.summerTimeTakenBack = summerTimeTakenBack;
+    return options;
+}
+
+void type(BaziDialog &dialog, const Typed &birth)
+{
+    click(field<QAbstractButton>(dialog, birth.lunar ? "LunarCalendar" : "SolarCalendar"));
+    field<QLineEdit>(dialog, "BirthYear")->setText(birth.year);
+    field<QLineEdit>(dialog, "BirthMonth")->setText(birth.month);
+    field<QLineEdit>(dialog, "BirthDay")->setText(birth.day);
+    field<QCheckBox>(dialog, "LeapMonth")->setChecked(birth.leap);
+    field<QCheckBox>(dialog, "HourUnknown")->setChecked(birth.hour.isEmpty());
+    field<QLineEdit>(dialog, "BirthHour")->setText(birth.hour);
+    field<QLineEdit>(dialog, "BirthMinute")->setText(birth.minute);
+    field<QComboBox>(dialog, "HourBranch")->setCurrentIndex(birth.hourBranch);
+    field<QComboBox>(dialog, "LateZi")->setCurrentIndex(birth.lateZi);
+    field<QCheckBox>(dialog, "TrueSolarTime")->setChecked(!birth.longitude.isEmpty());
+    field<QLineEdit>(dialog, "Longitude")->setText(birth.longitude);
+}
+
+void calculate(BaziDialog &dialog)
+{
+    click(field<QAbstractButton>(dialog, "Calculate"));
+}
+
+QString expectedText(const chardata::Checked<chardata::BirthTime> &birth,
+                     const chardata::BaziOptions &options = {})
+{
+    const auto chart = chardata::baziChart(std::get<chardata::BirthTime>(birth), options);
+    return QString::fromStdString(chardata::baziText(std::get<chardata::BaziChart>(chart)));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Typed)
+
+class BirthChartTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensOnTheKeptBirthByButtonAndCtrlB();
+    void calculatesAndKeepsTheBirth_data();
+    void calculatesAndKeepsTheBirth();
+    void summerTimeIsTakenBack();
+    void copiesTheWholeResult();
+    void badInputChangesNothingStored_data();
+    void badInputChangesNothingStored();
+    void suggestedElementGoesToEitherPanel();
+    void unsavedEditsAreAskedAboutFirst();
+    void refusedWriteShowsTheErrorBox();
+};
+
+void BirthChartTest::opensOnTheKeptBirthByButtonAndCtrlB()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[八字]", u"出生时间=2000-01-07 12:00", u"晚子时=次日" });
+    const auto form = openForm(file.path());
+    QCOMPARE(field<QAbstractButton>(*form, "BirthChart")->focusPolicy(), Qt::NoFocus);
+
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_B, Qt::ControlModifier);
+    auto *dialog = form->findChild<BaziDialog *>();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("生辰八字"));
+    // 2000-01-07 is a 甲子 day; the result is the kept birth's, worked out on opening.
+    QVERIFY(dialog->resultText().contains(QStringLiteral("日柱：甲子")));
+    QCOMPARE(dialog->resultText(),
+             expectedText(chardata::birthTimeOfClock(2000, 1, 7, { { 12, 0 } })));
+
+    // A second press raises the same window.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_B, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QCOMPARE(form->findChildren<BaziDialog *>().size(), 1);
+}
+
+void BirthChartTest::calculatesAndKeepsTheBirth_data()
+{
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("storedTime");
+    QTest::addColumn<QString>("storedLateZi");
+    QTest::addColumn<QString>("storedLongitude");
+
+    using chardata::LateZiRule;
+    const auto birthAt = [](int hour, int minute) {
+        return chardata::birthTimeOfClock(2020, 5, 30, chardata::ClockTime { hour, minute });
+    };
+    QTest::newRow("公历") << solar(u"2020", u"5", u"30", u"8", u"05") << expectedText(birthAt(8, 5))
+                          << QStringLiteral("2020-05-30 08:05") << QStringLiteral("次日")
+                          << QString();
+    QTest::newRow("当日, 晚子时") << solar(u"2020", u"5", u"30", u"23", u"30").withLateZi(1)
+                                  << expectedText(birthAt(23, 30), options(LateZiRule::SameDay))
+                                  << QStringLiteral("2020-05-30 23:30") << QStringLiteral("当日")
+                                  << QString();
+    QTest::newRow("hour unknown") << solar(u"2020", u"5", u"30")
+                                  << expectedText(chardata::birthTimeOfClock(2020, 5, 30, {}))
+                                  << QStringLiteral("2020-05-30") << QStringLiteral("次日")
+                                  << QString();
+    // 2020 闰四月初八 is 2020-05-30; 午时 is kept as its middle.
+    QTest::newRow("农历, leap month, 时辰")
+        << lunar(u"2020", u"4", u"8", true, 7)
+        << expectedText(chardata::birthTimeOfLunar({ 2020, 4, true, 8 }, 6))
+        << QStringLiteral("2020-05-30 12:00") << QStringLiteral("次日") << QString();
+    QTest::newRow("真太阳时") << solar(u"2020", u"5", u"30", u"8", u"05").withLongitude(u"87.62")
+                              << expectedText(birthAt(8, 5), options(LateZiRule::NextDay, 87.62))
+                              << QStringLiteral("2020-05-30 08:05") << QStringLiteral("次日")
+                              << QStringLiteral("87.62");
+}
+
+void BirthChartTest::calculatesAndKeepsTheBirth()
+{
+    QFETCH(Typed, typed);
+    QFETCH(QString, expected);
+    const TempSettingsFile file;
+    const auto form = openForm(file.path());
+    BaziDialog *dialog = openBirthChart(*form);
+    QVERIFY(dialog);
+
+    type(*dialog, typed);
+    calculate(*dialog);
+
+    QCOMPARE(field<QLabel>(*dialog, "InputError")->text(), QString());
+    QCOMPARE(dialog->resultText(), expected);
+    QFETCH(QString, storedTime);
+    QFETCH(QString, storedLateZi);
+    QFETCH(QString, storedLongitude);
+    QCOMPARE(stored(file.path(), Setting::BirthTime), ui::toGbk(storedTime));
+    QCOMPARE(stored(file.path(), Setting::LateZi), ui::toGbk(storedLateZi));
+    QCOMPARE(stored(file.path(), Setting::Longitude), ui::toGbk(storedLongitude));
+}
+
+void BirthChartTest::summerTimeIsTakenBack()
+{
+    const TempSettingsFile file;
+    const auto form = openForm(file.path());
+    BaziDialog *dialog = openBirthChart(*form);
+    type(*dialog, solar(u"1988", u"6", u"1", u"10", u"30"));
+    calculate(*dialog);
+
+    // China kept summer time in 1988: the clock's 10:30 was 09:30 Beijing standard time.
+    QCOMPARE(dialog->resultText(),
+             expectedText(chardata::birthTimeOfClock(1988, 6, 1, chardata::ClockTime { 9, 30 }),
+                          options(chardata::LateZiRule::NextDay, {}, true)));
+    QVERIFY(dialog->resultText().contains(QStringLiteral("夏令时")));
+    QCOMPARE(stored(file.path(), Setting::BirthTime),
+             ui::toGbk(QStringLiteral("1988-06-01 10:30")));
+}
+
+void BirthChartTest::copiesTheWholeResult()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[八字]", u"出生时间=2021-02-03 22:59" });
+    const auto form = openForm(file.path());
+    BaziDialog *dialog = openBirthChart(*form);
+    QGuiApplication::clipboard()->clear();
+
+    QTest::keyClick(dialog, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied, dialog->resultText());
+    const QStringList order = { QStringLiteral("年柱"),     QStringLiteral("月柱"),
+                                QStringLiteral("日柱"),     QStringLiteral("时柱"),
+                                QStringLiteral("五行个数"), QStringLiteral("建议用字五行"),
+                                QStringLiteral("方法") };
+    qsizetype last = -1;
+    for (const QString &part : order) {
+        const qsizetype at = copied.indexOf(part);
+        QVERIFY2(at > last, qPrintable(part));
+        last = at;
+    }
+
+    QGuiApplication::clipboard()->clear();
+    click(field<QAbstractButton>(*dialog, "CopyResult"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), dialog->resultText());
+}
+
+void BirthChartTest::badInputChangesNothingStored_data()
+{
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("word"); // a part of what the window says
+
+    QTest::newRow("30 February") << solar(u"2024", u"2", u"30", u"8", u"0")
+                                 << QStringLiteral("2024");
+    QTest::newRow("before 1900") << solar(u"1899", u"12", u"31", u"8", u"0")
+                                 << QStringLiteral("1900");
+    QTest::newRow("after 2100") << solar(u"2101", u"1", u"1", u"8", u"0") << QStringLiteral("2100");
+    QTest::newRow("text in a number field")
+        << solar(u"二〇二〇", u"5", u"30", u"8", u"0") << QStringLiteral("年请填数字");
+    QTest::newRow("a leap month the year lacks")
+        << lunar(u"2023", u"4", u"1", true, 0) << QStringLiteral("没有闰四月");
+    QTest::newRow("a longitude outside China")
+        << solar(u"2020", u"5", u"30", u"8", u"0").withLongitude(u"150") << QStringLiteral("经度");
+    QTest::newRow("a longitude that is no number")
+        << solar(u"2020", u"5", u"30", u"8", u"0").withLongitude(u"东经116")
+        << QStringLiteral("经度请填数字");
+    // Summer time began on 1986-05-04 at 02:00, when the clocks went to 03:00.
+    QTest::newRow("a clock time summer time skipped")
+        << solar(u"1986", u"5", u"4", u"2", u"30") << QStringLiteral("不存在");
+}
+
+void BirthChartTest::badInputChangesNothingStored()
+{
+    QFETCH(Typed, typed);
+    QFETCH(QString, word);
+    const TempSettingsFile file;
+    file.writeLines({ u"[八字]", u"出生时间=2000-01-07 12:00", u"晚子时=当日" });
+    const QByteArray before = fileBytes(file.path());
+    const auto form = openForm(file.path());
+    BaziDialog *dialog = openBirthChart(*form);
+    QVERIFY(!dialog->resultText().isEmpty());
+
+    type(*dialog, typed);
+    calculate(*dialog);
+
+    const QString said = field<QLabel>(*dialog, "InputError")->text();
+    QVERIFY2(said.contains(word), qPrintable(said));
+    QCOMPARE(dialog->resultText(), QString());
+    QVERIFY(!field<QAbstractButton>(*dialog, "UseAsCandidate")->isEnabled());
+    QCOMPARE(fileBytes(file.path()), before);
+}
+
+void BirthChartTest::suggestedElementGoesToEitherPanel()
+{
+    const TempSettingsFile file;
+    // The element chosen beside the buttons starts on the reading's first suggestion; the
+    // buttons send whichever is chosen.
+    file.writeLines(
+        { u"[五行]", u"属金=铭", u"属木=林", u"属水=涵", u"[八字]", u"出生时间=2000-01-07 12:00" });
+    const auto form = openForm(file.path());
+    BaziDialog *dialog = openBirthChart(*form);
+    auto *suggested = field<QComboBox>(*dialog, "SuggestedElement");
+    const auto reading = chardata::readBazi(std::get<chardata::BaziChart>(chardata::baziChart(
+        std::get<chardata::BirthTime>(chardata::birthTimeOfClock(2000, 1, 7, { { 12, 0 } })))));
+    QCOMPARE(Element(suggested->currentData().toInt()), reading.suggested.front());
+
+    suggested->setCurrentIndex(suggested->findData(int(Element::Water)));
+    click(field<QAbstractButton>(*dialog, "UseAsCandidate"));
+    QCOMPARE(form->RzRadioGroup2->ItemIndex(), int(Element::Water));
+    QCOMPARE(form->RzMemo2->Text(), gbkOf(u"涵"));
+
+    suggested->setCurrentIndex(suggested->findData(int(Element::Wood)));
+    click(field<QAbstractButton>(*dialog, "UseAsReference"));
+    QCOMPARE(form->RzRadioGroup3->ItemIndex(), int(Element::Wood));
+    QCOMPARE(form->RzMemo4->Text(), gbkOf(u"林"));
+}
+
+void BirthChartTest::unsavedEditsAreAskedAboutFirst()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[五行]", u"属金=铭", u"属水=涵", u"[八字]", u"出生时间=2000-01-07 12:00" });
+    const auto form = openForm(file.path());
+    commit(form->RzMemo2, QStringLiteral("锦"));
+    const GbkText edited = form->RzMemo2->Text();
+    QCOMPARE(edited.size(), std::size_t(4));
+    BaziDialog *dialog = openBirthChart(*form);
+    auto *suggested = field<QComboBox>(*dialog, "SuggestedElement");
+    suggested->setCurrentIndex(suggested->findData(int(Element::Water)));
+
+    {
+        const SaveQuestionAnswerer answers({ SaveAnswer::Cancel });
+        click(field<QAbstractButton>(*dialog, "UseAsCandidate"));
+        QCOMPARE(answers.questions().size(), 1);
+    }
+    QCOMPARE(form->RzRadioGroup2->ItemIndex(), int(Element::Metal));
+    QCOMPARE(form->RzMemo2->Text(), edited);
+
+    {
+        const SaveQuestionAnswerer answers({ SaveAnswer::Save });
+        click(field<QAbstractButton>(*dialog, "UseAsCandidate"));
+        QCOMPARE(answers.questions().size(), 1);
+    }
+    QCOMPARE(form->RzRadioGroup2->ItemIndex(), int(Element::Water));
+    QCOMPARE(stored(file.path(), Setting::MetalList), edited);
+}
+
+void BirthChartTest::refusedWriteShowsTheErrorBox()
+{
+    const TempSettingsFile file;
+    const auto form = openForm(file.path());
+    BaziDialog *dialog = openBirthChart(*form);
+    type(*dialog, solar(u"2020", u"5", u"30", u"8", u"5"));
+    // A folder where the file would be: no user, root included, can replace it.
+    QFile::remove(file.path());
+    QVERIFY(QDir().mkdir(file.path()));
+
+    const ErrorBoxRecorder errors;
+    calculate(*dialog);
+
+    QCOMPARE(errors.boxes().size(), 1);
+    QVERIFY(errors.boxes().front().text.startsWith(QStringLiteral("Unable to write to")));
+    QVERIFY(QFileInfo(file.path()).isDir());
+    QVERIFY(QDir(file.path()).isEmpty());
+}
+
+VELQUOR_FORM_TEST_MAIN(BirthChartTest)
+#include "BirthChartTest.moc"

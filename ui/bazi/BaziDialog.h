@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/FiveElements.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+struct BirthEntry;
+
+// 生辰八字: from the birth date and time to the four pillars, the count of each element, what
+// is missing and the element suggested for the name, which the buttons put in either panel.
+// The birth is kept in the settings file when a result is worked out; the window shows the
+// result for the kept birth when it opens.
+class BaziDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit BaziDialog(QString settingsPath, QWidget *parent = nullptr);
+
+    // The result as shown, the text 复制 copies; empty when there is none.
+    QString resultText() const;
+
+Q_SIGNALS:
+    void useAsCandidate(Element element); // 用作指定用字
+    void useAsReference(Element element); // 用作参考用字
+
+private:
+    void buildFields();
+    void showCalendar(); // the date fields of the calendar chosen
+    void readKept(); // fills the fields from the settings file, and works out its result
+    BirthEntry entry() const;
+    bool work(bool keep); // false for bad input, said in the window
+    void calculate(); // the 计算 button: works out, and keeps a good birth
+    void copyResult();
+
+    QString m_settingsPath;
+    QRadioButton *m_solar;
+    QRadioButton *m_lunar;
+    QLineEdit *m_year;
+    QLineEdit *m_month;
+    QLineEdit *m_day;
+    QCheckBox *m_leapMonth;
+    QLineEdit *m_hour;
+    QLineEdit *m_minute;
+    QCheckBox *m_hourUnknown;
+    QComboBox *m_hourBranch;
+    QComboBox *m_lateZi;
+    QCheckBox *m_trueSolarTime;
+    QComboBox *m_place;
+    QLineEdit *m_longitude;
+    QLabel *m_inputError;
+    QPlainTextEdit *m_result;
+    QComboBox *m_suggested;
+    QPushButton *m_copy;
+    QPushButton *m_toCandidate;
+    QPushButton *m_toReference;
+};

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+#include "ui/bazi/BirthEntry.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+using chardata::CalendarError;
+using chardata::Checked;
+
+namespace {
+
+const QString storedDateFormat = QStringLiteral("yyyy-MM-dd");
+const QString storedTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+
+CalendarError error(const QString &message)
+{
+    return { message.toStdString() };
+}
+
+Checked<int> number(const QString &text, const QString &what)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok)
+        return error(QStringLiteral("%1请填数字").arg(what));
+    return value;
+}
+
+// Beijing standard time of a clock time in China: summer time is taken an hour back.
+struct StandardTime {
+    QDateTime time;
+    bool summerTimeTakenBack = false;
+};
+
+Checked<StandardTime> standardTimeOf(QDate date, QTime clock)
+{
+    const QTimeZone china(QByteArrayLiteral("Asia/Shanghai"));
+    const QDateTime local(date, clock, china);
+    // A time the clocks skipped does not exist in the zone.
+    if (!local.isValid() || local.time() != clock || local.date() != date)
+        return error(QStringLiteral("%1 %2 不存在：这天夏令时开始，时钟从2点直接拨到3点")
+                         .arg(date.toString(storedDateFormat), clock.toString(u"HH:mm")));
+    const bool summer = china.isDaylightTime(local);
+    return StandardTime { local.toOffsetFromUtc(8 * 3600), summer };
+}
+
+Checked<chardata::BirthTime> solarBirth(const BirthEntry &entry, chardata::BaziOptions &options)
+{
+    const Checked<int> year = number(entry.year, QStringLiteral("年"));
+    const Checked<int> month = number(entry.month, QStringLiteral("月"));
+    const Checked<int> day = number(entry.day, QStringLiteral("日"));
+    for (const Checked<int> *part : { &year, &month, &day }) {
+        if (const auto *wrong = std::get_if<CalendarError>(part))
+            return *wrong;
+    }
+    std::optional<chardata::ClockTime> clock;
+    if (entry.hourAndMinute) {
+        const Checked<int> hour = number(entry.hourAndMinute->first, QStringLiteral("时"));
+        const Checked<int> minute = number(entry.hourAndMinute->second, QStringLiteral("分"));
+        for (const Checked<int> *part : { &hour, &minute }) {
+            if (const auto *wrong = std::get_if<CalendarError>(part))
+                return *wrong;
+        }
+        clock = chardata::ClockTime { std::get<int>(hour), std::get<int>(minute) };
+    }
+    // The date and time as given are checked first, so that a 30 February is named as such.
+    Checked<chardata::BirthTime> birth = chardata::birthTimeOfClock(
+        std::get<int>(year), std::get<int>(month), std::get<int>(day), clock);
+    if (!clock || std::holds_alternative<CalendarError>(birth))
+        return birth;
+    const Checked<StandardTime> standard =
+        standardTimeOf(QDate(std::get<int>(year), std::get<int>(month), std::get<int>(day)),
+                       QTime(clock->hour, clock->minute));
+    if (const auto *wrong = std::get_if<CalendarError>(&standard))
+        return *wrong;
+    const StandardTime &time = std::get<StandardTime>(standard);
+    if (!time.summerTimeTakenBack)
+        return birth;
+    options.summerTimeTakenBack = true;
+    const QDate date = time.time.date();
+    return chardata::birthTimeOfClock(
+        date.year(), date.month(), date.day(),
+        chardata::ClockTime { time.time.time().hour(), time.time.time().minute() });
+}
+
+Checked<chardata::BirthTime> lunarBirth(const BirthEntry &entry)
+{
+    const Checked<int> year = number(entry.year, QStringLiteral("农历年"));
+    const Checked<int> month = number(entry.month, QStringLiteral("农历月"));
+    const Checked<int> day = number(entry.day, QStringLiteral("农历日"));
+    for (const Checked<int> *part : { &year, &month, &day }) {
+        if (const auto *wrong = std::get_if<CalendarError>(part))
+            return *wrong;
+    }
+    return chardata::birthTimeOfLunar(
+        { std::get<int>(year), std::get<int>(month), entry.leapMonth, std::get<int>(day) },
+        entry.hourBranch);
+}
+
+QString storedTimeOf(const BirthEntry &entry, const chardata::BirthTime &birth)
+{
+    if (!entry.lunar) {
+        // The clock time as entered, summer time included.
+        QString text = QStringLiteral("%1-%2-%3")
+                           .arg(entry.year.trimmed().toInt(), 4, 10, QLatin1Char('0'))
+                           .arg(entry.month.trimmed().toInt(), 2, 10, QLatin1Char('0'))
+                           .arg(entry.day.trimmed().toInt(), 2, 10, QLatin1Char('0'));
+        if (entry.hourAndMinute)
+            text +=
+                QStringLiteral(" %1:%2")
+                    .arg(entry.hourAndMinute->first.trimmed().toInt(), 2, 10, QLatin1Char('0'))
+                    .arg(entry.hourAndMinute->second.trimmed().toInt(), 2, 10, QLatin1Char('0'));
+        return text;
+    }
+    const QDate date(int(birth.date.year()), unsigned(birth.date.month()),
+                     unsigned(birth.date.day()));
+    if (!birth.timeOfDay)
+        return date.toString(storedDateFormat);
+    const auto minutes = int(birth.timeOfDay->count());
+    return date.toString(storedDateFormat) + QLatin1Char(' ')
+        + QTime(minutes / 60, minutes % 60).toString(u"HH:mm");
+}
+
+} // namespace
+
+Checked<CheckedBirth> checkBirth(const BirthEntry &entry)
+{
+    chardata::BaziOptions options;
+    options.lateZi = entry.lateZi;
+    if (entry.longitude) {
+        bool ok = false;
+        options.longitude = entry.longitude->trimmed().toDouble(&ok);
+        if (!ok)
+            return error(QStringLiteral("经度请填数字，如 116.40"));
+    }
+    const Checked<chardata::BirthTime> birth =
+        entry.lunar ? lunarBirth(entry) : solarBirth(entry, options);
+    if (const auto *wrong = std::get_if<CalendarError>(&birth))
+        return *wrong;
+    Checked<chardata::BaziChart> chart =
+        chardata::baziChart(std::get<chardata::BirthTime>(birth), options);
+    if (const auto *wrong = std::get_if<CalendarError>(&chart))
+        return *wrong;
+    return CheckedBirth { std::get<chardata::BaziChart>(std::move(chart)),
+                          storedTimeOf(entry, std::get<chardata::BirthTime>(birth)) };
+}
+
+std::optional<StoredBirthTime> parseStoredTime(const QString &text)
+{
+    const QDateTime withTime = QDateTime::fromString(text.trimmed(), storedTimeFormat);
+    if (withTime.isValid())
+        return StoredBirthTime { withTime.date(), withTime.time() };
+    const QDate date = QDate::fromString(text.trimmed(), storedDateFormat);
+    if (date.isValid())
+        return StoredBirthTime { date, std::nullopt };
+    return std::nullopt;
+}
