@@ -10,10 +10,12 @@
 #include <QWidget>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class ElementPanel;
 class PairControls;
 struct CombineResult;
+class QAction;
 class QGroupBox;
 class TAAFadeText;
 class TRzBitBtn;
@@ -110,6 +112,12 @@ private:
 
     void RzBitBtn7Click(); // exit
 
+    // 导出名单 (Ctrl+P) and 打印… (Ctrl+Shift+P), in the pick list's context menu: its names as
+    // cards, to a PDF or a long picture, or on paper.
+    void exportPickList();
+    void printPickList();
+    std::vector<chardata::NameAnalysis> pickListNames() const;
+
     // Appends names to the pick list with one space before them, shows the list's end and
     // saves it, as 选中到列表 does.
     void appendToPickList(const QString &names);
@@ -130,6 +138,8 @@ private:
     std::unique_ptr<ElementPanel> m_candidatePanel;
     std::unique_ptr<PairControls> m_pairControls;
     TRzBitBtn *m_analysisButton = nullptr;
+    QAction *m_exportPickList = nullptr;
+    QAction *m_printPickList = nullptr;
     // Whether the pick list was edited since it was last read or saved.
     StoredText m_pickListStored;
 };
