@@ -3,6 +3,7 @@
 
 #include "settings/CheckedSave.h"
 #include "settings/RefusedWrite.h"
+#include "ui/namecard/PdfCharacterText.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -33,7 +34,7 @@ QByteArray shortlistPdf(const ShortlistPages &pages)
         writer.setTitle(QStringLiteral("起名候选名单"));
         pages.paint(writer);
     }
-    return buffer.data();
+    return withCharacterText(buffer.data());
 }
 
 QByteArray shortlistPng(const ShortlistPages &pages)
