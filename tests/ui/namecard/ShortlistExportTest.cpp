@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "settings/RefusedWrite.h"
 #include "support/FileDialogAnswer.h"
+#include "support/PdfText.h"
 #include "support/SmallFileSystem.h"
 #include "ui/namecard/NameTools.h"
 #include "ui/namecard/ShortlistCommands.h"
@@ -40,21 +41,6 @@ QString manyNames(int count)
     return names.join(u' ');
 }
 
-// The text of a PDF as pdftotext reads it, or of one page of it.
-QString pdfText(const QString &path, int page = 0)
-{
-    QStringList arguments;
-    if (page > 0)
-        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
-                  << QString::number(page);
-    arguments << path << QStringLiteral("-");
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), arguments);
-    if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0)
-        qFatal("pdftotext failed on %s: run scripts/deps.sh for poppler-utils", qPrintable(path));
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
 int pdfPages(const QString &path)
 {
     QProcess info;
@@ -63,12 +49,6 @@ int pdfPages(const QString &path)
     const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
                            .match(QString::fromUtf8(info.readAllStandardOutput()));
     return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
-
-QString withoutBlanks(QString text)
-{
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    return text.remove(blanks);
 }
 
 } // namespace
@@ -91,7 +71,7 @@ private Q_SLOTS:
         QVERIFY(namecard::writeShortlist(
             namecard::ShortlistPages(namesOf(QStringLiteral("李子衿 李乐瑶 李霓裳")), day), path));
 
-        const QString text = withoutBlanks(pdfText(path));
+        const QString text = pdfText(path);
         for (const char16_t *expected : {
                  u"李家宝宝起名候选名单", u"共3个名字", u"2026年12月16日",
                  u"1.李子衿", u"lǐzǐjīn", u"儿子，孩子", // the name, its pinyin, a 字义
@@ -124,7 +104,7 @@ private Q_SLOTS:
         const QRegularExpression heading(QStringLiteral("(\\d+)\\.李"));
         int nextCard = 1;
         for (int page = 1; page <= pages; ++page) {
-            const QString text = withoutBlanks(pdfText(path, page));
+            const QString text = pdfText(path, page);
             const QString foot = QStringLiteral("第%1/%2页").arg(page).arg(pages);
             QVERIFY(text.endsWith(foot));
             const qsizetype firstHeading = text.indexOf(heading);
@@ -142,7 +122,7 @@ private Q_SLOTS:
             for (int i = 0; i + 1 < starts.size(); ++i) {
                 const QString card = text.mid(starts[i], starts[i + 1] - starts[i]);
                 const auto &name = names[std::size_t(nextCard - int(starts.size()) + i)];
-                QVERIFY2(card.contains(withoutBlanks(ui::fromUtf8(name.grids->figuresText()))),
+                QVERIFY2(card.contains(ui::fromUtf8(name.grids->figuresText()).remove(u' ')),
                          qPrintable(card));
             }
         }
@@ -265,7 +245,7 @@ private Q_SLOTS:
         // Straight from Qt's printer, the text gives radicals for some characters (⼦ for 子):
         // no matter on paper.
         const QString text =
-            withoutBlanks(pdfText(path)).normalized(QString::NormalizationForm_KC);
+            pdfText(path).normalized(QString::NormalizationForm_KC);
         QVERIFY2(text.contains(u"1.李子衿") && text.contains(u"2.李乐瑶"), qPrintable(text));
     }
 
