@@ -38,7 +38,8 @@ QHash<char32_t, char32_t> radicalCharacters(const QFont &font)
     for (qsizetype i = 0; i < ideographs.size(); ++i)
         if (ideographs[i] != 0 && !byGlyph.contains(ideographs[i]))
             byGlyph.insert(ideographs[i], firstIdeograph + char32_t(i));
-    const QList<quint32> radicals = raw.glyphIndexesForString(codePoints(firstRadical, lastRadical));
+    const QList<quint32> radicals =
+        raw.glyphIndexesForString(codePoints(firstRadical, lastRadical));
     QHash<char32_t, char32_t> characters;
     for (qsizetype i = 0; i < radicals.size(); ++i)
         if (const auto found = byGlyph.constFind(radicals[i]); found != byGlyph.cend())
@@ -196,7 +197,8 @@ void moveIndex(QByteArray &pdf, const QByteArray &original, const std::vector<Ed
     constexpr qsizetype entrySize = 20; // "0000012345 00000 n \n"
     const qsizetype header = table + 6; // "0 30\n": the first object and how many
     const qsizetype firstEntry = pdf.indexOf('\n', header) + 1;
-    const qsizetype count = pdf.mid(header, firstEntry - header).split(' ').value(1).trimmed().toLongLong();
+    const qsizetype count =
+        pdf.mid(header, firstEntry - header).split(' ').value(1).trimmed().toLongLong();
     for (qsizetype i = 0; i < count; ++i) {
         const qsizetype entry = firstEntry + i * entrySize;
         if (pdf.at(entry + 17) != 'n')

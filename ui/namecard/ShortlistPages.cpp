@@ -24,8 +24,9 @@ constexpr int pictureDotsPerInch = 216;
 constexpr qreal pictureMarginInches = 0.2;
 // Between two cards, with a rule in its middle.
 constexpr qreal gapInches = 0.22;
-// Taller than this a picture would need gigabytes; a list that long goes to a PDF instead.
-constexpr int tallestPicture = 300000;
+// The tallest picture that PNG viewers and phones commonly open (about 70 cards); a longer
+// list goes to a PDF instead.
+constexpr int tallestPicture = 65535;
 
 QFont bodyFont()
 {

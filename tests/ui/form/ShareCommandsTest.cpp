@@ -17,8 +17,8 @@ namespace {
 // A pick list of three names of 李 and 子, as a parent keeps it.
 void writePickList(const TempSettingsFile &file)
 {
-    file.writeLines({ u"[查询]", u"姓氏=李", u"指字=子", u"空格=1", u"[选中]",
-                      u"姓名=李子衿 李子涵  李子墨" });
+    file.writeLines(
+        { u"[查询]", u"姓氏=李", u"指字=子", u"空格=1", u"[选中]", u"姓名=李子衿 李子涵  李子墨" });
 }
 
 // The pick list's context menu, opened as a right click opens it.

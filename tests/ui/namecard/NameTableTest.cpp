@@ -66,9 +66,8 @@ void toggleCommonOnly(const NameTableDialog &dialog)
 void exportThroughTheDialog(const NameTableDialog &dialog, const QTemporaryDir &folder,
                             const QString &path)
 {
-    answerFileDialog(folder.path(), path, [&] {
-        dialog.findChild<QPushButton *>(QStringLiteral("Export"))->click();
-    });
+    answerFileDialog(folder.path(), path,
+                     [&] { dialog.findChild<QPushButton *>(QStringLiteral("Export"))->click(); });
 }
 
 std::unique_ptr<NameTableDialog> dialogOf(const QString &text, NameContext context = { 1, 1 })

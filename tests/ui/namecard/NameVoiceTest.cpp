@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "ui/namecard/NameVoice.h"
+
 #include "ui/namecard/NameTableDialog.h"
 #include "ui/namecard/NameTools.h"
-#include "ui/namecard/NameVoice.h"
 #include "ui/widgets/Application.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/TRzMemo.h"
@@ -25,7 +26,8 @@ public:
     {
         QFile script(m_dir.filePath(QStringLiteral("espeak-ng")));
         script.open(QIODevice::WriteOnly);
-        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args.tmp\" && mv \"$0.args.tmp\" \"$0.args\"\n");
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args.tmp\" && mv \"$0.args.tmp\" "
+                     "\"$0.args\"\n");
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         namecard::setVoiceProgram(script.fileName());
     }
@@ -77,14 +79,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("surnameLength");
         QTest::addColumn<QString>("pinyin");
-        QTest::newRow("third tones") << QStringLiteral("李子衿") << 1 << QStringLiteral("li3 zi3 jin1");
-        QTest::newRow("曾 a surname, 乐 given") << QStringLiteral("曾乐") << 1 << QStringLiteral("zeng1 le4");
-        QTest::newRow("polyphonic surname") << QStringLiteral("单雨") << 1 << QStringLiteral("shan4 yu3");
-        QTest::newRow("compound surname") << QStringLiteral("尉迟恭") << 2 << QStringLiteral("yu4 chi2 gong1");
-        QTest::newRow("乐 a surname, 曾 given") << QStringLiteral("乐曾") << 1 << QStringLiteral("yue4 ceng2");
+        QTest::newRow("third tones")
+            << QStringLiteral("李子衿") << 1 << QStringLiteral("li3 zi3 jin1");
+        QTest::newRow("曾 a surname, 乐 given")
+            << QStringLiteral("曾乐") << 1 << QStringLiteral("zeng1 le4");
+        QTest::newRow("polyphonic surname")
+            << QStringLiteral("单雨") << 1 << QStringLiteral("shan4 yu3");
+        QTest::newRow("compound surname")
+            << QStringLiteral("尉迟恭") << 2 << QStringLiteral("yu4 chi2 gong1");
+        QTest::newRow("乐 a surname, 曾 given")
+            << QStringLiteral("乐曾") << 1 << QStringLiteral("yue4 ceng2");
         QTest::newRow("ü") << QStringLiteral("吕女") << 1 << QStringLiteral("lv3 nv3");
         QTest::newRow("üe after l") << QStringLiteral("吕略") << 1 << QStringLiteral("lv3 lue4");
-        QTest::newRow("neutral tone") << QStringLiteral("李霓裳") << 1 << QStringLiteral("li3 ni2 shang5");
+        QTest::newRow("neutral tone")
+            << QStringLiteral("李霓裳") << 1 << QStringLiteral("li3 ni2 shang5");
         // A name's 儿 is a syllable of its own; the readings hold no 儿化 to join.
         QTest::newRow("儿") << QStringLiteral("王儿") << 1 << QStringLiteral("wang2 er2");
         // A character the table lacks goes as itself, for the voice's own reading.
@@ -118,7 +126,8 @@ private Q_SLOTS:
         QTRY_COMPARE(voice.arguments(), mandarin(QStringLiteral("zeng1 le4")));
 
         voice.forget();
-        Q_EMIT table->customContextMenuRequested(table->visualRect(table->model()->index(0, 0)).center());
+        Q_EMIT table->customContextMenuRequested(
+            table->visualRect(table->model()->index(0, 0)).center());
         auto *read = dialog.findChild<QAction *>(QStringLiteral("ReadAloudAction"));
         QVERIFY(read && read->isEnabled());
         QCOMPARE(read->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));

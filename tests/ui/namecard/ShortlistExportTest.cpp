@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "ui/namecard/ShortlistExport.h"
+
 #include "settings/RefusedWrite.h"
 #include "support/FileDialogAnswer.h"
 #include "support/PdfText.h"
 #include "support/SmallFileSystem.h"
 #include "ui/namecard/NameTools.h"
 #include "ui/namecard/ShortlistCommands.h"
-#include "ui/namecard/ShortlistExport.h"
 #include "ui/namecard/ShortlistPages.h"
 #include "ui/widgets/Application.h"
 #include "ui/widgets/ControlText.h"
@@ -37,7 +38,8 @@ QString manyNames(int count)
     const QString given = QStringLiteral("子雨晓涵轩梓浩宇欣怡思睿嘉佳文博俊杰明");
     QStringList names;
     for (int i = 0; i < count; ++i)
-        names << QStringLiteral("李") + given[i % given.size()] + given[(i / given.size() + i + 1) % given.size()];
+        names << QStringLiteral("李") + given[i % given.size()]
+                + given[(i / given.size() + i + 1) % given.size()];
     return names.join(u' ');
 }
 
@@ -72,19 +74,20 @@ private Q_SLOTS:
             namecard::ShortlistPages(namesOf(QStringLiteral("李子衿 李乐瑶 李霓裳")), day), path));
 
         const QString text = pdfText(path);
-        for (const char16_t *expected : {
-                 u"李家宝宝起名候选名单", u"共3个名字", u"2026年12月16日",
-                 u"1.李子衿", u"lǐzǐjīn", u"儿子，孩子", // the name, its pinyin, a 字义
-                 u"笔画73919", u"康熙笔画731020", // simplified and Kangxi strokes, and their sums
-                 u"天8（吉）", u"三才", // 五格 with its luck, and the 三才
-                 u"青青子衿，悠悠我心", u"诗经·国风·郑风·子衿", // the line and its work
-                 u"2.李乐瑶", u"多音字：乐", // a sound note
-                 u"3.李霓裳", u"shang" })
+        for (const char16_t *expected :
+             { u"李家宝宝起名候选名单", u"共3个名字", u"2026年12月16日", u"1.李子衿", u"lǐzǐjīn",
+               u"儿子，孩子", // the name, its pinyin, a 字义
+               u"笔画73919", u"康熙笔画731020", // simplified and Kangxi strokes, and their sums
+               u"天8（吉）", u"三才", // 五格 with its luck, and the 三才
+               u"青青子衿，悠悠我心", u"诗经·国风·郑风·子衿", // the line and its work
+               u"2.李乐瑶", u"多音字：乐", // a sound note
+               u"3.李霓裳", u"shang" })
             QVERIFY2(text.contains(QString::fromUtf16(expected)),
                      qPrintable(QString::fromUtf16(expected)));
         // Not the radicals Qt's writer would name for glyphs they share with characters.
-        QVERIFY(std::none_of(text.begin(), text.end(),
-                             [](QChar c) { return c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF; }));
+        QVERIFY(std::none_of(text.begin(), text.end(), [](QChar c) {
+            return c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF;
+        }));
         // In the list's order.
         QVERIFY(text.indexOf(u"1.李子衿") < text.indexOf(u"2.李乐瑶"));
         QVERIFY(text.indexOf(u"2.李乐瑶") < text.indexOf(u"3.李霓裳"));
@@ -134,12 +137,12 @@ private Q_SLOTS:
         QTest::addColumn<std::vector<qreal>>("heights");
         QTest::addColumn<qreal>("title");
         QTest::addColumn<std::vector<int>>("starts");
-        QTest::newRow("all on one page") << std::vector<qreal> { 30, 30, 30 } << qreal(10)
-                                         << std::vector<int> { 0 };
-        QTest::newRow("exactly full") << std::vector<qreal> { 45, 45, 50 } << qreal(10)
-                                      << std::vector<int> { 0, 2 };
-        QTest::newRow("title takes room") << std::vector<qreal> { 60, 60, 60 } << qreal(50)
-                                          << std::vector<int> { 0, 1, 2 };
+        QTest::newRow("all on one page")
+            << std::vector<qreal> { 30, 30, 30 } << qreal(10) << std::vector<int> { 0 };
+        QTest::newRow("exactly full")
+            << std::vector<qreal> { 45, 45, 50 } << qreal(10) << std::vector<int> { 0, 2 };
+        QTest::newRow("title takes room")
+            << std::vector<qreal> { 60, 60, 60 } << qreal(50) << std::vector<int> { 0, 1, 2 };
         QTest::newRow("a card taller than a page stays alone")
             << std::vector<qreal> { 20, 150, 20 } << qreal(0) << std::vector<int> { 0, 1, 2 };
         QTest::newRow("first card too tall for under the title")
@@ -244,8 +247,7 @@ private Q_SLOTS:
         namecard::printShortlist(&window, namesOf(QStringLiteral("李子衿 李乐瑶")));
         // Straight from Qt's printer, the text gives radicals for some characters (⼦ for 子):
         // no matter on paper.
-        const QString text =
-            pdfText(path).normalized(QString::NormalizationForm_KC);
+        const QString text = pdfText(path).normalized(QString::NormalizationForm_KC);
         QVERIFY2(text.contains(u"1.李子衿") && text.contains(u"2.李乐瑶"), qPrintable(text));
     }
 
