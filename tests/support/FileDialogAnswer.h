@@ -5,7 +5,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
+
+// The file dialog remembers the last folder it showed in Qt's own settings: keeps them apart
+// from the user's, and empty, so every run starts where it says. For a test's initTestCase.
+inline void forgetFileDialogFolders()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+        .remove(QStringLiteral("FileDialog"));
+}
 
 // Runs a command that asks for a file and answers its file dialog with the given path, typed
 // into the dialog's file name box as a person does, again until the dialog takes it (it may

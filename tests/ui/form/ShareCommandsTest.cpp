@@ -6,20 +6,12 @@
 #include <QImage>
 #include <QMenu>
 #include <QPrintDialog>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace form_test;
 
 namespace {
-
-// A pick list of three names of 李 and 子, as a parent keeps it.
-void writePickList(const TempSettingsFile &file)
-{
-    file.writeLines(
-        { u"[查询]", u"姓氏=李", u"指字=子", u"空格=1", u"[选中]", u"姓名=李子衿 李子涵  李子墨" });
-}
 
 // The pick list's context menu, opened as a right click opens it.
 QMenu *pickListMenu(TForm1 &form)
@@ -29,27 +21,31 @@ QMenu *pickListMenu(TForm1 &form)
     return menus.isEmpty() ? nullptr : menus.last();
 }
 
+// The window on a pick list of three names of 李 and 子, active, so its shortcuts reach it.
+std::unique_ptr<TForm1> openActiveForm(const TempSettingsFile &file)
+{
+    file.writeLines(
+        { u"[查询]", u"姓氏=李", u"指字=子", u"空格=1", u"[选中]", u"姓名=李子衿 李子涵  李子墨" });
+    auto form = openForm(file.path());
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qFatal("the window did not become active");
+    return form;
+}
+
 } // namespace
 
 class ShareCommandsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
-            .remove(QStringLiteral("FileDialog"));
-    }
+    void initTestCase() { forgetFileDialogFolders(); }
 
     // Ctrl+P writes the pick list's names, in its order, as cards in a PDF.
     void ctrlPExportsThePickListAsAPdf()
     {
         const TempSettingsFile file;
-        writePickList(file);
-        const auto form = openForm(file.path());
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        const auto form = openActiveForm(file);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("名单.pdf"));
         answerFileDialog(dir.path(), path,
@@ -67,8 +63,7 @@ private Q_SLOTS:
     void theContextMenuExportsAPicture()
     {
         const TempSettingsFile file;
-        writePickList(file);
-        const auto form = openForm(file.path());
+        const auto form = openActiveForm(file);
         QMenu *menu = pickListMenu(*form);
         QVERIFY(menu);
         auto *exportEntry = field<QAction>(*form, "ExportPickList");
@@ -93,8 +88,7 @@ private Q_SLOTS:
     void aRefusedExportShowsTheErrorBox()
     {
         const TempSettingsFile file;
-        writePickList(file);
-        const auto form = openForm(file.path());
+        const auto form = openActiveForm(file);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("missing/名单.pdf"));
         const ErrorBoxRecorder boxes;
@@ -109,10 +103,7 @@ private Q_SLOTS:
     void ctrlShiftPOpensThePrintDialog()
     {
         const TempSettingsFile file;
-        writePickList(file);
-        const auto form = openForm(file.path());
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        const auto form = openActiveForm(file);
         bool asked = false;
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [&] {

@@ -14,21 +14,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QStandardItemModel>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 
 namespace {
 
@@ -81,14 +76,7 @@ class NameTableTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        // The file dialog remembers the last folder it showed in Qt's own settings: keep
-        // them apart from the user's, and empty, so every run starts where it says.
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
-            .remove(QStringLiteral("FileDialog"));
-    }
+    void initTestCase() { forgetFileDialogFolders(); }
 
     void oneRowPerNameInTheBoxOrder()
     {

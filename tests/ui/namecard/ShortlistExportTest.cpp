@@ -17,8 +17,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -59,12 +57,7 @@ class ShortlistExportTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
-            .remove(QStringLiteral("FileDialog"));
-    }
+    void initTestCase() { forgetFileDialogFolders(); }
 
     void pdfHoldsEachCardAsText()
     {
