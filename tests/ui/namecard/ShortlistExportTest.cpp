@@ -51,6 +51,29 @@ int pdfPages(const QString &path)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
+// Whether the PDF's index of objects (its cross-reference table and startxref) points at each
+// object: readers such as pdftotext mend a wrong one silently, others refuse the file.
+bool indexPointsAtObjects(const QByteArray &pdf)
+{
+    const qsizetype table = pdf.lastIndexOf("\nxref\n") + 1;
+    const qsizetype start = pdf.lastIndexOf("startxref\n");
+    if (table <= 0 || start < 0
+        || pdf.mid(start + 10).split('\n').value(0).trimmed().toLongLong() != table)
+        return false;
+    const QList<QByteArray> lines = pdf.mid(table).split('\n');
+    const QList<QByteArray> header = lines.value(1).split(' ');
+    const int first = header.value(0).toInt();
+    const int count = header.value(1).toInt();
+    for (int i = 0; i < count; ++i) {
+        const QByteArray &entry = lines.value(2 + i);
+        if (entry.size() >= 18 && entry.at(17) == 'n'
+            && !pdf.mid(entry.left(10).toLongLong())
+                    .startsWith(QByteArray::number(first + i) + " 0 obj"))
+            return false;
+    }
+    return count > 0;
+}
+
 } // namespace
 
 class ShortlistExportTest : public QObject {
@@ -66,6 +89,8 @@ private Q_SLOTS:
         QVERIFY(namecard::writeShortlist(
             namecard::ShortlistPages(namesOf(QStringLiteral("李子衿 李乐瑶 李霓裳")), day), path));
 
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly) && indexPointsAtObjects(file.readAll()));
         const QString text = pdfText(path);
         for (const char16_t *expected :
              { u"李家宝宝起名候选名单", u"共3个名字", u"2026年12月16日", u"1.李子衿", u"lǐzǐjīn",
@@ -242,6 +267,21 @@ private Q_SLOTS:
         // no matter on paper.
         const QString text = pdfText(path).normalized(QString::NormalizationForm_KC);
         QVERIFY2(text.contains(u"1.李子衿") && text.contains(u"2.李乐瑶"), qPrintable(text));
+    }
+
+    // A list too long for a picture a phone opens is said, and no file is made.
+    void aListTooLongForAPictureIsSaid()
+    {
+        QStringList boxes;
+        Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+        QTemporaryDir dir;
+        QWidget window;
+        answerFileDialog(dir.path(), dir.filePath(QStringLiteral("名单.png")),
+                         [&] { namecard::exportShortlist(&window, namesOf(manyNames(120))); });
+        Application::SetErrorBoxHook({});
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.front().contains(QStringLiteral("PDF")), qPrintable(boxes.front()));
+        QVERIFY(QDir(dir.path()).isEmpty());
     }
 
     void anEmptyListIsSaidNotExported()
