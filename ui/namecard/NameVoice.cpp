@@ -27,7 +27,8 @@ QString notInstalledText()
 
 QStringList voiceArguments(const chardata::NameAnalysis &name)
 {
-    return { QStringLiteral("-v"), QStringLiteral("cmn-latn-pinyin"),
+    // After "--" the name is text even where a character the table lacks is a "-".
+    return { QStringLiteral("-v"), QStringLiteral("cmn-latn-pinyin"), QStringLiteral("--"),
              ui::fromUtf8(name.numberedPinyin()) };
 }
 

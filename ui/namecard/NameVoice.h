@@ -13,8 +13,8 @@ namespace namecard {
 
 // What espeak-ng is given to read a name in Mandarin: its Mandarin voice that takes pinyin
 // with tone numbers, and the readings the card shows (the surname's reading, the usual reading
-// of a character with several), as "li3 zi3 jin1". Fed the characters instead, the voice would
-// choose readings of its own.
+// of a character with several), as "li3 zi3 jin1", after "--". Fed the characters instead,
+// the voice would choose readings of its own.
 QStringList voiceArguments(const chardata::NameAnalysis &name);
 
 // The program that reads names aloud: espeak-ng, found on the PATH, unless set here (tests

@@ -51,7 +51,8 @@ private:
 
 QStringList mandarin(const QString &pinyin)
 {
-    return { QStringLiteral("-v"), QStringLiteral("cmn-latn-pinyin"), pinyin };
+    return { QStringLiteral("-v"), QStringLiteral("cmn-latn-pinyin"), QStringLiteral("--"),
+             pinyin };
 }
 
 // The largest sample of a 16-bit PCM WAV file, and how many samples it holds.
@@ -97,6 +98,8 @@ private Q_SLOTS:
         QTest::newRow("儿") << QStringLiteral("王儿") << 1 << QStringLiteral("wang2 er2");
         // A character the table lacks goes as itself, for the voice's own reading.
         QTest::newRow("unknown") << QStringLiteral("王A") << 1 << QStringLiteral("wang2 A");
+        QTest::newRow("a dash is no option")
+            << QStringLiteral("-王") << 0 << QStringLiteral("- wang2");
     }
 
     void theTableReadsTheCardsReadings()
@@ -105,7 +108,7 @@ private Q_SLOTS:
         QFETCH(int, surnameLength);
         QFETCH(QString, pinyin);
         RecordingVoice voice;
-        NameTableDialog dialog(namecard::analyzeNames(name, { std::size_t(surnameLength), 0 }));
+        NameTableDialog dialog({ chardata::analyzeName(name.toStdU32String(), surnameLength) });
         dialog.show();
         auto *table = dialog.findChild<QTableView *>(QStringLiteral("NameTable"));
         table->setCurrentIndex(table->model()->index(0, 0));
@@ -181,9 +184,10 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString wav = dir.filePath(QStringLiteral("name.wav"));
         QProcess espeak;
+        // An option of the caller's own goes before the name's, which end the options.
         espeak.start(QStringLiteral("espeak-ng"),
-                     namecard::voiceArguments(chardata::analyzeName(U"李子衿", 1))
-                         << QStringLiteral("-w") << wav);
+                     QStringList { QStringLiteral("-w"), wav }
+                         + namecard::voiceArguments(chardata::analyzeName(U"李子衿", 1)));
         QVERIFY(espeak.waitForFinished());
         QCOMPARE(espeak.exitCode(), 0);
         QFile file(wav);
@@ -192,6 +196,17 @@ private Q_SLOTS:
         QVERIFY2(peak > 3000, qPrintable(QString::number(peak)));
         // Three syllables take more than half a second at espeak-ng's 22,050 samples a second.
         QVERIFY2(samples > 11025, qPrintable(QString::number(samples)));
+
+        // Without listening, by its phonemes: 子 in its third tone, and 李 before it changed to
+        // the second tone by the voice (fed the characters, it reads 子 in the neutral tone).
+        QProcess phonemes;
+        phonemes.start(QStringLiteral("espeak-ng"),
+                       QStringList { QStringLiteral("-q"), QStringLiteral("-x") }
+                           + namecard::voiceArguments(chardata::analyzeName(U"李子衿", 1)));
+        QVERIFY(phonemes.waitForFinished());
+        const QString read = QString::fromUtf8(phonemes.readAllStandardOutput());
+        QVERIFY2(read.contains(QStringLiteral("l'i35")) && read.contains(QStringLiteral("ts'i[21")),
+                 qPrintable(read));
     }
 };
 
