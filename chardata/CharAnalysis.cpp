@@ -2,6 +2,7 @@
 #include "chardata/CharAnalysis.h"
 
 #include "chardata/Meanings.h"
+#include "chardata/Utf8.h"
 
 namespace chardata {
 
@@ -13,6 +14,16 @@ std::string CharAnalysis::readingText() const
 std::string CharAnalysis::toneText() const
 {
     return reading().text.empty() ? std::string(unknownMark) : std::to_string(reading().tone);
+}
+
+std::string CharAnalysis::numberedReading() const
+{
+    constexpr int neutralToneNumber = 5;
+    const Syllable syllable = reading();
+    if (syllable.text.empty())
+        return utf8(info.character);
+    return std::string(syllable.spelling)
+        + std::to_string(syllable.tone ? syllable.tone : neutralToneNumber);
 }
 
 std::string CharAnalysis::countText(int count) const

@@ -21,6 +21,9 @@ struct CharAnalysis {
     // What the card and the table show; unknownMark for a character the table lacks.
     std::string readingText() const; // "zǐ"
     std::string toneText() const; // "3"
+    // The reading as pinyin with a tone number, as speech synthesis takes it: "zi3", "nv3",
+    // 5 for the neutral tone ("me5"); the character itself when the table lacks it.
+    std::string numberedReading() const;
     std::string countText(int count) const; // a stroke count of this character
     std::string_view meaning() const; // "柔顺，美好"; empty when we have no gloss
 };

@@ -93,6 +93,11 @@ std::string NameAnalysis::toneNumbers() const
     return joined(characters, " ", &CharAnalysis::toneText);
 }
 
+std::string NameAnalysis::numberedPinyin() const
+{
+    return joined(characters, " ", &CharAnalysis::numberedReading);
+}
+
 std::string NameAnalysis::strokeList() const
 {
     return sumText(characters, strokes,

@@ -28,6 +28,7 @@ struct NameAnalysis {
 
     std::string pinyin() const; // "zēng zǐ hán"; "?" for an unknown character
     std::string toneNumbers() const; // "1 3 2"
+    std::string numberedPinyin() const; // "zeng1 zi3 han2", as speech synthesis reads it
     std::string strokeList() const; // "12+3+11=26"
     std::string kangxiStrokeList() const;
     std::string levelText() const; // 一级 二级 三级 表外

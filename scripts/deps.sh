@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything the program, its tests and its tools need, from Debian 12's packages.
+# espeak-ng reads names aloud (a program of its own, run by 朗读); poppler-utils reads the
+# exported PDF's text back in the tests and makes the README's picture of a page.
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 packages=(
@@ -9,7 +11,7 @@ packages=(
     fonts-noto-cjk fontconfig
     xvfb xauth xdotool x11-utils imagemagick librsvg2-bin desktop-file-utils libglib2.0-bin
     unicode-data rime-data-pinyin-simp opencc python3 python3-ephem tzdata util-linux procps
-    ca-certificates git
+    ca-certificates git espeak-ng poppler-utils
 )
 # npm fetches the classics for their generator's test, and lunar-javascript, which node runs
 # to check the calendar against. A machine may already have Node.js with its own npm, which

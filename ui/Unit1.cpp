@@ -12,6 +12,7 @@
 #include "ui/ScreenFit.h"
 #include "ui/bazi/BaziDialog.h"
 #include "ui/namecard/NameTools.h"
+#include "ui/namecard/ShortlistCommands.h"
 #include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/CjkFonts.h"
 #include "ui/widgets/ControlText.h"
@@ -25,6 +26,7 @@
 #include "ui/widgets/TRzRadioGroup.h"
 #include "ui/widgets/TRzSpinEdit.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -106,9 +108,10 @@ TForm1::TForm1(QString settingsPath, QWidget *parent)
     m_pickListStored = StoredText(RzMemo3);
 
     // Hovering over a name, or the context menu's name table, tells about the names.
-    for (TRzMemo *box : { RzMemo1, RzMemo3 })
-        namecard::installNameTools(
-            box, [this] { return nameContext(); }, nameTableLinks());
+    namecard::installNameTools(
+        RzMemo1, [this] { return nameContext(); }, nameTableLinks());
+    namecard::installNameTools(RzMemo3, [this] { return nameContext(); }, nameTableLinks(),
+                               { m_exportPickList, m_printPickList });
 }
 
 NameContext TForm1::nameContext() const
@@ -285,6 +288,16 @@ void TForm1::connectHandlers()
             guarded(this, &TForm1::combinePairs));
     connect(m_analysisButton, &QPushButton::clicked, this,
             guarded(this, &TForm1::analyseResultNames));
+    // Window-wide shortcuts; the pick list's context menu shows the same entries.
+    m_exportPickList = new QAction(QStringLiteral("导出名单…"), this);
+    m_exportPickList->setObjectName(QStringLiteral("ExportPickList"));
+    m_exportPickList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_printPickList = new QAction(QStringLiteral("打印…"), this);
+    m_printPickList->setObjectName(QStringLiteral("PrintPickList"));
+    m_printPickList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    addActions({ m_exportPickList, m_printPickList });
+    connect(m_exportPickList, &QAction::triggered, this, guarded(this, &TForm1::exportPickList));
+    connect(m_printPickList, &QAction::triggered, this, guarded(this, &TForm1::printPickList));
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, this,
             guarded(this, &TForm1::analyseResultNames));
     connect(m_birthChartButton, &QPushButton::clicked, this, &TForm1::openBirthChart);
@@ -471,6 +484,21 @@ void TForm1::RzBitBtn7Click()
 void TForm1::RzBitBtn8Click()
 {
     appendToPickList(ui::fromGbk(trimControlBytes(RzMemo1->SelText())));
+}
+
+std::vector<chardata::NameAnalysis> TForm1::pickListNames() const
+{
+    return namecard::analyzeNames(RzMemo3->VisibleText(), nameContext());
+}
+
+void TForm1::exportPickList()
+{
+    namecard::exportShortlist(this, pickListNames());
+}
+
+void TForm1::printPickList()
+{
+    namecard::printShortlist(this, pickListNames());
 }
 
 void TForm1::addNamesToPickList(const QStringList &names)

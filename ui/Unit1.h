@@ -11,11 +11,13 @@
 #include <QWidget>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class BaziDialog;
 class ElementPanel;
 class PairControls;
 struct CombineResult;
+class QAction;
 class QGroupBox;
 class TAAFadeText;
 class TRzBitBtn;
@@ -115,6 +117,12 @@ private:
 
     void RzBitBtn7Click(); // exit
 
+    // 导出名单 (Ctrl+P) and 打印… (Ctrl+Shift+P), in the pick list's context menu: its names as
+    // cards, to a PDF or a long picture, or on paper.
+    void exportPickList();
+    void printPickList();
+    std::vector<chardata::NameAnalysis> pickListNames() const;
+
     // Appends names to the pick list with one space before them, shows the list's end and
     // saves it, as 选中到列表 does.
     void appendToPickList(const QString &names);
@@ -137,6 +145,8 @@ private:
     TRzBitBtn *m_analysisButton = nullptr;
     TRzBitBtn *m_birthChartButton = nullptr;
     QPointer<BaziDialog> m_birthChart; // one window, raised again when open
+    QAction *m_exportPickList = nullptr;
+    QAction *m_printPickList = nullptr;
     // Whether the pick list was edited since it was last read or saved.
     StoredText m_pickListStored;
 };

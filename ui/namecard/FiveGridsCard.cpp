@@ -29,10 +29,14 @@ QString fiveGridsHtml(const chardata::FiveGrids &grids)
         QStringLiteral("</table><p>三才 %1：%2（%3）</p>")
             .arg(fromUtf8(grids.talentsText()), fromUtf8(chardata::luckName(grids.talents->luck)),
                  fromUtf8(grids.talents->reason));
-    html += QStringLiteral(
+    return html + fiveGridsNoticeHtml();
+}
+
+QString fiveGridsNoticeHtml()
+{
+    return QStringLiteral(
         "<p><small>按康熙笔画，用五格剖象法计算；数理吉凶依熊崎氏81数理（超过81的减去80），"
         "三才依五行生克。这是一种习俗，仅供参考，不是定论。</small></p>");
-    return html;
 }
 
 } // namespace namecard

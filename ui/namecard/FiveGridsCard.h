@@ -11,4 +11,7 @@ namespace namecard {
 // its judgement, and how they were worked out. Rich text.
 QString fiveGridsHtml(const chardata::FiveGrids &grids);
 
+// How the figures were worked out, and that they are a custom: said once under them.
+QString fiveGridsNoticeHtml();
+
 } // namespace namecard

@@ -47,19 +47,9 @@ QString soundsLikeHtml(const std::vector<std::string> &words)
     return QStringLiteral("<p><small>读音同：%1</small></p>").arg(list.join(QStringLiteral("、")));
 }
 
-// The sentence with the name's two characters marked, and where it comes from.
 QString sourceLine(const chardata::ClassicSource &source)
 {
-    const std::u32string_view sentence = source.sentence();
-    QString text;
-    for (std::size_t i = 0; i < sentence.size(); ++i) {
-        const QString character = QString::fromStdU32String({ sentence[i] }).toHtmlEscaped();
-        text += i == source.first || i == source.second
-            ? QStringLiteral("<b><font color=\"#b22222\">%1</font></b>").arg(character)
-            : character;
-    }
-    const QString citation = fromUtf8(source.citation()).toHtmlEscaped();
-    return QStringLiteral("<li>%1<br><font color=\"#606060\">——%2</font></li>").arg(text, citation);
+    return QStringLiteral("<li>%1</li>").arg(markedSourceHtml(source));
 }
 
 QString sourcesHtml(const std::vector<chardata::ClassicSource> &sources)
@@ -87,13 +77,24 @@ QString htmlCell(const QString &text, bool header)
         .arg(tag, text.toHtmlEscaped());
 }
 
-QString cardHtml(const chardata::NameAnalysis &name)
+QString markedSourceHtml(const chardata::ClassicSource &source)
+{
+    const std::u32string_view sentence = source.sentence();
+    QString text;
+    for (std::size_t i = 0; i < sentence.size(); ++i) {
+        const QString character = QString::fromStdU32String({ sentence[i] }).toHtmlEscaped();
+        text += i == source.first || i == source.second
+            ? QStringLiteral("<b><font color=\"#b22222\">%1</font></b>").arg(character)
+            : character;
+    }
+    const QString citation = fromUtf8(source.citation()).toHtmlEscaped();
+    return QStringLiteral("%1<br><font color=\"#606060\">——%2</font>").arg(text, citation);
+}
+
+QString characterTableHtml(const chardata::NameAnalysis &name)
 {
     using chardata::CharAnalysis;
-    const QString title = fromUtf32(name.name);
-    QString html = QStringLiteral("<p><b><big>%1</big></b>　%2</p><table cellspacing=\"0\" "
-                                  "cellpadding=\"3\" border=\"1\">")
-                       .arg(title.toHtmlEscaped(), fromUtf8(name.pinyin()).toHtmlEscaped());
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\">");
     html += row(
         QStringLiteral("字"), name,
         [](const CharAnalysis &c) { return QString::fromStdU32String({ c.info.character }); },
@@ -119,7 +120,12 @@ QString cardHtml(const chardata::NameAnalysis &name)
         QStringLiteral("字级"), name,
         [](const CharAnalysis &c) { return fromUtf8(c.info.levelName()); },
         fromUtf8(name.levelText()));
-    html += QStringLiteral("</table>");
+    return html + QStringLiteral("</table>");
+}
+
+QString soundNotesHtml(const chardata::NameAnalysis &name)
+{
+    QString html;
     if (const auto notes = name.notes(); !notes.empty()) {
         html += QStringLiteral("<ul style=\"margin-left:12px;-qt-list-indent:0\">");
         for (const auto &note : notes)
@@ -128,6 +134,15 @@ QString cardHtml(const chardata::NameAnalysis &name)
     }
     if (!name.soundsLike.empty())
         html += soundsLikeHtml(name.soundsLike);
+    return html;
+}
+
+QString cardHtml(const chardata::NameAnalysis &name)
+{
+    QString html =
+        QStringLiteral("<p><b><big>%1</big></b>　%2</p>")
+            .arg(fromUtf32(name.name).toHtmlEscaped(), fromUtf8(name.pinyin()).toHtmlEscaped());
+    html += characterTableHtml(name) + soundNotesHtml(name);
     if (name.grids)
         html += namecard::fiveGridsHtml(*name.grids);
     return html + sourcesHtml(name.sources);

@@ -7,6 +7,7 @@
 #include "ui/namecard/NameFilterBar.h"
 #include "ui/namecard/NameTableCsv.h"
 #include "ui/namecard/NameTableModel.h"
+#include "ui/namecard/NameVoice.h"
 #include "ui/namecard/RowNumberHeader.h"
 #include "ui/widgets/Guarded.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
 #include <QTextBrowser>
@@ -41,6 +43,8 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     , m_export(new QPushButton(QStringLiteral("导出…"), this))
     , m_count(new QLabel(this))
     , m_card(new QTextBrowser(this))
+    , m_readAloud(new QPushButton(QStringLiteral("朗读"), this))
+    , m_voice(new namecard::NameVoice(this))
     , m_addToPickList(std::move(links.addToPickList))
 {
     setObjectName(QStringLiteral("NameTableDialog"));
@@ -99,18 +103,17 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
         connect(add, &QPushButton::clicked, this,
                 guarded(this, &NameTableDialog::addSelectedToPickList));
         controls->addWidget(add);
-        m_table->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(m_table, &QTableView::customContextMenuRequested, this, [this](QPoint at) {
-            auto *menu = new QMenu(this);
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            QAction *action = menu->addAction(QStringLiteral("加入挑选列表"));
-            action->setObjectName(QStringLiteral("AddToPickListAction"));
-            action->setEnabled(m_table->selectionModel()->hasSelection());
-            connect(action, &QAction::triggered, this,
-                    guarded(this, &NameTableDialog::addSelectedToPickList));
-            menu->popup(m_table->viewport()->mapToGlobal(at));
-        });
     }
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_table, &QTableView::customContextMenuRequested, this,
+            &NameTableDialog::showContextMenu);
+    m_readAloud->setObjectName(QStringLiteral("ReadAloud"));
+    m_readAloud->setAutoDefault(false);
+    m_readAloud->setToolTip(QStringLiteral("用普通话读出当前行的名字（Ctrl+R）"));
+    connect(m_readAloud, &QPushButton::clicked, this, &NameTableDialog::readCurrentName);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this,
+            &NameTableDialog::readCurrentName);
+    controls->addWidget(m_readAloud);
     controls->addWidget(m_export);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_filterBar);
@@ -146,6 +149,35 @@ void NameTableDialog::showCard(const QModelIndex &index)
 {
     m_card->setHtml(namecard::cardHtml(m_model->analysis(index.row())));
     m_card->show();
+}
+
+void NameTableDialog::readCurrentName()
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (current.isValid())
+        m_voice->read(m_model->analysis(current.row()));
+}
+
+void NameTableDialog::showContextMenu(const QPoint &at)
+{
+    // The row under the mouse is the one read.
+    if (const QModelIndex row = m_table->indexAt(at); row.isValid())
+        m_table->selectionModel()->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *read = menu->addAction(QStringLiteral("朗读"));
+    read->setObjectName(QStringLiteral("ReadAloudAction"));
+    read->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    read->setEnabled(m_table->currentIndex().isValid());
+    connect(read, &QAction::triggered, this, &NameTableDialog::readCurrentName);
+    if (m_addToPickList) {
+        QAction *add = menu->addAction(QStringLiteral("加入挑选列表"));
+        add->setObjectName(QStringLiteral("AddToPickListAction"));
+        add->setEnabled(m_table->selectionModel()->hasSelection());
+        connect(add, &QAction::triggered, this,
+                guarded(this, &NameTableDialog::addSelectedToPickList));
+    }
+    menu->popup(m_table->viewport()->mapToGlobal(at));
 }
 
 void NameTableDialog::updateCount()

@@ -9,14 +9,17 @@
 
 class NameFilterBar;
 class NameTableModel;
+namespace namecard {
+class NameVoice;
+}
 class QLabel;
 class QPushButton;
 class QTableView;
 class QTextBrowser;
 
 // The names of one box in a sortable table, with filters above it, an export to CSV, names
-// sent to the pick list, and a row's card in full on a double click. It does not block the
-// main window.
+// sent to the pick list, a row's card in full on a double click, and the current row's name
+// read aloud. It does not block the main window.
 class NameTableDialog : public QDialog {
     Q_OBJECT
 public:
@@ -40,6 +43,9 @@ private:
     // The selected rows' names, in the order shown.
     void addSelectedToPickList();
     void showCard(const QModelIndex &index);
+    // 朗读: the current row's name, the one whose card is shown after a double click.
+    void readCurrentName();
+    void showContextMenu(const QPoint &at);
     // The title and the line under the table: how many names are shown, and when few are,
     // which filters removed how many.
     void updateCount();
@@ -50,5 +56,7 @@ private:
     QPushButton *m_export = nullptr;
     QLabel *m_count = nullptr;
     QTextBrowser *m_card = nullptr;
+    QPushButton *m_readAloud = nullptr;
+    namecard::NameVoice *m_voice = nullptr;
     PickListSink m_addToPickList;
 };

@@ -5,6 +5,7 @@
 #include "ui/namecard/NameCardHover.h"
 #include "ui/namecard/NameCardText.h"
 #include "ui/namecard/NameTableDialog.h"
+#include "ui/namecard/NameVoice.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/TRzMemo.h"
 
@@ -62,9 +63,11 @@ NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context,
     return dialog;
 }
 
-void installNameTools(TRzMemo *box, ContextSource context, NameTableDialog::Links links)
+void installNameTools(TRzMemo *box, ContextSource context, NameTableDialog::Links links,
+                      QList<QAction *> moreActions)
 {
     new NameCardHover(box, context);
+    auto *voice = new NameVoice(box);
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(box, &TRzMemo::customContextMenuRequested, box, [=](QPoint at) {
         QMenu *menu = box->createStandardContextMenu(at);
@@ -74,6 +77,18 @@ void installNameTools(TRzMemo *box, ContextSource context, NameTableDialog::Link
         analysis->setObjectName(QStringLiteral("NameAnalysisAction"));
         QObject::connect(analysis, &QAction::triggered, box,
                          [=] { openNameTable(box, context(), links); });
+        // The name whose card shows over that point.
+        if (auto name = nameAtPoint(*box, at, context())) {
+            QAction *read =
+                menu->addAction(QStringLiteral("朗读“%1”").arg(ui::fromUtf32(name->name.view())));
+            read->setObjectName(QStringLiteral("ReadAloudAction"));
+            QObject::connect(read, &QAction::triggered, voice,
+                             [voice, name = std::move(*name)] { voice->read(name); });
+        }
+        if (!moreActions.isEmpty()) {
+            menu->addSeparator();
+            menu->addActions(moreActions);
+        }
         menu->popup(box->viewport()->mapToGlobal(at));
     });
 }

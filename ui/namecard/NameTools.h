@@ -5,11 +5,13 @@
 #include "ui/namecard/NameContext.h"
 #include "ui/namecard/NameTableDialog.h"
 
+#include <QList>
 #include <QPoint>
 #include <functional>
 #include <optional>
 #include <vector>
 
+class QAction;
 class QString;
 class TRzMemo;
 
@@ -17,10 +19,12 @@ namespace namecard {
 
 using ContextSource = std::function<NameContext()>;
 
-// Gives a box the name card (a tooltip over each name) and the entry "名字分析…" in its
-// context menu, which opens the name table of the box. context is asked each time, so it
-// follows the surname and fixed character as they are then. links: what the table reaches.
-void installNameTools(TRzMemo *box, ContextSource context, NameTableDialog::Links links = {});
+// Gives a box the name card (a tooltip over each name) and, in its context menu, "名字分析…",
+// which opens the name table of the box, and "朗读" of the name under the mouse. context is
+// asked each time, so it follows the surname and fixed character as they are then. links:
+// what the table reaches; moreActions: entries of the box's own, after those.
+void installNameTools(TRzMemo *box, ContextSource context, NameTableDialog::Links links = {},
+                      QList<QAction *> moreActions = {});
 
 // Every name of the text (split at blanks and line breaks, and by the name length where
 // names touch), analysed.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "settings/RefusedWrite.h"
+#include "support/FileDialogAnswer.h"
 #include "support/SmallFileSystem.h"
 #include "ui/namecard/NameCardText.h"
 #include "ui/namecard/NameTableCsv.h"
@@ -13,21 +14,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QStandardItemModel>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 
 namespace {
 
@@ -61,25 +57,12 @@ void toggleCommonOnly(const NameTableDialog &dialog)
     levelChoice(dialog)->setCurrentIndex(levelChoice(dialog)->currentIndex() == 0 ? 2 : 0);
 }
 
-// Clicks 导出… and answers its file dialog with the given path, again until the dialog takes
-// it (it may still be reading its folder at first). The dialog starts in the working folder,
-// made the given one here, so it reads no other folder's files.
+// Clicks 导出… and answers its file dialog with the given path.
 void exportThroughTheDialog(const NameTableDialog &dialog, const QTemporaryDir &folder,
                             const QString &path)
 {
-    const QString workingFolder = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            // Typed into its file name box, as a person does.
-            files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-            static_cast<QDialog *>(files)->accept(); // as the dialog's own button does
-        }
-    });
-    answer.start(50);
-    dialog.findChild<QPushButton *>(QStringLiteral("Export"))->click();
-    QDir::setCurrent(workingFolder);
+    answerFileDialog(folder.path(), path,
+                     [&] { dialog.findChild<QPushButton *>(QStringLiteral("Export"))->click(); });
 }
 
 std::unique_ptr<NameTableDialog> dialogOf(const QString &text, NameContext context = { 1, 1 })
@@ -93,14 +76,7 @@ class NameTableTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        // The file dialog remembers the last folder it showed in Qt's own settings: keep
-        // them apart from the user's, and empty, so every run starts where it says.
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
-            .remove(QStringLiteral("FileDialog"));
-    }
+    void initTestCase() { forgetFileDialogFolders(); }
 
     void oneRowPerNameInTheBoxOrder()
     {

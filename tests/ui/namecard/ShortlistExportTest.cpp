@@ -1,0 +1,299 @@
+// SPDX-License-Identifier: MIT
+#include "ui/namecard/ShortlistExport.h"
+
+#include "settings/RefusedWrite.h"
+#include "support/FileDialogAnswer.h"
+#include "support/PdfText.h"
+#include "support/SmallFileSystem.h"
+#include "ui/namecard/NameTools.h"
+#include "ui/namecard/ShortlistCommands.h"
+#include "ui/namecard/ShortlistPages.h"
+#include "ui/widgets/Application.h"
+#include "ui/widgets/ControlText.h"
+#include "ui/widgets/Guarded.h"
+
+#include <QImage>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QDate day(2026, 12, 16);
+
+std::vector<chardata::NameAnalysis> namesOf(const QString &text, NameContext context = { 1, 1 })
+{
+    return namecard::analyzeNames(text, context);
+}
+
+// Many names of one surname, each different: the list a parent might send.
+QString manyNames(int count)
+{
+    const QString given = QStringLiteral("子雨晓涵轩梓浩宇欣怡思睿嘉佳文博俊杰明");
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("李") + given[i % given.size()]
+                + given[(i / given.size() + i + 1) % given.size()];
+    return names.join(u' ');
+}
+
+int pdfPages(const QString &path)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), { path });
+    info.waitForFinished();
+    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                           .match(QString::fromUtf8(info.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// Whether the PDF's index of objects (its cross-reference table and startxref) points at each
+// object: readers such as pdftotext mend a wrong one silently, others refuse the file.
+bool indexPointsAtObjects(const QByteArray &pdf)
+{
+    const qsizetype table = pdf.lastIndexOf("\nxref\n") + 1;
+    const qsizetype start = pdf.lastIndexOf("startxref\n");
+    if (table <= 0 || start < 0
+        || pdf.mid(start + 10).split('\n').value(0).trimmed().toLongLong() != table)
+        return false;
+    const QList<QByteArray> lines = pdf.mid(table).split('\n');
+    const QList<QByteArray> header = lines.value(1).split(' ');
+    const int first = header.value(0).toInt();
+    const int count = header.value(1).toInt();
+    for (int i = 0; i < count; ++i) {
+        const QByteArray &entry = lines.value(2 + i);
+        if (entry.size() >= 18 && entry.at(17) == 'n'
+            && !pdf.mid(entry.left(10).toLongLong())
+                    .startsWith(QByteArray::number(first + i) + " 0 obj"))
+            return false;
+    }
+    return count > 0;
+}
+
+} // namespace
+
+class ShortlistExportTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { forgetFileDialogFolders(); }
+
+    void pdfHoldsEachCardAsText()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("名单.pdf"));
+        QVERIFY(namecard::writeShortlist(
+            namecard::ShortlistPages(namesOf(QStringLiteral("李子衿 李乐瑶 李霓裳")), day), path));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly) && indexPointsAtObjects(file.readAll()));
+        const QString text = pdfText(path);
+        for (const char16_t *expected :
+             { u"李家宝宝起名候选名单", u"共3个名字", u"2026年12月16日", u"1.李子衿", u"lǐzǐjīn",
+               u"儿子，孩子", // the name, its pinyin, a 字义
+               u"笔画73919", u"康熙笔画731020", // simplified and Kangxi strokes, and their sums
+               u"天8（吉）", u"三才", // 五格 with its luck, and the 三才
+               u"青青子衿，悠悠我心", u"诗经·国风·郑风·子衿", // the line and its work
+               u"2.李乐瑶", u"多音字：乐", // a sound note
+               u"3.李霓裳", u"shang" })
+            QVERIFY2(text.contains(QString::fromUtf16(expected)),
+                     qPrintable(QString::fromUtf16(expected)));
+        // Not the radicals Qt's writer would name for glyphs they share with characters.
+        QVERIFY(std::none_of(text.begin(), text.end(), [](QChar c) {
+            return c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF;
+        }));
+        // In the list's order.
+        QVERIFY(text.indexOf(u"1.李子衿") < text.indexOf(u"2.李乐瑶"));
+        QVERIFY(text.indexOf(u"2.李乐瑶") < text.indexOf(u"3.李霓裳"));
+    }
+
+    // Every page after the first begins with a card, and each card's text ends on the page
+    // where it begins.
+    void pagesBreakBetweenCards()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("名单.pdf"));
+        const auto names = namesOf(manyNames(40));
+        QVERIFY(namecard::writeShortlist(namecard::ShortlistPages(names, day), path));
+        const int pages = pdfPages(path);
+        QVERIFY2(pages > 3, qPrintable(QString::number(pages)));
+
+        const QRegularExpression heading(QStringLiteral("(\\d+)\\.李"));
+        int nextCard = 1;
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = pdfText(path, page);
+            const QString foot = QStringLiteral("第%1/%2页").arg(page).arg(pages);
+            QVERIFY(text.endsWith(foot));
+            const qsizetype firstHeading = text.indexOf(heading);
+            QVERIFY(firstHeading >= 0);
+            if (page > 1)
+                QCOMPARE(firstHeading, 0);
+            auto headings = heading.globalMatch(text);
+            QList<qsizetype> starts;
+            while (headings.hasNext()) {
+                const auto match = headings.next();
+                QCOMPARE(match.captured(1).toInt(), nextCard++);
+                starts << match.capturedStart();
+            }
+            starts << text.size() - foot.size();
+            for (int i = 0; i + 1 < starts.size(); ++i) {
+                const QString card = text.mid(starts[i], starts[i + 1] - starts[i]);
+                const auto &name = names[std::size_t(nextCard - int(starts.size()) + i)];
+                QVERIFY2(card.contains(ui::fromUtf8(name.grids->figuresText()).remove(u' ')),
+                         qPrintable(card));
+            }
+        }
+        QCOMPARE(nextCard, int(names.size()) + 1);
+    }
+
+    void pageStartsKeepCardsWhole_data()
+    {
+        QTest::addColumn<std::vector<qreal>>("heights");
+        QTest::addColumn<qreal>("title");
+        QTest::addColumn<std::vector<int>>("starts");
+        QTest::newRow("all on one page")
+            << std::vector<qreal> { 30, 30, 30 } << qreal(10) << std::vector<int> { 0 };
+        QTest::newRow("exactly full")
+            << std::vector<qreal> { 45, 45, 50 } << qreal(10) << std::vector<int> { 0, 2 };
+        QTest::newRow("title takes room")
+            << std::vector<qreal> { 60, 60, 60 } << qreal(50) << std::vector<int> { 0, 1, 2 };
+        QTest::newRow("a card taller than a page stays alone")
+            << std::vector<qreal> { 20, 150, 20 } << qreal(0) << std::vector<int> { 0, 1, 2 };
+        QTest::newRow("first card too tall for under the title")
+            << std::vector<qreal> { 95, 10 } << qreal(10) << std::vector<int> { 0, 1 };
+    }
+
+    void pageStartsKeepCardsWhole()
+    {
+        QFETCH(std::vector<qreal>, heights);
+        QFETCH(qreal, title);
+        QFETCH(std::vector<int>, starts);
+        QCOMPARE(namecard::ShortlistPages::pageStarts(heights, title, 100), starts);
+    }
+
+    void longPictureIsAPhoneWideAndGrowsWithTheList()
+    {
+        QTemporaryDir dir;
+        QList<QImage> pictures;
+        for (int count : { 2, 6 }) {
+            const QString path = dir.filePath(QStringLiteral("名单%1.png").arg(count));
+            QVERIFY(namecard::writeShortlist(
+                namecard::ShortlistPages(namesOf(manyNames(count)), day), path));
+            pictures << QImage(path);
+            QCOMPARE(pictures.back().width(), 1080);
+        }
+        // A card is taller than a few lines and shorter than a screenful or three.
+        const int perCard = (pictures[1].height() - pictures[0].height()) / 4;
+        QVERIFY2(perCard > 400 && perCard < 3000, qPrintable(QString::number(perCard)));
+        // Not a blank picture: dark text and the red of the marked characters.
+        const QImage &picture = pictures[0];
+        int dark = 0;
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2)
+                dark += qGray(picture.pixel(x, y)) < 100 ? 1 : 0;
+        QVERIFY(dark > 1000);
+    }
+
+    // Through the command's file dialog, as from the pick list: the same box as every
+    // refused write, and nothing left behind.
+    void refusedExportShowsTheBoxAndLeavesNoFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("pdf") << QStringLiteral("missing/名单.pdf");
+        QTest::newRow("png") << QStringLiteral("missing/名单.png");
+    }
+
+    void refusedExportShowsTheBoxAndLeavesNoFile()
+    {
+        QFETCH(QString, file);
+        QStringList boxes;
+        Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        QWidget window;
+        answerFileDialog(dir.path(), path, [&] {
+            runGuarded([&] {
+                namecard::exportShortlist(&window, namesOf(QStringLiteral("李子衿 李乐瑶")));
+            });
+        });
+        Application::SetErrorBoxHook({});
+        QCOMPARE(boxes, QStringList(QStringLiteral("Unable to write to ") + path + u'.'));
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // A full disk midway: the file there before stays as it was, and nothing is left beside it.
+    void aFullDiskKeepsTheFileBefore()
+    {
+        QTemporaryDir dir;
+        const SmallFileSystem fileSystem(dir.path());
+        if (!fileSystem.mounted())
+            QSKIP("mounting a small file system needs root");
+        const QString path = dir.filePath(QStringLiteral("名单.pdf"));
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::WriteOnly) && before.write("before") == 6);
+        before.close();
+        fileSystem.fillAllButOnePage();
+        const namecard::ShortlistPages pages(namesOf(manyNames(4)), day);
+        QVERIFY(namecard::shortlistPdf(pages).size() > 8192);
+        QVERIFY_THROWS_EXCEPTION(RefusedWrite, namecard::writeShortlist(pages, path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({ QStringLiteral("filler"), QStringLiteral("名单.pdf") }));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        QCOMPARE(before.readAll(), QByteArray("before"));
+    }
+
+    // 打印… paints the same pages, here on the print dialog's printer to a file.
+    void printingPaintsTheSamePages()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+                answer.stop();
+                dialog->printer()->setOutputFileName(path);
+                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                dialog->done(QDialog::Accepted);
+            }
+        });
+        answer.start(50);
+        QWidget window;
+        namecard::printShortlist(&window, namesOf(QStringLiteral("李子衿 李乐瑶")));
+        // Straight from Qt's printer, the text gives radicals for some characters (⼦ for 子):
+        // no matter on paper.
+        const QString text = pdfText(path).normalized(QString::NormalizationForm_KC);
+        QVERIFY2(text.contains(u"1.李子衿") && text.contains(u"2.李乐瑶"), qPrintable(text));
+    }
+
+    // A list too long for a picture a phone opens is said, and no file is made.
+    void aListTooLongForAPictureIsSaid()
+    {
+        QStringList boxes;
+        Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+        QTemporaryDir dir;
+        QWidget window;
+        answerFileDialog(dir.path(), dir.filePath(QStringLiteral("名单.png")),
+                         [&] { namecard::exportShortlist(&window, namesOf(manyNames(120))); });
+        Application::SetErrorBoxHook({});
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.front().contains(QStringLiteral("PDF")), qPrintable(boxes.front()));
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    void anEmptyListIsSaidNotExported()
+    {
+        QStringList boxes;
+        Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+        QWidget window;
+        namecard::exportShortlist(&window, {});
+        Application::SetErrorBoxHook({});
+        QCOMPARE(boxes, QStringList(QStringLiteral("挑选列表中没有名字。")));
+    }
+};
+
+QTEST_MAIN(ShortlistExportTest)
+#include "ShortlistExportTest.moc"

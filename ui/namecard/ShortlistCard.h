@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "chardata/NameAnalysis.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace namecard {
+
+// The title of the pick list as the family receives it: the surname, how many names and the
+// date, with how 五格 is worked out said once. Rich text.
+QString shortlistTitleHtml(const std::vector<chardata::NameAnalysis> &names, QDate date);
+
+// One name of the pick list as a card to print or send: its number in the list, the name
+// large with its pinyin, the table of its characters, 五格 with each figure's 吉凶 and the
+// 三才, the first line of the classics that holds it, and the notes on its sound. Rich text.
+QString shortlistCardHtml(const chardata::NameAnalysis &name, int number);
+
+} // namespace namecard

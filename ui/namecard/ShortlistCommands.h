@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "chardata/NameAnalysis.h"
+
+#include <vector>
+
+class QWidget;
+
+namespace namecard {
+
+// 导出名单: asks for a file as the CSV export does and writes the cards of the names there, a
+// PDF or a long picture by the name's ending (a PDF when it has neither); throws RefusedWrite
+// when the system refuses the file.
+void exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &names);
+
+// 打印…: the same pages through the print dialog; throws RefusedWrite when printing to a file
+// that cannot be written.
+void printShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &names);
+
+} // namespace namecard

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: MIT
+#include "ui/namecard/ShortlistPages.h"
+
+#include "ui/namecard/ShortlistCard.h"
+#include "ui/widgets/CjkFonts.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace namecard {
+
+namespace {
+
+constexpr qreal bodyPoints = 11;
+// A phone shows a picture 1080 px wide at about this many pixels to the inch of text, so the
+// cards read there as on paper.
+constexpr int pictureDotsPerInch = 216;
+constexpr qreal pictureMarginInches = 0.2;
+// Between two cards, with a rule in its middle.
+constexpr qreal gapInches = 0.22;
+// The tallest picture that PNG viewers and phones commonly open (about 70 cards); a longer
+// list goes to a PDF instead.
+constexpr int tallestPicture = 65535;
+
+QFont bodyFont()
+{
+    QFont font = layoutFont(QStringLiteral("宋体"), 1);
+    font.setPointSizeF(bodyPoints);
+    return font;
+}
+
+// Rich text laid out for a device, so that its point sizes are the device's.
+std::unique_ptr<QTextDocument> laidOut(const QString &html, QPaintDevice *device, qreal width)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->documentLayout()->setPaintDevice(device);
+    document->setDefaultFont(bodyFont());
+    document->setDocumentMargin(0);
+    document->setHtml(html);
+    document->setTextWidth(width);
+    return document;
+}
+
+struct LaidOut {
+    std::unique_ptr<QTextDocument> title;
+    std::vector<std::unique_ptr<QTextDocument>> cards;
+    std::vector<qreal> heights; // each card's, with the gap after it
+};
+
+LaidOut layOut(const QString &title, const std::vector<QString> &cards, QPaintDevice *device,
+               qreal width, qreal gap)
+{
+    LaidOut result { laidOut(title, device, width), {}, {} };
+    for (const QString &card : cards) {
+        result.cards.push_back(laidOut(card, device, width));
+        result.heights.push_back(result.cards.back()->size().height() + gap);
+    }
+    return result;
+}
+
+void drawRule(QPainter &painter, qreal y, qreal width)
+{
+    painter.save();
+    painter.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 0));
+    painter.drawLine(QPointF(0, y), QPointF(width, y));
+    painter.restore();
+}
+
+} // namespace
+
+ShortlistPages::ShortlistPages(const std::vector<chardata::NameAnalysis> &names, QDate date)
+    : m_title(shortlistTitleHtml(names, date))
+{
+    m_cards.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        m_cards.push_back(shortlistCardHtml(names[i], int(i) + 1));
+}
+
+std::vector<int> ShortlistPages::pageStarts(const std::vector<qreal> &cardHeights,
+                                            qreal titleHeight, qreal pageHeight)
+{
+    std::vector<int> starts { 0 };
+    qreal used = titleHeight;
+    for (int card = 0; card < int(cardHeights.size()); ++card) {
+        // A card alone on its page stays there however tall; it is made smaller instead.
+        if (card > starts.back() && used + cardHeights[std::size_t(card)] > pageHeight) {
+            starts.push_back(card);
+            used = 0;
+        }
+        used += cardHeights[std::size_t(card)];
+    }
+    return starts;
+}
+
+bool ShortlistPages::paint(QPagedPaintDevice &device) const
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const qreal width = device.width();
+    const qreal gap = gapInches * device.logicalDpiY();
+    QFont footFont = bodyFont();
+    footFont.setPointSizeF(bodyPoints * 0.8);
+    painter.setFont(footFont);
+    const qreal footHeight = painter.fontMetrics().height() * 2;
+    const qreal room = device.height() - footHeight;
+
+    const LaidOut laid = layOut(m_title, m_cards, &device, width, gap);
+    const qreal titleHeight = laid.title->size().height() + gap;
+    std::vector<int> starts = pageStarts(laid.heights, titleHeight, room);
+    const int pages = int(starts.size());
+    starts.push_back(int(laid.cards.size()));
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            device.newPage();
+        qreal y = 0;
+        if (page == 0) {
+            laid.title->drawContents(&painter);
+            y = titleHeight;
+        }
+        for (int card = starts[std::size_t(page)]; card < starts[std::size_t(page) + 1]; ++card) {
+            if (y > 0)
+                drawRule(painter, y - gap / 2, width);
+            QTextDocument &document = *laid.cards[std::size_t(card)];
+            const qreal height = document.size().height();
+            const qreal scale = std::min<qreal>(1, (room - y) / height);
+            painter.save();
+            painter.translate(0, y);
+            painter.scale(scale, scale);
+            document.drawContents(&painter);
+            painter.restore();
+            y += height * scale + gap;
+        }
+        painter.drawText(QRectF(0, room, width, footHeight), Qt::AlignHCenter | Qt::AlignBottom,
+                         QStringLiteral("第 %1 / %2 页").arg(page + 1).arg(pages));
+    }
+    return painter.end();
+}
+
+QImage ShortlistPages::longPicture(int width) const
+{
+    const int dotsPerMeter = int(std::lround(pictureDotsPerInch / 0.0254));
+    const auto withResolution = [dotsPerMeter](QImage image) {
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    };
+    QImage reference = withResolution(QImage(1, 1, QImage::Format_RGB32));
+    const int margin = int(pictureMarginInches * pictureDotsPerInch);
+    const qreal gap = gapInches * pictureDotsPerInch;
+    const LaidOut laid = layOut(m_title, m_cards, &reference, width - 2 * margin, gap);
+
+    std::vector<QTextDocument *> parts { laid.title.get() };
+    for (const auto &card : laid.cards)
+        parts.push_back(card.get());
+    // Each part in a band of its own, copied into the picture: painting far down a tall
+    // image would go beyond the coordinates Qt's rasterizer can hold.
+    std::vector<int> bandHeights;
+    int height = 2 * margin;
+    for (const QTextDocument *part : parts) {
+        bandHeights.push_back(int(std::ceil(part->size().height() + gap)));
+        height += bandHeights.back();
+    }
+    if (height > tallestPicture)
+        return {};
+    QImage picture = withResolution(QImage(width, height, QImage::Format_RGB888));
+    if (picture.isNull())
+        return {};
+    picture.fill(Qt::white);
+    int y = margin;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        QImage band = withResolution(QImage(width, bandHeights[i], QImage::Format_RGB32));
+        band.fill(Qt::white);
+        {
+            QPainter painter(&band);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(margin, 0);
+            parts[i]->drawContents(&painter);
+            if (i + 1 < parts.size())
+                drawRule(painter, bandHeights[i] - gap / 2, width - 2 * margin);
+        }
+        const QImage rows = band.convertToFormat(QImage::Format_RGB888);
+        for (int row = 0; row < rows.height(); ++row)
+            std::memcpy(picture.scanLine(y + row), rows.constScanLine(row),
+                        std::size_t(rows.bytesPerLine()));
+        y += bandHeights[i];
+    }
+    return picture;
+}
+
+} // namespace namecard

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "chardata/NameAnalysis.h"
+
+#include <QDate>
+#include <QImage>
+#include <QString>
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace namecard {
+
+// The pick list as name cards, one per name in the list's order under a title, laid out for
+// pages or for one long picture. Each card is a rich-text document of its own, so that a page
+// breaks between two cards and never inside one.
+class ShortlistPages {
+public:
+    ShortlistPages(const std::vector<chardata::NameAnalysis> &names, QDate date);
+
+    // Paints the pages on a PDF writer or a printer, begun and ended here; the page number at
+    // the foot of each. A card taller than a page is made smaller to fit it. False when the
+    // device cannot be painted on (a printer's file that cannot be written).
+    bool paint(QPagedPaintDevice &device) const;
+
+    // Everything in one picture of the given width in pixels, as tall as the cards need:
+    // null when that is too tall to make.
+    QImage longPicture(int width) const;
+
+    // Each page's first card: from where, in cards of these heights, a page of room for the
+    // given height starts (the first page's room taken by the title first).
+    static std::vector<int> pageStarts(const std::vector<qreal> &cardHeights, qreal titleHeight,
+                                       qreal pageHeight);
+
+private:
+    QString m_title;
+    std::vector<QString> m_cards;
+};
+
+} // namespace namecard
