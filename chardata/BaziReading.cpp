@@ -69,6 +69,25 @@ std::string elementsText(const std::vector<Element> &elements, std::string_view 
     return text;
 }
 
+// 金3 木1 水2 火1 土1
+std::string countsText(const BaziReading &reading)
+{
+    std::string text;
+    for (const auto element : allElements) {
+        if (!text.empty())
+            text += ' ';
+        text.append(elementName(element))
+            .append(std::to_string(reading.counts[std::size_t(element)]));
+    }
+    return text;
+}
+
+// 缺金 缺火, or 五行不缺
+std::string missingText(const BaziReading &reading)
+{
+    return reading.missing.empty() ? "五行不缺" : "缺" + elementsText(reading.missing, " 缺");
+}
+
 std::string pillarLine(std::string_view label, Pillar pillar)
 {
     return std::string(label) + "：" + pillarName(pillar) + "（"
@@ -147,19 +166,26 @@ std::string baziText(const BaziChart &chart)
         + pillarLine("日柱", chart.day);
     if (chart.hour)
         text += pillarLine("时柱", *chart.hour);
-    text += "五行个数：";
-    for (const auto element : allElements)
-        text += std::string(elementName(element))
-            + std::to_string(reading.counts[std::size_t(element)])
-            + (element == allElements.back() ? "\n" : " ");
-    text +=
-        reading.missing.empty() ? "五行不缺\n" : "缺" + elementsText(reading.missing, " 缺") + "\n";
+    text.append("五行个数：").append(countsText(reading)).append("\n");
+    text.append(missingText(reading)).append("\n");
     text += "日主：" + std::string(stemName(reading.dayMaster)) + "（"
         + std::string(elementName(stemElement(reading.dayMaster))) + "）\n";
     text += "建议用字五行：" + elementsText(reading.suggested, "、")
         + (reading.missing.empty() ? "（五行不缺，取个数最少的）\n" : "（补所缺）\n");
     text += notesText(chart);
     text += std::string(baziMethod) + "\n" + std::string(baziCaveat) + "\n";
+    return text;
+}
+
+std::string baziSummary(const BaziChart &chart)
+{
+    const auto reading = readBazi(chart);
+    std::string text = "生辰八字：";
+    for (const Pillar &pillar : pillarsOf(chart))
+        text.append(pillarName(pillar)).append(" ");
+    text.append(chart.hour ? "" : "（时辰不详） ");
+    text.append(countsText(reading)).append("，").append(missingText(reading));
+    text.append("，建议用字五行：").append(elementsText(reading.suggested, "、"));
     return text;
 }
 

@@ -33,4 +33,8 @@ constexpr std::string_view baziCaveat =
 // notes that apply (晚子时, 真太阳时, summer time, a 节 close by, an unknown hour) and the method.
 std::string baziText(const BaziChart &chart);
 
+// The result in one line, for the top of a shortlist: "生辰八字：辛丑 庚寅 壬午 辛亥 金3 木1 水2
+// 火1 土1，五行不缺，建议用字五行：木、火、土".
+std::string baziSummary(const BaziChart &chart);
+
 } // namespace chardata

@@ -11,6 +11,7 @@
 #include "ui/PairControls.h"
 #include "ui/ScreenFit.h"
 #include "ui/bazi/BaziDialog.h"
+#include "ui/bazi/KeptBirth.h"
 #include "ui/namecard/NameTools.h"
 #include "ui/namecard/ShortlistCommands.h"
 #include "ui/widgets/BlankWrapMemo.h"
@@ -493,12 +494,12 @@ std::vector<chardata::NameAnalysis> TForm1::pickListNames() const
 
 void TForm1::exportPickList()
 {
-    namecard::exportShortlist(this, pickListNames());
+    namecard::exportShortlist(this, pickListNames(), keptBaziSummary(m_settingsPath));
 }
 
 void TForm1::printPickList()
 {
-    namecard::printShortlist(this, pickListNames());
+    namecard::printShortlist(this, pickListNames(), keptBaziSummary(m_settingsPath));
 }
 
 void TForm1::addNamesToPickList(const QStringList &names)

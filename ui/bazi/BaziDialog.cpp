@@ -6,6 +6,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/bazi/BirthEntry.h"
 #include "ui/bazi/BirthPlaces.h"
+#include "ui/bazi/KeptBirth.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/Guarded.h"
 
@@ -198,32 +199,25 @@ void BaziDialog::showCalendar()
 
 void BaziDialog::readKept()
 {
-    const SettingsStore store(m_settingsPath);
-    const std::optional<StoredBirthTime> birth =
-        parseStoredTime(ui::fromGbk(store.ReadString(Setting::BirthTime)));
-    const QString lateZi = ui::fromGbk(store.ReadString(Setting::LateZi));
-    const QString longitude = ui::fromGbk(store.ReadString(Setting::Longitude)).trimmed();
-    m_lateZi->setCurrentIndex(lateZi == fromStd(chardata::lateZiRuleName(lateZiRules[1])) ? 1 : 0);
-    if (!longitude.isEmpty()) {
+    const BirthEntry kept = keptBirth(m_settingsPath);
+    m_lateZi->setCurrentIndex(kept.lateZi == lateZiRules[1] ? 1 : 0);
+    if (kept.longitude) {
         m_trueSolarTime->setChecked(true);
-        m_longitude->setText(longitude);
-        const int place = m_place->findData(longitude.toDouble());
-        m_place->setCurrentIndex(std::max(place, 0));
+        m_longitude->setText(*kept.longitude);
+        m_place->setCurrentIndex(std::max(m_place->findData(kept.longitude->toDouble()), 0));
     }
-    if (!birth) {
+    if (kept.year.isEmpty()) {
         m_result->setPlainText(QStringLiteral("填写出生日期和时间，按“计算”。"));
-        for (QWidget *control :
-             std::initializer_list<QWidget *> { m_copy, m_toCandidate, m_toReference })
-            control->setEnabled(false);
+        enableResultCommands(false);
         return;
     }
-    m_year->setText(QString::number(birth->date.year()));
-    m_month->setText(QString::number(birth->date.month()));
-    m_day->setText(QString::number(birth->date.day()));
-    m_hourUnknown->setChecked(!birth->time);
-    if (birth->time) {
-        m_hour->setText(QString::number(birth->time->hour()));
-        m_minute->setText(birth->time->toString(u"mm"));
+    m_year->setText(kept.year);
+    m_month->setText(kept.month);
+    m_day->setText(kept.day);
+    m_hourUnknown->setChecked(!kept.hourAndMinute);
+    if (kept.hourAndMinute) {
+        m_hour->setText(kept.hourAndMinute->first);
+        m_minute->setText(kept.hourAndMinute->second);
     }
     work(false);
 }
@@ -252,9 +246,7 @@ bool BaziDialog::work(bool keep)
     const chardata::Checked<CheckedBirth> checked = checkBirth(birth);
     const auto *wrong = std::get_if<chardata::CalendarError>(&checked);
     m_inputError->setText(wrong ? QString::fromStdString(wrong->message) : QString());
-    for (QWidget *control :
-         std::initializer_list<QWidget *> { m_copy, m_toCandidate, m_toReference })
-        control->setEnabled(!wrong);
+    enableResultCommands(!wrong);
     if (wrong) {
         m_result->clear();
         return false;
@@ -275,6 +267,13 @@ bool BaziDialog::work(bool keep)
                   { Setting::Longitude, ui::toGbk(longitude) } });
     }
     return true;
+}
+
+void BaziDialog::enableResultCommands(bool enabled)
+{
+    for (QWidget *control :
+         std::initializer_list<QWidget *> { m_copy, m_toCandidate, m_toReference })
+        control->setEnabled(enabled);
 }
 
 void BaziDialog::calculate()

@@ -36,6 +36,7 @@ private:
     void readKept(); // fills the fields from the settings file, and works out its result
     BirthEntry entry() const;
     bool work(bool keep); // false for bad input, said in the window
+    void enableResultCommands(bool enabled); // copy and the panel buttons, with a result
     void calculate(); // the 计算 button: works out, and keeps a good birth
     void copyResult();
 

@@ -10,7 +10,6 @@ using chardata::Checked;
 namespace {
 
 const QString storedDateFormat = QStringLiteral("yyyy-MM-dd");
-const QString storedTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 
 CalendarError error(const QString &message)
 {
@@ -143,15 +142,4 @@ Checked<CheckedBirth> checkBirth(const BirthEntry &entry)
         return *wrong;
     return CheckedBirth { std::get<chardata::BaziChart>(std::move(chart)),
                           storedTimeOf(entry, std::get<chardata::BirthTime>(birth)) };
-}
-
-std::optional<StoredBirthTime> parseStoredTime(const QString &text)
-{
-    const QDateTime withTime = QDateTime::fromString(text.trimmed(), storedTimeFormat);
-    if (withTime.isValid())
-        return StoredBirthTime { withTime.date(), withTime.time() };
-    const QDate date = QDate::fromString(text.trimmed(), storedDateFormat);
-    if (date.isValid())
-        return StoredBirthTime { date, std::nullopt };
-    return std::nullopt;
 }

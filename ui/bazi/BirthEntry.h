@@ -3,9 +3,7 @@
 
 #include "chardata/FourPillars.h"
 
-#include <QDate>
 #include <QString>
-#include <QTime>
 #include <optional>
 
 // A birth as the 生辰八字 window's fields give it, typed text included, before it is checked.
@@ -33,10 +31,3 @@ struct CheckedBirth {
 // that the clocks skipped is refused. A 农历 birth is kept as its 公历 day and the middle of
 // its 时辰.
 chardata::Checked<CheckedBirth> checkBirth(const BirthEntry &entry);
-
-// 出生时间 as kept; none when it is missing or not in either form.
-struct StoredBirthTime {
-    QDate date;
-    std::optional<QTime> time;
-};
-std::optional<StoredBirthTime> parseStoredTime(const QString &text);

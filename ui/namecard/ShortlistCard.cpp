@@ -34,7 +34,8 @@ QString sourceHtml(const std::vector<chardata::ClassicSource> &sources)
 
 } // namespace
 
-QString shortlistTitleHtml(const std::vector<chardata::NameAnalysis> &names, QDate date)
+QString shortlistTitleHtml(const std::vector<chardata::NameAnalysis> &names, QDate date,
+                           const QString &baziLine)
 {
     const auto surname = names.empty()
         ? std::u32string_view()
@@ -48,6 +49,8 @@ QString shortlistTitleHtml(const std::vector<chardata::NameAnalysis> &names, QDa
                .arg(who)
                .arg(names.size())
                .arg(when)
+        + (baziLine.isEmpty() ? QString()
+                              : QStringLiteral("<p>%1</p>").arg(baziLine.toHtmlEscaped()))
         + fiveGridsNoticeHtml();
 }
 

@@ -10,8 +10,10 @@
 namespace namecard {
 
 // The title of the pick list as the family receives it: the surname, how many names and the
-// date, with how 五格 is worked out said once. Rich text.
-QString shortlistTitleHtml(const std::vector<chardata::NameAnalysis> &names, QDate date);
+// date, the child's 八字 in a line when one is given, with how 五格 is worked out said once.
+// Rich text.
+QString shortlistTitleHtml(const std::vector<chardata::NameAnalysis> &names, QDate date,
+                           const QString &baziLine = {});
 
 // One name of the pick list as a card to print or send: its number in the list, the name
 // large with its pinyin, the table of its characters, 五格 with each figure's 吉凶 and the

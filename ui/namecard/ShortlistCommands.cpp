@@ -24,7 +24,8 @@ bool namesToShare(const std::vector<chardata::NameAnalysis> &names)
 
 } // namespace
 
-void exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &names)
+void exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &names,
+                     const QString &baziLine)
 {
     if (!namesToShare(names))
         return;
@@ -37,12 +38,13 @@ void exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> 
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QStringLiteral("pdf") && suffix != QStringLiteral("png"))
         path += QStringLiteral(".pdf");
-    if (!writeShortlist(ShortlistPages(names, QDate::currentDate()), path))
+    if (!writeShortlist(ShortlistPages(names, QDate::currentDate(), baziLine), path))
         Application::ShowError(
             QStringLiteral("名单太长，做不成一张图片：请导出 PDF，或少选一些名字。"));
 }
 
-void printShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &names)
+void printShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &names,
+                    const QString &baziLine)
 {
     if (!namesToShare(names))
         return;
@@ -51,7 +53,7 @@ void printShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &
     dialog.setWindowTitle(QStringLiteral("打印名单"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (ShortlistPages(names, QDate::currentDate()).paint(printer))
+    if (ShortlistPages(names, QDate::currentDate(), baziLine).paint(printer))
         return;
     if (!printer.outputFileName().isEmpty())
         throw RefusedWrite(QFileInfo(printer.outputFileName()).absoluteFilePath());

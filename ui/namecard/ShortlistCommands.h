@@ -3,6 +3,7 @@
 
 #include "chardata/NameAnalysis.h"
 
+#include <QString>
 #include <vector>
 
 class QWidget;
@@ -10,12 +11,14 @@ class QWidget;
 namespace namecard {
 
 // 导出名单: asks for a file as the CSV export does and writes the cards of the names there, a
-// PDF or a long picture by the name's ending (a PDF when it has neither); throws RefusedWrite
-// when the system refuses the file.
-void exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &names);
+// PDF or a long picture by the name's ending (a PDF when it has neither), the 八字 line at the
+// top when one is given; throws RefusedWrite when the system refuses the file.
+void exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &names,
+                     const QString &baziLine = {});
 
 // 打印…: the same pages through the print dialog; throws RefusedWrite when printing to a file
 // that cannot be written.
-void printShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &names);
+void printShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &names,
+                    const QString &baziLine = {});
 
 } // namespace namecard

@@ -74,8 +74,9 @@ void drawRule(QPainter &painter, qreal y, qreal width)
 
 } // namespace
 
-ShortlistPages::ShortlistPages(const std::vector<chardata::NameAnalysis> &names, QDate date)
-    : m_title(shortlistTitleHtml(names, date))
+ShortlistPages::ShortlistPages(const std::vector<chardata::NameAnalysis> &names, QDate date,
+                               const QString &baziLine)
+    : m_title(shortlistTitleHtml(names, date, baziLine))
 {
     m_cards.reserve(names.size());
     for (std::size_t i = 0; i < names.size(); ++i)

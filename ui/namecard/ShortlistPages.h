@@ -17,7 +17,8 @@ namespace namecard {
 // breaks between two cards and never inside one.
 class ShortlistPages {
 public:
-    ShortlistPages(const std::vector<chardata::NameAnalysis> &names, QDate date);
+    ShortlistPages(const std::vector<chardata::NameAnalysis> &names, QDate date,
+                   const QString &baziLine = {});
 
     // Paints the pages on a PDF writer or a printer, begun and ended here; the page number at
     // the foot of each. A card taller than a page is made smaller to fit it. False when the

@@ -21,11 +21,16 @@ QMenu *pickListMenu(TForm1 &form)
     return menus.isEmpty() ? nullptr : menus.last();
 }
 
-// The window on a pick list of three names of 李 and 子, active, so its shortcuts reach it.
-std::unique_ptr<TForm1> openActiveForm(const TempSettingsFile &file)
+// The window on a pick list of three names of 李 and 子, and a birth kept when asked, active,
+// so its shortcuts reach it.
+std::unique_ptr<TForm1> openActiveForm(const TempSettingsFile &file, bool withBirth = false)
 {
-    file.writeLines(
-        { u"[查询]", u"姓氏=李", u"指字=子", u"空格=1", u"[选中]", u"姓名=李子衿 李子涵  李子墨" });
+    if (withBirth)
+        file.writeLines({ u"[查询]", u"姓氏=李", u"指字=子", u"空格=1", u"[选中]",
+                          u"姓名=李子衿 李子涵  李子墨", u"[八字]", u"出生时间=2000-01-07 12:00" });
+    else
+        file.writeLines({ u"[查询]", u"姓氏=李", u"指字=子", u"空格=1", u"[选中]",
+                          u"姓名=李子衿 李子涵  李子墨" });
     auto form = openForm(file.path());
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))
@@ -56,6 +61,23 @@ private Q_SLOTS:
         const qsizetype second = text.indexOf(QStringLiteral("2.李子涵"));
         const qsizetype third = text.indexOf(QStringLiteral("3.李子墨"));
         QVERIFY(first >= 0 && first < second && second < third);
+        QVERIFY(!text.contains(QStringLiteral("生辰八字")));
+    }
+
+    // With a birth kept, its 八字 heads the first page.
+    void theKeptBirthHeadsTheFirstPage()
+    {
+        const TempSettingsFile file;
+        const auto form = openActiveForm(file, true);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("名单.pdf"));
+        answerFileDialog(dir.path(), path,
+                         [&] { QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier); });
+        const QString text = pdfText(path).remove(u' ');
+        // 2000-01-07 12:00: 己卯年 丁丑月 甲子日 庚午时.
+        const qsizetype bazi = text.indexOf(QStringLiteral("生辰八字：己卯丁丑甲子庚午"));
+        QVERIFY2(bazi >= 0, qPrintable(text));
+        QVERIFY(bazi < text.indexOf(QStringLiteral("1.李子衿")));
     }
 
     // The pick list's context menu holds both commands, with their shortcuts; a name not
