@@ -67,8 +67,8 @@ private:
             for (std::uint16_t n = 0; n < m_packed.sentenceCounts[work]; ++n, ++sentence) {
                 std::uint16_t length = 0;
                 for (std::uint16_t c = 0; c < m_packed.clauseCounts[sentence]; ++c, ++clause) {
-                    m_clauses.push_back({ std::uint32_t(sentence), length,
-                                          m_packed.clauseLengths[clause] });
+                    m_clauses.push_back(
+                        { std::uint32_t(sentence), length, m_packed.clauseLengths[clause] });
                     length = std::uint16_t(length + m_packed.clauseLengths[clause]);
                 }
                 m_sentences.push_back({ std::u32string_view(m_text).substr(at, length), work });

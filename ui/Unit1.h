@@ -12,6 +12,7 @@
 #include <string_view>
 
 class ElementPanel;
+class WorkNamesWindow;
 class PairControls;
 struct CombineResult;
 class QGroupBox;
@@ -96,6 +97,7 @@ private:
     void combinePairs(); // 两字组合, Ctrl+2
     // 名字分析, Ctrl+T: the name table of the result box's names, or of those selected.
     void analyseResultNames();
+    void openWorkNames(); // 从作品取名, Ctrl+D
     NameContext nameContext() const;
     NameTableDialog::Links nameTableLinks();
     // A combination in the result box and its caption; the query it came from kept.
@@ -130,6 +132,8 @@ private:
     std::unique_ptr<ElementPanel> m_candidatePanel;
     std::unique_ptr<PairControls> m_pairControls;
     TRzBitBtn *m_analysisButton = nullptr;
+    TRzBitBtn *m_workNamesButton = nullptr;
+    WorkNamesWindow *m_workNamesWindow = nullptr; // made at its first use
     // Whether the pick list was edited since it was last read or saved.
     StoredText m_pickListStored;
 };

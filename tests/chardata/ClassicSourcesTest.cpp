@@ -67,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // 关关雎鸠，在河之洲: one sentence, two clauses.
                     SourceCase { "NotInOneClause", U"王雎在", 1, "", U"", false },
                     SourceCase { "TangPoemsInSimplifiedCharacters", U"李浣女", 1,
-                                 "唐诗三百首·王维《山居秋暝》", U"竹喧归浣女，莲动下渔舟。",
-                                 true },
+                                 "唐诗三百首·王维《山居秋暝》", U"竹喧归浣女，莲动下渔舟。", true },
                     // One of each book added to the four, where it holds the first source.
                     SourceCase { "Lunyu", U"李乐山", 1, "论语·雍也篇",
                                  U"子曰：“知者乐水，仁者乐山。", true },
@@ -76,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  U"曰：「我知言，我善养吾浩然之气。」", true },
                     SourceCase { "Daxue", U"李至善", 1, "大学",
                                  U"大学之道，在明明德，在亲民，在止于至善。", true },
-                    SourceCase { "Zhongyong", U"李中节", 1, "中庸", U"发而皆中节，谓之和；",
-                                 true },
+                    SourceCase { "Zhongyong", U"李中节", 1, "中庸", U"发而皆中节，谓之和；", true },
                     SourceCase { "Qianjiashi", U"李朝晖", 1, "千家诗·杜甫《秋兴八首·其一》",
                                  U"千家山郭静朝晖，日日江楼坐翠微。", true },
                     SourceCase { "Qianziwen", U"李慕贞", 1, "千字文", U"女慕贞絜", true },
@@ -87,11 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  U"厚德温良，高才粹雅，渊源学博。", true },
                     SourceCase { "PopularTangPoem", U"李竹珊", 1, "全唐诗·无可《雪》",
                                  U"松亚竹珊珊，心知万井欢。", true },
-                    SourceCase { "NanTangErZhu", U"李露丁", 1,
-                                 "南唐二主词·李煜《一斛珠·晓妆初过》", U"向人微露丁香颗。",
-                                 true },
-                    SourceCase { "Huajianji", U"李霞金", 1,
-                                 "花间集·温庭筠《定西番·海燕欲飞调羽》",
+                    SourceCase { "NanTangErZhu", U"李露丁", 1, "南唐二主词·李煜《一斛珠·晓妆初过》",
+                                 U"向人微露丁香颗。", true },
+                    SourceCase { "Huajianji", U"李霞金", 1, "花间集·温庭筠《定西番·海燕欲飞调羽》",
                                  U"双鬓翠霞金缕，一枝春艳浓。", true },
                     SourceCase { "Nalan", U"李画芙", 1, "纳兰性德《浣溪沙·寄严荪友》",
                                  U"画眉闲了画芙蓉", true },
@@ -164,11 +160,10 @@ std::uint8_t rankOf(const ClassicSource &source)
 
 TEST(ClassicSources, BooksInTheStatedOrder)
 {
-    const std::vector<std::string_view> expected { "诗经",       "楚辞",     "论语",   "孟子",
-                                                   "大学",       "中庸",     "唐诗三百首",
-                                                   "宋词三百首", "千家诗",   "千字文",
-                                                   "古文观止",   "全唐诗",   "宋词",
-                                                   "南唐二主词", "花间集",   "纳兰性德" };
+    const std::vector<std::string_view> expected {
+        "诗经",   "楚辞",   "论语",     "孟子",   "大学", "中庸",       "唐诗三百首", "宋词三百首",
+        "千家诗", "千字文", "古文观止", "全唐诗", "宋词", "南唐二主词", "花间集",     "纳兰性德"
+    };
     EXPECT_EQ(chardata::classicBookNames(), expected);
 }
 
@@ -181,7 +176,7 @@ TEST(ClassicSources, RankFirstThenSideBySideThenTextOrder)
         ASSERT_GE(sources.size(), 2u);
         const auto inOrder = [](const ClassicSource &a, const ClassicSource &b) {
             return std::tuple(rankOf(a), !a.adjacent, a.clause)
-                   < std::tuple(rankOf(b), !b.adjacent, b.clause);
+                < std::tuple(rankOf(b), !b.adjacent, b.clause);
         };
         EXPECT_TRUE(std::is_sorted(sources.begin(), sources.end(), inOrder));
     }

@@ -24,9 +24,9 @@ TEST(WorkNames, ExactlyThePairsOfTheLinesNeverAcrossTheirEnds)
                                          U"子宁不嗣音？" };
     const std::u32string everything = U"青子衿悠我心纵不往宁嗣音";
     EXPECT_EQ(pairsOf(work, everything),
-              (std::vector<std::u32string> { U"青青", U"青子", U"子衿", U"悠悠", U"悠我",
-                                             U"我心", U"纵我", U"我不", U"不往", U"子宁",
-                                             U"宁不", U"不嗣", U"嗣音" }));
+              (std::vector<std::u32string> { U"青青", U"青子", U"子衿", U"悠悠", U"悠我", U"我心",
+                                             U"纵我", U"我不", U"不往", U"子宁", U"宁不", U"不嗣",
+                                             U"嗣音" }));
     // Only allowed characters, and a pair broken by one that is not gives nothing.
     EXPECT_EQ(pairsOf(work, U"子衿心我悠"),
               (std::vector<std::u32string> { U"子衿", U"悠悠", U"悠我", U"我心" }));
@@ -37,8 +37,8 @@ TEST(WorkNames, ExactlyThePairsOfTheLinesNeverAcrossTheirEnds)
 TEST(WorkNames, NamesFromABookStandInItsLines)
 {
     const auto books = chardata::classicBookNames();
-    const std::size_t qianziwen = std::size_t(std::find(books.begin(), books.end(), "千字文")
-                                              - books.begin());
+    const std::size_t qianziwen =
+        std::size_t(std::find(books.begin(), books.end(), "千字文") - books.begin());
     const std::size_t chosen[] = { qianziwen };
     const auto names = chardata::namesFromWorks(chosen, [](char32_t) { return true; });
     // 千字文: 250 lines of four characters, three pairs each, some pairs twice.
