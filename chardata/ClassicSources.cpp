@@ -206,11 +206,21 @@ bool repeats(const std::vector<ClassicSource> &found, const ClassicSource &sourc
     return false;
 }
 
+std::uint16_t bookOf(const ClassicSource &source)
+{
+    return detail::classicWorks()[workOf(source)].book;
+}
+
 } // namespace
 
 std::string_view ClassicSource::citation() const
 {
-    return detail::classicWorks()[workOf(*this)];
+    return detail::classicWorks()[workOf(*this)].citation;
+}
+
+std::string_view ClassicSource::book() const
+{
+    return detail::classicBooks()[bookOf(*this)].name;
 }
 
 std::u32string_view ClassicSource::sentence() const
@@ -232,9 +242,23 @@ std::vector<ClassicSource> classicSources(std::u32string_view givenName)
                             if (source && !repeats(found, *source))
                                 found.push_back(*source);
                         });
-    std::stable_partition(found.begin(), found.end(),
-                          [](const ClassicSource &source) { return source.adjacent; });
+    // Found in table order, which is the books' order; within a rank, side by side first.
+    const auto books = detail::classicBooks();
+    std::stable_sort(found.begin(), found.end(),
+                     [&](const ClassicSource &a, const ClassicSource &b) {
+                         const auto rankA = books[bookOf(a)].rank;
+                         const auto rankB = books[bookOf(b)].rank;
+                         return rankA != rankB ? rankA < rankB : a.adjacent && !b.adjacent;
+                     });
     return found;
+}
+
+std::vector<std::string_view> classicBookNames()
+{
+    std::vector<std::string_view> names;
+    for (const auto &book : detail::classicBooks())
+        names.push_back(book.name);
+    return names;
 }
 
 } // namespace chardata

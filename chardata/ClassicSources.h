@@ -17,12 +17,18 @@ struct ClassicSource {
     bool adjacent;
 
     std::string_view citation() const; // "诗经·国风·郑风·子衿", UTF-8
+    std::string_view book() const; // "诗经", UTF-8
     std::u32string_view sentence() const; // the whole sentence, "青青子衿，悠悠我心。"
 };
 
-// The sources of a given name: side by side first, then in the order of the books (诗经,
-// 楚辞, 唐诗三百首, 宋词三百首) and of the texts. A clause repeated in one work (a refrain)
-// counts once. Empty unless the given name has two characters.
+// The sources of a given name in the order of the books (诗经, 楚辞, the Four Books, 唐诗三百首,
+// 宋词三百首 and 千家诗, 千字文, 古文观止, then the rest, each of their poems by its
+// popularity), within books of one rank side by side first, then in text order. A clause
+// repeated in one work (a refrain) counts once. Empty unless the given name has two
+// characters. The first call unpacks the lines.
 std::vector<ClassicSource> classicSources(std::u32string_view givenName);
+
+// The books, in the order of sources, UTF-8.
+std::vector<std::string_view> classicBookNames();
 
 } // namespace chardata

@@ -5,10 +5,20 @@
 #include <span>
 #include <string_view>
 
-// The embedded lines of the classics, generated at build time from data/classics.tsv
-// (tools/embed_classics.py): works in the order of the books and of the texts, their
-// sentences in text order, and each sentence's clauses as stretches of it.
+// The lines of the classics, unpacked from the embedded tables when first asked for: books
+// in the order of sources, works in that order and each book's text order, their sentences
+// in text order, and each sentence's clauses as stretches of it.
 namespace chardata::detail {
+
+struct ClassicBook {
+    std::string_view name; // "诗经", UTF-8
+    std::uint8_t rank;
+};
+
+struct ClassicWork {
+    std::string_view citation; // "诗经·国风·郑风·子衿", UTF-8
+    std::uint16_t book;
+};
 
 struct ClassicSentence {
     std::u32string_view text;
@@ -21,7 +31,8 @@ struct ClassicClause {
     std::uint16_t length;
 };
 
-std::span<const std::string_view> classicWorks(); // citations, "诗经·国风·郑风·子衿"
+std::span<const ClassicBook> classicBooks();
+std::span<const ClassicWork> classicWorks();
 std::span<const ClassicSentence> classicSentences();
 std::span<const ClassicClause> classicClauses(); // in sentence order
 

@@ -1,61 +1,87 @@
 # SPDX-License-Identifier: MIT
 """Turns data/classics.tsv into a C++ source file with static tables, so the program carries
-the lines of the classics and reads no file for them: the works' citations, every sentence
-whole, and every clause as a stretch of its sentence.
+the lines of the classics and reads no file for them. The tables are packed (the text in
+UTF-16, citations in one string, counts and lengths as 16-bit numbers) to keep the program
+small; the program unpacks them when it first looks a source up.
 
     python3 tools/embed_classics.py --table FILE --output FILE
 """
 
 import sys
 
-from embed_chardata import embed_one_table, ending, literal, opening
+from embed_chardata import embed_one_table, literal, opening
 
-# Clause records hold their place in the sentence in 16 bits, the work in 16 bits.
+# Works, clause lengths and counts are 16-bit numbers.
 LIMIT = 1 << 16
 
 
 def parse(text):
-    """[(citation, [[clause, ...], ...])] in the file's order."""
-    works = []
+    """([(book, rank)], [(citation, book number, [[clause, ...], ...])]) in the file's
+    order."""
+    books, works = [], []
     for number, line in enumerate(text.splitlines(), 1):
         if not line or line.startswith("#"):
             continue
-        if line.startswith("\t"):
+        if line.startswith("@"):
+            name, rank = line[1:].split("\t")
+            books.append((name, int(rank)))
+        elif line.startswith("\t"):
             if not works:
                 raise ValueError(f"line {number}: a sentence before any citation")
-            works[-1][1].append(line[1:].split("\t"))
+            works[-1][2].append(line[1:].split("\t"))
         else:
-            works.append((line, []))
-    return works
+            citation, book = line.split("\t")
+            if not 0 <= int(book) < len(books):
+                raise ValueError(f"line {number}: no book {book}")
+            works.append((citation, int(book), []))
+    return books, works
 
 
-def source(works):
+def numbers(name, values):
+    """A table of 16-bit numbers, twenty to a line."""
+    if any(not 0 <= value < LIMIT for value in values):
+        raise ValueError(f"{name}: a value too large for 16 bits")
+    rows = [", ".join(str(value) for value in values[i:i + 20])
+            for i in range(0, len(values), 20)]
+    return ([f"constexpr std::uint16_t {name}[] = {{"] + [f"    {row}," for row in rows]
+            + ["};", ""])
+
+
+def source(parsed):
+    books, works = parsed
     if len(works) >= LIMIT:
         raise ValueError("too many works for 16-bit numbers")
-    out = opening("tools/embed_classics.py from data/classics.tsv", "ClassicsRecords.h")
-    out.append("constexpr std::string_view workTable[] = {")
-    out += [f"    {literal(citation)}," for citation, _ in works]
-    out += ["};", "", "constexpr ClassicSentence sentenceTable[] = {"]
-    clause_lines = []
-    sentence_number = 0
-    for work, (_, parts) in enumerate(works):
-        for clauses in parts:
-            text = "".join(clauses)
-            if len(text) >= LIMIT:
-                raise ValueError(f"a sentence too long for 16-bit places: {text[:20]}")
-            out.append(f"    {{U{literal(text)}, {work}}},")
-            start = 0
-            for clause in clauses:
-                clause_lines.append(f"    {{{sentence_number}, {start}, {len(clause)}}},")
-                start += len(clause)
-            sentence_number += 1
-    out += ["};", "", "constexpr ClassicClause clauseTable[] = {"]
-    out += clause_lines
-    out += ending([
-        ("std::string_view", "classicWorks", "workTable"),
-        ("ClassicSentence", "classicSentences", "sentenceTable"),
-        ("ClassicClause", "classicClauses", "clauseTable"),
-    ])
+    sentence_counts = [len(parts) for _, _, parts in works]
+    clause_counts = [len(clauses) for _, _, parts in works for clauses in parts]
+    clause_lengths = [len(clause) for _, _, parts in works for clauses in parts
+                      for clause in clauses]
+    out = opening("tools/embed_classics.py from data/classics.tsv", "ClassicsPacked.h")
+    out.append("constexpr PackedBook bookTable[] = {")
+    out += [f"    {{{literal(name)}, {rank}}}," for name, rank in books]
+    out += ["};", ""]
+    out += numbers("workBooks", [book for _, book, _ in works])
+    out += numbers("sentenceCounts", sentence_counts)
+    out += numbers("clauseCounts", clause_counts)
+    out += numbers("clauseLengths", clause_lengths)
+    out += ["// Each citation ends with a line break.", "constexpr char citationText[] ="]
+    out += [f"    {literal(citation)[:-1]}\\n\"" for citation, _, _ in works]
+    out += ["    ;", "", "constexpr char16_t sentenceText[] ="]
+    out += [f"    u{literal(''.join(clauses))}" for _, _, parts in works for clauses in parts]
+    out += [
+        "    ;",
+        "",
+        "} // namespace",
+        "",
+        "PackedClassics packedClassics()",
+        "{",
+        "    return { bookTable, workBooks, sentenceCounts, clauseCounts, clauseLengths,",
+        "             { citationText, sizeof citationText - 1 },",
+        "             { sentenceText, sizeof sentenceText / sizeof sentenceText[0] - 1 } };",
+        "}",
+        "",
+        "} // namespace chardata::detail",
+        "",
+    ]
     return "\n".join(out)
 
 

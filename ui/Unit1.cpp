@@ -10,6 +10,7 @@
 #include "ui/FormTexts.h"
 #include "ui/PairControls.h"
 #include "ui/ScreenFit.h"
+#include "ui/WorkNamesWindow.h"
 #include "ui/bazi/BaziDialog.h"
 #include "ui/bazi/KeptBirth.h"
 #include "ui/namecard/NameTools.h"
@@ -248,6 +249,12 @@ void TForm1::buildResultArea()
     m_birthChartButton->setFocusPolicy(Qt::NoFocus);
     m_birthChartButton->setToolTip(
         QStringLiteral("由出生时间排八字，看五行缺什么，建议用字五行（Ctrl+B）"));
+    // After 生辰八字, in the same free room and likewise without a Tab stop (Ctrl+D).
+    m_workNamesButton = place(new TRzBitBtn(QStringLiteral("从作品取名"), GroupBox3), "WorkNames",
+                              { 556, 419, 87, 25 });
+    m_workNamesButton->setFocusPolicy(Qt::NoFocus);
+    m_workNamesButton->setToolTip(
+        QStringLiteral("选作品（诗经、楚辞、论语……），取其诗文中相连的两字为名（Ctrl+D）"));
 
     styleListBox(RzMemo1, QColor(183, 237, 154));
     setTabChain({ RzMemo1, RzBitBtn8, RzBitBtn2, RzSpinEdit1, RzBitBtn6, RzBitBtn5 });
@@ -304,6 +311,9 @@ void TForm1::connectHandlers()
     connect(m_birthChartButton, &QPushButton::clicked, this, &TForm1::openBirthChart);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated, this,
             &TForm1::openBirthChart);
+    connect(m_workNamesButton, &QPushButton::clicked, this, &TForm1::openWorkNames);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this), &QShortcut::activated, this,
+            &TForm1::openWorkNames);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -442,6 +452,25 @@ void TForm1::combinePairs()
     if (elementAt(RzRadioGroup3->ItemIndex()))
         request.second = RzMemo4->Text();
     showCombination(CombinePairs(request));
+}
+
+void TForm1::openWorkNames()
+{
+    if (!m_workNamesWindow) {
+        m_workNamesWindow = new WorkNamesWindow(
+            this,
+            [this] {
+                // The characters of the lists the two panels show, as 两字组合 pairs them.
+                QString lists = ui::fromGbk(RzMemo2->Text());
+                if (elementAt(RzRadioGroup3->ItemIndex()))
+                    lists += ui::fromGbk(RzMemo4->Text());
+                return WorkNamesWindow::Query { RzEdit1->text(), lists, RzSpinEdit1->IntValue() };
+            },
+            [this](const CombineResult &result) { showCombination(result); });
+    }
+    m_workNamesWindow->show();
+    m_workNamesWindow->raise();
+    m_workNamesWindow->activateWindow();
 }
 
 void TForm1::showCombination(const CombineResult &result)

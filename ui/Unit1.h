@@ -15,6 +15,7 @@
 
 class BaziDialog;
 class ElementPanel;
+class WorkNamesWindow;
 class PairControls;
 struct CombineResult;
 class QAction;
@@ -103,6 +104,7 @@ private:
     // 生辰八字, Ctrl+B: its window, whose suggested element goes to either panel as a click
     // on the panel's element choice would put it.
     void openBirthChart();
+    void openWorkNames(); // 从作品取名, Ctrl+D
     NameContext nameContext() const;
     NameTableDialog::Links nameTableLinks();
     // A combination in the result box and its caption; the query it came from kept.
@@ -147,6 +149,8 @@ private:
     QPointer<BaziDialog> m_birthChart; // one window, raised again when open
     QAction *m_exportPickList = nullptr;
     QAction *m_printPickList = nullptr;
+    TRzBitBtn *m_workNamesButton = nullptr;
+    WorkNamesWindow *m_workNamesWindow = nullptr; // made at its first use
     // Whether the pick list was edited since it was last read or saved.
     StoredText m_pickListStored;
 };

@@ -67,8 +67,34 @@ INSTANTIATE_TEST_SUITE_P(
                     // 关关雎鸠，在河之洲: one sentence, two clauses.
                     SourceCase { "NotInOneClause", U"王雎在", 1, "", U"", false },
                     SourceCase { "TangPoemsInSimplifiedCharacters", U"李浣女", 1,
-                                 "唐诗三百首·王维《山居秋暝》", U"竹喧归浣女，莲动下渔舟。",
-                                 true }),
+                                 "唐诗三百首·王维《山居秋暝》", U"竹喧归浣女，莲动下渔舟。", true },
+                    // One of each book added to the four, where it holds the first source.
+                    SourceCase { "Lunyu", U"李乐山", 1, "论语·雍也篇",
+                                 U"子曰：“知者乐水，仁者乐山。", true },
+                    SourceCase { "MengziFromTraditional", U"李浩然", 1, "孟子·公孙丑上",
+                                 U"曰：「我知言，我善养吾浩然之气。」", true },
+                    SourceCase { "Daxue", U"李至善", 1, "大学",
+                                 U"大学之道，在明明德，在亲民，在止于至善。", true },
+                    SourceCase { "Zhongyong", U"李中节", 1, "中庸", U"发而皆中节，谓之和；", true },
+                    SourceCase { "Qianjiashi", U"李朝晖", 1, "千家诗·杜甫《秋兴八首·其一》",
+                                 U"千家山郭静朝晖，日日江楼坐翠微。", true },
+                    SourceCase { "Qianziwen", U"李慕贞", 1, "千字文", U"女慕贞絜", true },
+                    SourceCase { "GuwenGuanzhi", U"李人杰", 1, "古文观止·王勃《滕王阁序》",
+                                 U"人杰地灵，徐孺下陈蕃之榻。", true },
+                    SourceCase { "SongciAsAWhole", U"李温良", 1, "宋词·赵长卿《醉蓬莱》",
+                                 U"厚德温良，高才粹雅，渊源学博。", true },
+                    SourceCase { "PopularTangPoem", U"李竹珊", 1, "全唐诗·无可《雪》",
+                                 U"松亚竹珊珊，心知万井欢。", true },
+                    SourceCase { "NanTangErZhu", U"李露丁", 1, "南唐二主词·李煜《一斛珠·晓妆初过》",
+                                 U"向人微露丁香颗。", true },
+                    SourceCase { "Huajianji", U"李霞金", 1, "花间集·温庭筠《定西番·海燕欲飞调羽》",
+                                 U"双鬓翠霞金缕，一枝春艳浓。", true },
+                    SourceCase { "Nalan", U"李画芙", 1, "纳兰性德《浣溪沙·寄严荪友》",
+                                 U"画眉闲了画芙蓉", true },
+                    SourceCase { "NotInAnyBook", U"李飞卿", 1, "", U"", false },
+                    // 乾 stays 乾 where it is heaven, though OpenCC makes it 干 elsewhere.
+                    SourceCase { "QianKeptAsHeaven", U"李乾坤", 1, "唐诗三百首·杜甫《登岳阳楼》",
+                                 U"吴楚东南坼，乾坤日夜浮。", true }),
     [](const auto &info) { return std::string(info.param.id); });
 
 TEST(ClassicSources, DoubledCharacterCountsOnlySideBySide)
@@ -100,7 +126,7 @@ TEST(ClassicSources, NoPairAcrossTwoLinesOfTheSource)
         const auto sources = chardata::classicSources(name);
         EXPECT_FALSE(sourceIn(sources, work)) << work;
         for (const auto &source : sources)
-            EXPECT_FALSE(source.adjacent) << source.citation();
+            EXPECT_FALSE(source.adjacent && source.book() == "楚辞") << source.citation();
     }
     const auto within = { std::tuple { U"琼芳", "楚辞·九歌·东皇太一",
                                        std::u32string_view(U"瑶席兮玉瑱，盍将把兮琼芳") },
@@ -124,30 +150,44 @@ TEST(ClassicSources, RefrainCountsOnceInItsWork)
     EXPECT_NE(sources[1].citation(), "诗经·国风·周南·关雎");
 }
 
-TEST(ClassicSources, SideBySideFirstThenInTheOrderOfTheBooks)
+std::uint8_t rankOf(const ClassicSource &source)
 {
-    const auto sources = chardata::classicSources(U"明月");
-    ASSERT_FALSE(sources.empty());
-    const auto apart = std::find_if(sources.begin(), sources.end(),
-                                    [](const ClassicSource &s) { return !s.adjacent; });
-    ASSERT_NE(apart, sources.begin());
-    ASSERT_NE(apart, sources.end());
-    EXPECT_TRUE(
-        std::all_of(apart, sources.end(), [](const ClassicSource &s) { return !s.adjacent; }));
-    const auto inTableOrder = [](const ClassicSource &a, const ClassicSource &b) {
-        return a.clause < b.clause;
+    const auto books = chardata::classicBookNames();
+    const auto book = std::find(books.begin(), books.end(), source.book());
+    static const std::vector<std::uint8_t> ranks { 0, 1, 2, 2, 2, 2, 3, 4, 4, 5, 6, 7, 7, 7, 7, 7 };
+    return ranks.at(std::size_t(book - books.begin()));
+}
+
+TEST(ClassicSources, BooksInTheStatedOrder)
+{
+    const std::vector<std::string_view> expected {
+        "诗经",   "楚辞",   "论语",     "孟子",   "大学", "中庸",       "唐诗三百首", "宋词三百首",
+        "千家诗", "千字文", "古文观止", "全唐诗", "宋词", "南唐二主词", "花间集",     "纳兰性德"
     };
-    EXPECT_TRUE(std::is_sorted(sources.begin(), apart, inTableOrder));
-    EXPECT_TRUE(std::is_sorted(apart, sources.end(), inTableOrder));
-    // The books in order: 唐诗三百首 before 宋词三百首 among the side-by-side ones.
-    std::vector<std::string_view> books;
-    for (auto source = sources.begin(); source != apart; ++source) {
-        const auto book = source->citation().substr(0, source->citation().find("·"));
-        if (books.empty() || books.back() != book)
-            books.push_back(book);
+    EXPECT_EQ(chardata::classicBookNames(), expected);
+}
+
+TEST(ClassicSources, RankFirstThenSideBySideThenTextOrder)
+{
+    // 明月 and 天地 are in most books; 明远 stands apart in 古文观止 and side by side only
+    // in books ranked after it, which still come second.
+    for (const auto name : { U"明月", U"天地", U"明远", U"中和" }) {
+        const auto sources = chardata::classicSources(name);
+        ASSERT_GE(sources.size(), 2u);
+        const auto inOrder = [](const ClassicSource &a, const ClassicSource &b) {
+            return std::tuple(rankOf(a), !a.adjacent, a.clause)
+                < std::tuple(rankOf(b), !b.adjacent, b.clause);
+        };
+        EXPECT_TRUE(std::is_sorted(sources.begin(), sources.end(), inOrder));
     }
-    EXPECT_EQ(books.front(), "楚辞");
-    EXPECT_EQ(books.back(), "宋词三百首");
+    const auto apart = chardata::classicSources(U"明远");
+    EXPECT_EQ(apart[0].book(), "古文观止");
+    EXPECT_FALSE(apart[0].adjacent);
+    EXPECT_TRUE(apart[1].adjacent);
+    // 中和: 楚辞·九叹 before the 中庸's 致中和.
+    const auto both = chardata::classicSources(U"中和");
+    EXPECT_EQ(both[0].book(), "楚辞");
+    EXPECT_EQ(both[1].citation(), "中庸");
 }
 
 } // namespace

@@ -26,20 +26,10 @@ import classics_table  # noqa: E402
 import embed_classics  # noqa: E402
 
 COMMITTED = "data/classics.tsv"
-BOOKS = ("诗经", "楚辞", "唐诗三百首", "宋词三百首")
+BOOKS = tuple(classics_table.RANKS)
 # What the generator leaves out of a text (editors' notes, blanks, line breaks) or writes as
 # one mark (a described character).
 LEFT_OUT = re.compile(f"{classics_table.NOTE.pattern}|{classics_table.DESCRIBED.pattern}|\\s")
-
-
-def package_lines(read):
-    """The lines of every work of the four books, in the order the table cites them."""
-    tang = [poem for group in read(classics_table.TANGSHI)["content"]
-            for poem in group["content"]]
-    return ([poem["content"] for poem in read(classics_table.SHIJING)]
-            + [poem["content"] for poem in read(classics_table.CHUCI)]
-            + [poem["paragraphs"] for poem in tang]
-            + [poem["paragraphs"] for poem in read(classics_table.SONGCI)])
 
 
 def located(lines):
@@ -60,19 +50,6 @@ def located(lines):
     return "".join(text).translate(classics_table.HALF_WIDTH), origin
 
 
-def simplified_lines(works, t2s):
-    """The 唐诗三百首 lines converted as the table's text is, one line at a time."""
-    tang = [number for number, (citation, _) in enumerate(works)
-            if citation.startswith("唐诗三百首·")]
-    converted = iter(t2s([line for number in tang for line in works[number][1]]))
-    for number in tang:
-        citation, lines = works[number]
-        simple = [next(converted) for _ in lines]
-        if [len(line) for line in simple] != [len(line) for line in lines]:
-            raise ValueError(f"{citation}: OpenCC changed the length of a line")
-        works[number] = (citation, simple)
-
-
 def check_lines(package_works, table_works):
     """Prints per book how many works, lines, clauses and sentences were checked and how many
     clauses and sentences span two lines of their work; returns the test's exit code."""
@@ -81,8 +58,8 @@ def check_lines(package_works, table_works):
     problems = []
     table_works = iter(table_works)
     in_table = next(table_works, None)
-    for citation, lines in package_works:
-        count = counts[citation.split("·")[0]]
+    for book, citation, lines in package_works:
+        count = counts[book]
         count["works"] += 1
         count["lines"] += len(lines)
         text, origin = located(lines)
@@ -131,13 +108,15 @@ def clauses_within_lines(cache):
     with tarfile.open(fileobj=io.BytesIO(classics_table.fetch(cache)), mode="r:gz") as archive:
         def read(name):
             return json.loads(archive.extractfile(name).read())
-        # The generator's citations name the works; their lines are read here anew.
-        cited = classics_table.works(read, classics_table.opencc_t2s)
-        package_works = [(citation, lines)
-                         for (citation, _), lines in zip(cited, package_lines(read))]
-    simplified_lines(package_works, classics_table.opencc_t2s)
+        works = classics_table.read_works(read, archive.getnames())
+    with open(os.path.join(ROOT, "data/classics-t2s-exceptions.tsv"), encoding="utf-8") as f:
+        classics_table.convert(works, classics_table.opencc_t2s,
+                               classics_table.parse_exceptions(f.read()))
+    # Each work's lines as the package splits them, in the table's order.
+    package_works = [(work.book, " ".join(work.citation.split()), work.lines)
+                     for work, _ in classics_table.ordered(works)]
     with open(os.path.join(ROOT, COMMITTED), encoding="utf-8") as f:
-        table_works = embed_classics.parse(f.read())
+        table_works = [(citation, parts) for citation, _, parts in embed_classics.parse(f.read())[1]]
     print(f"{COMMITTED} against the lines of the package's works:")
     return check_lines(package_works, table_works)
 
@@ -155,9 +134,12 @@ def main(argv):
         cache = args.cache or os.path.join(tmp, "cache")
         table = os.path.join(tmp, "classics.tsv")
         licence = os.path.join(tmp, "CHINESE-POETRY-LICENSE.txt")
-        classics_table.main(["--cache", cache, "--output", table, "--licence", licence])
+        conversions = os.path.join(tmp, "classics-conversions.tsv")
+        classics_table.main(["--cache", cache, "--output", table, "--licence", licence,
+                             "--conversions", conversions])
         regenerated = compare(((table, COMMITTED),
-                               (licence, "data/CHINESE-POETRY-LICENSE.txt")))
+                               (licence, "data/CHINESE-POETRY-LICENSE.txt"),
+                               (conversions, "data/classics-conversions.tsv")))
         within_lines = clauses_within_lines(cache)
         return regenerated or within_lines
 

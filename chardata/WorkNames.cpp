@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#include "chardata/WorkNames.h"
+
+#include "chardata/ClassicsRecords.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace chardata {
+
+std::vector<ClausePair> pairsInClauses(std::span<const std::u32string_view> clauses,
+                                       const CharacterAllowed &allowed)
+{
+    std::vector<ClausePair> pairs;
+    std::unordered_set<std::u32string> seen;
+    for (std::size_t clause = 0; clause < clauses.size(); ++clause) {
+        const std::u32string_view text = clauses[clause];
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            if (!allowed(text[i]) || !allowed(text[i + 1]))
+                continue;
+            std::u32string pair(text.substr(i, 2));
+            if (seen.insert(pair).second)
+                pairs.push_back({ std::move(pair), clause });
+        }
+    }
+    return pairs;
+}
+
+std::vector<WorkName> namesFromWorks(std::span<const std::size_t> books,
+                                     const CharacterAllowed &allowed)
+{
+    const auto clauses = detail::classicClauses();
+    const auto sentences = detail::classicSentences();
+    const auto works = detail::classicWorks();
+    std::vector<std::uint32_t> ids;
+    std::vector<std::u32string_view> texts;
+    for (std::uint32_t id = 0; id < clauses.size(); ++id) {
+        const auto &clause = clauses[id];
+        const auto &sentence = sentences[clause.sentence];
+        if (std::find(books.begin(), books.end(), works[sentence.work].book) == books.end())
+            continue;
+        ids.push_back(id);
+        texts.push_back(sentence.text.substr(clause.start, clause.length));
+    }
+    std::vector<WorkName> names;
+    for (auto &pair : pairsInClauses(texts, allowed)) {
+        const auto &clause = clauses[ids[pair.clause]];
+        const auto at = std::uint16_t(clause.start + texts[pair.clause].find(pair.characters));
+        names.push_back({ std::move(pair.characters),
+                          ClassicSource { ids[pair.clause], at, std::uint16_t(at + 1), true } });
+    }
+    return names;
+}
+
+} // namespace chardata

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+#include "FormFixture.h"
+
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace form_test;
+
+namespace {
+
+QWidget *workNamesWindow(const TForm1 &form)
+{
+    return form.findChild<QWidget *>(QStringLiteral("WorkNamesWindow"));
+}
+
+template<typename Widget> Widget *inWindow(const TForm1 &form, const char *name)
+{
+    Widget *widget = workNamesWindow(form)->findChild<Widget *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no control %s in the window 从作品取名", name);
+    return widget;
+}
+
+// Checks the given books only, by name.
+void chooseBooks(const TForm1 &form, const QStringList &books)
+{
+    auto *list = inWindow<QListWidget>(form, "WorkList");
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setCheckState(books.contains(list->item(row)->text()) ? Qt::Checked
+                                                                               : Qt::Unchecked);
+}
+
+} // namespace
+
+class WorkNamesCommandTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void buttonAndCtrlDOpenTheWindowWithoutMovingAnything();
+    void namesOfTheListsCharactersFromTheChosenBook();
+    void anyCharacterOfLevelsOneAndTwo();
+};
+
+void WorkNamesCommandTest::buttonAndCtrlDOpenTheWindowWithoutMovingAnything()
+{
+    const TempSettingsFile file;
+    const auto form = openForm(file.path());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(!workNamesWindow(*form));
+    QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(workNamesWindow(*form));
+    QTRY_VERIFY(workNamesWindow(*form)->isVisible());
+    workNamesWindow(*form)->close();
+
+    auto *button = field<QAbstractButton>(*form, "WorkNames");
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QVERIFY(button->isVisible());
+    // In the result area's free room: inside it, clear of its other controls.
+    QVERIFY(form->GroupBox3->rect().contains(button->geometry()));
+    for (const QWidget *other :
+         form->GroupBox3->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        QVERIFY2(other == button || !other->geometry().intersects(button->geometry()),
+                 qPrintable(other->objectName()));
+    button->click();
+    QTRY_VERIFY(workNamesWindow(*form)->isVisible());
+}
+
+void WorkNamesCommandTest::namesOfTheListsCharactersFromTheChosenBook()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[查询]", u"姓氏=王", u"空格数量=2", u"[五行]", u"属金=子衿青悠" });
+    const auto form = openForm(file.path());
+    field<QAbstractButton>(*form, "WorkNames")->click();
+    chooseBooks(*form, { QStringLiteral("诗经") });
+    QVERIFY(inWindow<QRadioButton>(*form, "FromElementLists")->isChecked());
+    inWindow<QAbstractButton>(*form, "MakeWorkNames")->click();
+
+    const auto *table = inWindow<QTableWidget>(*form, "WorkNameTable");
+    QVERIFY(table->rowCount() > 0);
+    QStringList names;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString name = table->item(row, 0)->text();
+        names << name;
+        QCOMPARE(name.size(), 3);
+        QVERIFY(name.startsWith(QStringLiteral("王")));
+        for (const QChar c : name.mid(1))
+            QVERIFY2(QStringLiteral("子衿青悠").contains(c), qPrintable(name));
+        // Its line holds the two characters side by side, in a poem of the 诗经.
+        QVERIFY2(table->item(row, 1)->text().contains(name.mid(1)), qPrintable(name));
+        QVERIFY(table->item(row, 2)->text().startsWith(QStringLiteral("诗经·")));
+    }
+    QVERIFY(names.contains(QStringLiteral("王子衿")));
+    QVERIFY(names.contains(QStringLiteral("王青青")));
+    QVERIFY(!names.contains(QStringLiteral("王衿子")));
+    QCOMPARE(form->RzMemo1->Text(), gbkOf(names.join(QStringLiteral("  "))));
+    QCOMPARE(form->GroupBox3->title(), QStringLiteral("组合结果(%1)").arg(names.size()));
+    QCOMPARE(stored(file.path(), settings::Setting::Surname), gbkOf(u"王"));
+}
+
+void WorkNamesCommandTest::anyCharacterOfLevelsOneAndTwo()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[查询]", u"姓氏=李", u"空格数量=1" });
+    const auto form = openForm(file.path());
+    field<QAbstractButton>(*form, "WorkNames")->click();
+    chooseBooks(*form, { QStringLiteral("千字文"), QStringLiteral("论语") });
+    inWindow<QRadioButton>(*form, "FromLevels")->setChecked(true);
+    inWindow<QAbstractButton>(*form, "MakeWorkNames")->click();
+    const auto *table = inWindow<QTableWidget>(*form, "WorkNameTable");
+    // The 论语 comes first in the order of sources; 天地 opens the 千字文.
+    QCOMPARE(table->item(0, 2)->text().left(3), QStringLiteral("论语·"));
+    QVERIFY(!table->findItems(QStringLiteral("李天地"), Qt::MatchExactly).isEmpty());
+    QVERIFY(!table->findItems(QStringLiteral("李乐山"), Qt::MatchExactly).isEmpty());
+    QVERIFY(form->RzMemo1->Text().starts_with(gbkOf(table->item(0, 0)->text() + u' ')));
+}
+
+QTEST_MAIN(WorkNamesCommandTest)
+#include "WorkNamesCommandTest.moc"

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+#include "ui/WorkNamesWindow.h"
+
+#include "chardata/CharInfo.h"
+#include "chardata/WorkNames.h"
+#include "ui/widgets/ControlText.h"
+#include "ui/widgets/Guarded.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <algorithm>
+#include <string>
+
+namespace {
+
+template<typename Widget> Widget *named(Widget *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+std::u32string characters(const QString &text)
+{
+    std::u32string result;
+    for (const char32_t c : text.toUcs4())
+        result += c;
+    return result;
+}
+
+} // namespace
+
+WorkNamesWindow::WorkNamesWindow(QWidget *parent, std::function<Query()> query,
+                                 std::function<void(const CombineResult &)> show)
+    : QDialog(parent)
+    , m_query(std::move(query))
+    , m_show(std::move(show))
+    , m_works(named(new QListWidget(this), "WorkList"))
+    , m_fromLists(named(new QRadioButton(QStringLiteral("两个面板所选五行的用字"), this),
+                        "FromElementLists"))
+    , m_fromLevels(named(new QRadioButton(QStringLiteral("一、二级字"), this), "FromLevels"))
+    , m_make(named(new QPushButton(QStringLiteral("取名"), this), "MakeWorkNames"))
+    , m_table(named(new QTableWidget(0, 3, this), "WorkNameTable"))
+{
+    setObjectName(QStringLiteral("WorkNamesWindow"));
+    setWindowTitle(QStringLiteral("从作品取名"));
+    for (const auto book : chardata::classicBookNames()) {
+        auto *item = new QListWidgetItem(ui::fromUtf8(book), m_works);
+        item->setCheckState(m_works->count() == 1 ? Qt::Checked : Qt::Unchecked);
+    }
+    m_fromLists->setChecked(true);
+    m_table->setHorizontalHeaderLabels(
+        { QStringLiteral("名字"), QStringLiteral("诗文"), QStringLiteral("出处") });
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("作品（可选多部）："), this), 0, 0);
+    layout->addWidget(m_works, 1, 0, 4, 1);
+    layout->addWidget(new QLabel(QStringLiteral("用字："), this), 1, 1);
+    layout->addWidget(m_fromLists, 2, 1);
+    layout->addWidget(m_fromLevels, 3, 1);
+    layout->addWidget(m_make, 4, 1);
+    layout->addWidget(m_table, 5, 0, 1, 2);
+    resize(720, 560);
+
+    connect(m_make, &QPushButton::clicked, this, guarded(this, &WorkNamesWindow::makeNames));
+}
+
+void WorkNamesWindow::makeNames()
+{
+    std::vector<std::size_t> books;
+    for (int row = 0; row < m_works->count(); ++row) {
+        if (m_works->item(row)->checkState() == Qt::Checked)
+            books.push_back(std::size_t(row));
+    }
+    const Query query = m_query();
+    const std::u32string listed = characters(query.listCharacters);
+    const bool fromLists = m_fromLists->isChecked();
+    const auto names = chardata::namesFromWorks(books, [&](char32_t c) {
+        if (fromLists)
+            return listed.find(c) != std::u32string::npos;
+        const int level = chardata::lookup(c).tableLevel;
+        return level == 1 || level == 2;
+    });
+
+    // Names as the result box holds them: code page 936, joined by the spaces asked for.
+    const GbkText surname = ui::toGbk(query.surname);
+    const std::string separator(std::size_t(std::max(query.spaces, 0)), ' ');
+    CombineResult result;
+    m_table->setRowCount(0);
+    for (const auto &name : names) {
+        const QString given = ui::fromUtf32(name.given);
+        if (!ui::unrepresentableCharacters(given).isEmpty())
+            continue;
+        if (result.count > 0)
+            result.text += separator;
+        result.text += surname + ui::toGbk(given);
+        const int row = result.count++;
+        m_table->insertRow(row);
+        m_table->setItem(row, 0, new QTableWidgetItem(query.surname + given));
+        m_table->setItem(row, 1, new QTableWidgetItem(ui::fromUtf32(name.source.sentence())));
+        m_table->setItem(row, 2, new QTableWidgetItem(ui::fromUtf8(name.source.citation())));
+    }
+    m_table->resizeColumnToContents(0);
+    result.caption = combineCaption(result.count);
+    m_show(result);
+}
