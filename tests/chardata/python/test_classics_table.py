@@ -104,7 +104,21 @@ def fake_books(path):
              "paragraphs": ["舉頭望明月"]}]}]},
         classics_table.SONGCI: [{"author": "苏轼", "rhythmic": "水调歌头", "tags": [],
                                  "paragraphs": ["明月几时有？"]}],
-    }[path]
+    }.get(path, empty_books.get(path))
+
+
+# The books the example leaves empty, in the shape the package gives them.
+empty_books = {
+    classics_table.LUNYU: [],
+    classics_table.MENGZI: [],
+    classics_table.DAXUE: {"paragraphs": []},
+    classics_table.ZHONGYONG: {"paragraphs": []},
+    classics_table.QIANJIASHI: {"content": []},
+    classics_table.QIANZIWEN: {"paragraphs": []},
+    classics_table.GUWEN: {"content": []},
+    classics_table.NANTANG: [],
+    classics_table.NALAN: [],
+}
 
 
 # Stands in for OpenCC's t2s on the example's few characters.
@@ -116,26 +130,31 @@ def fake_t2s(strings):
 
 class Citations(unittest.TestCase):
     def test_each_book_cites_its_own_way_in_order(self):
-        works = classics_table.works(fake_books, fake_t2s)
-        self.assertEqual(works, [
-            ("诗经·国风·郑风·子衿", "青青子衿，悠悠我心。"),
-            ("楚辞·离骚", "帝高阳之苗裔兮，"),
-            ("楚辞·九章·怀沙", "滔滔孟夏兮，"),
-            ("唐诗三百首·王维《山居秋暝》", "空山新雨后，\n天气晚来秋。"),
-            ("唐诗三百首·无名《空》", ""),
-            ("唐诗三百首·李白《静夜思》", "举头望明月"),
-            ("宋词三百首·苏轼《水调歌头》", "明月几时有？"),
+        works = classics_table.read_works(fake_books, [])
+        classics_table.convert(works, fake_t2s, {})
+        self.assertEqual([(work.book, work.citation, "\n".join(work.lines)) for work in works], [
+            ("诗经", "诗经·国风·郑风·子衿", "青青子衿，悠悠我心。"),
+            ("楚辞", "楚辞·离骚", "帝高阳之苗裔兮，"),
+            ("楚辞", "楚辞·九章·怀沙", "滔滔孟夏兮，"),
+            ("大学", "大学", ""),
+            ("中庸", "中庸", ""),
+            ("唐诗三百首", "唐诗三百首·王维《山居秋暝》", "空山新雨后，\n天气晚来秋。"),
+            ("唐诗三百首", "唐诗三百首·无名《空》", ""),
+            ("唐诗三百首", "唐诗三百首·李白《静夜思》", "举头望明月"),
+            ("宋词三百首", "宋词三百首·苏轼《水调歌头》", "明月几时有？"),
+            ("千字文", "千字文", ""),
         ])
 
     def test_table_gives_each_work_its_sentences_with_clauses_apart(self):
-        text = classics_table.table(["made here"], [
-            ("诗经·国风·郑风·子衿", "青青子衿，悠悠我心。纵我不往，子宁不嗣音？"),
-            ("宋词三百首·无名氏《空》", "。"),
-        ])
+        works = [classics_table.Work("诗经", "诗经·国风·郑风·子衿",
+                                     ["青青子衿，悠悠我心。纵我不往，子宁不嗣音？"]),
+                 classics_table.Work("宋词三百首", "宋词三百首·无名氏《空》", ["。"])]
+        text = classics_table.table(["made here"], classics_table.ordered(works))
         lines = text.splitlines()
         self.assertEqual(lines[0], "# made here")
-        self.assertEqual([line for line in lines if not line.startswith("#")], [
-            "诗经·国风·郑风·子衿",
+        books = list(dict.fromkeys(classics_table.RANKS))
+        self.assertEqual([line for line in lines if not line.startswith(("#", "@"))], [
+            f"诗经·国风·郑风·子衿\t{books.index('诗经')}",
             "\t青青子衿，\t悠悠我心。",
             "\t纵我不往，\t子宁不嗣音？",
         ])

@@ -11,24 +11,38 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
 import embed_classics  # noqa: E402
 
 TABLE = """# header
-诗经·国风·郑风·子衿
+@诗经\t0
+@宋词三百首\t4
+诗经·国风·郑风·子衿\t0
 \t青青子衿，\t悠悠我心。
 \t纵我不往，\t子宁不嗣音？
-宋词三百首·苏轼《水调歌头》
+宋词三百首·苏轼《水调歌头》\t1
 \t明月几时有？
 """
 
 
 class Embed(unittest.TestCase):
-    def test_sentences_whole_and_clauses_as_stretches_of_them(self):
+    def test_books_works_sentences_and_clauses_packed_in_order(self):
         text = embed_classics.source(embed_classics.parse(TABLE))
-        self.assertLess(text.index('"诗经·国风·郑风·子衿"'), text.index('"宋词三百首·苏轼《水调歌头》"'))
-        for record in ('{U"青青子衿，悠悠我心。", 0},', '{U"纵我不往，子宁不嗣音？", 0},',
-                       '{U"明月几时有？", 1},'):
-            self.assertIn(record, text)
-        clauses = text[text.index("clauseTable"):]
-        self.assertIn("{0, 0, 5},\n    {0, 5, 5},\n    {1, 0, 5},\n    {1, 5, 6},\n"
-                      "    {2, 0, 6},", clauses)
+        self.assertIn('{"诗经", 0},\n    {"宋词三百首", 4},', text)
+        self.assertLess(text.index('"诗经·国风·郑风·子衿\\n"'),
+                        text.index('"宋词三百首·苏轼《水调歌头》\\n"'))
+
+        def numbers(name):
+            start = text.index(f"{name}[] = {{")
+            body = text[text.index("\n", start):text.index("};", start)]
+            return [int(value) for value in body.replace(",", " ").split()]
+
+        self.assertEqual(numbers("workBooks"), [0, 1])
+        self.assertEqual(numbers("sentenceCounts"), [2, 1])
+        self.assertEqual(numbers("clauseCounts"), [2, 2, 1])
+        self.assertEqual(numbers("clauseLengths"), [5, 5, 5, 6, 6])
+        sentences = text[text.index("sentenceText[] ="):]
+        self.assertLess(sentences.index('u"青青子衿，悠悠我心。"'), sentences.index('u"明月几时有？"'))
+
+    def test_a_work_of_no_book_is_refused(self):
+        with self.assertRaises(ValueError):
+            embed_classics.parse("@诗经\t0\n子衿\t1\n")
 
     def test_sentence_before_any_citation_is_refused(self):
         with self.assertRaises(ValueError):

@@ -237,7 +237,7 @@ private Q_SLOTS:
             << QStringLiteral("欧阳静姝") << 2 << QStringLiteral("出处")
             << QStringList { QStringLiteral("[静]女其[姝]，俟我于城隅。|——诗经·国风·邶风·静女") };
         QTest::newRow("more than three")
-            << QStringLiteral("王依依") << 1 << QStringLiteral("出处（共 9 处，列出前 3 处）")
+            << QStringLiteral("王依依") << 1 << QStringLiteral("出处（共 236 处，列出前 3 处）")
             << QStringList { QStringLiteral("昔我往矣，杨柳[依][依]。|——诗经·小雅·鹿鸣之什·采薇"),
                              QStringLiteral("顾章华兮太息，志恋恋兮[依][依]。|——楚辞·九思·伤时"),
                              QStringLiteral("别梦[依][依]到谢家，小廊回合曲阑斜。|"
@@ -246,8 +246,10 @@ private Q_SLOTS:
         QTest::newRow("a line without a closing mark")
             << QStringLiteral("李宜修") << 1 << QStringLiteral("出处")
             << QStringList { QStringLiteral("美要眇兮[宜][修]，沛吾乘兮桂舟|——楚辞·九歌·湘君"),
-                             QStringLiteral("纷緼[宜][修]，姱而不丑兮。|——楚辞·九章·橘颂") };
-        QTest::newRow("none") << QStringLiteral("李雨晓") << 1 << QString() << QStringList {};
+                             QStringLiteral("纷緼[宜][修]，姱而不丑兮。|——楚辞·九章·橘颂"),
+                             QStringLiteral("我身良可惜，[宜]各[修]生道。|"
+                                            "——全唐诗·杜光庭《通玄赞八首 六》") };
+        QTest::newRow("none") << QStringLiteral("李氦氖") << 1 << QString() << QStringList {};
     }
 
     void cardGivesUpToThreeLinesOfTheClassicsWithTheNameMarked()

@@ -153,16 +153,16 @@ private Q_SLOTS:
                           QString() }));
         QCOMPARE(shownRows(*dialog).headerData(NameTableModel::SourceCount, Qt::Horizontal),
                  QStringLiteral("出处数"));
-        // As numbers: "9" sorts below the dozens of 明月.
+        // As numbers, not as text: the hundreds of 依依 sort below the more of 明月.
         QTableView *table = tableOf(*dialog);
         table->sortByColumn(NameTableModel::SourceCount, Qt::DescendingOrder);
         QCOMPARE(column(shownRows(*dialog), NameTableModel::Name).mid(0, 3),
                  QStringList({ QStringLiteral("王明月"), QStringLiteral("王依依"),
                                QStringLiteral("李子衿") }));
         QCOMPARE(column(shownRows(*dialog), NameTableModel::SourceCount).mid(1, 4),
-                 QStringList({ QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("0"),
+                 QStringList({ QStringLiteral("236"), QStringLiteral("1"), QStringLiteral("0"),
                                QStringLiteral("0") }));
-        QVERIFY(column(shownRows(*dialog), NameTableModel::SourceCount).front().toInt() > 10);
+        QVERIFY(column(shownRows(*dialog), NameTableModel::SourceCount).front().toInt() > 236);
     }
 
     // The lines of the 九歌 end without a mark; each is a line of its own, not a part of
