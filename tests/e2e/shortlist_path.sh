@@ -33,7 +33,7 @@ no_homophone_warning='512 51'
 first_row_y=102
 row_height=20
 name_column_x=80
-table_add_to_pick_list='762 536'
+table_add_to_pick_list='676 536'
 
 actions=0
 # step N WHAT INPUT CHECK...: the parent's step, N actions, settled like any input; an input
