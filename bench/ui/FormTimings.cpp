@@ -442,6 +442,18 @@ void printRatio(const char *what, Timing window, Timing bare, double goal)
                 wall <= goal ? "met" : "MISSED");
 }
 
+// A command's result painted in the window against its text put into a bare text box: the
+// cases named by caseName with "form" and "bare".
+void compareWithBareBox(const char *what, const QString &caseName, int runs, double goal)
+{
+    const Timing form = median(caseName.arg(QStringLiteral("form")), runs);
+    const Timing bare = median(caseName.arg(QStringLiteral("bare")), runs);
+    printRow(qPrintable(QStringLiteral("%1 to painted result").arg(QString::fromUtf8(what))), form);
+    printRow("same text into a bare text box", bare);
+    printRatio(qPrintable(QStringLiteral("%1, ratio").arg(QString::fromUtf8(what))), form, bare,
+               goal);
+}
+
 int runAll()
 {
     std::printf("%-44s %12s %12s   (medians of fresh processes)\n", "", "wall", "processor");
@@ -454,26 +466,14 @@ int runAll()
     printRow("the same from main, bare window", startBare.sinceMain);
     printRatio("start-up ratio from main", startForm.sinceMain, startBare.sinceMain, 1.25);
 
-    const Timing combineForm = median(QStringLiteral("combine-form-21000"), 5);
-    const Timing combineBare = median(QStringLiteral("combine-bare-21000"), 5);
-    printRow("combine 21,000 names to painted result", combineForm);
-    printRow("same text into a bare text box", combineBare);
-    printRatio("combine ratio", combineForm, combineBare, 1.5);
+    compareWithBareBox("combine 21,000 names", QStringLiteral("combine-%1-21000"), 5, 1.5);
 
     const Timing key = median(QStringLiteral("key-21000"), 5);
     printRow("slowest key, result box of 21,000 names", key);
     std::printf("%-44s goal < 50 ms: %s\n", "", key.wall < 50 ? "met" : "MISSED");
 
-    const Timing combineLargeForm = median(QStringLiteral("combine-form-100000"), 3);
-    const Timing combineLargeBare = median(QStringLiteral("combine-bare-100000"), 3);
-    printRow("combine 100,000 names to painted result", combineLargeForm);
-    printRow("same text into a bare text box", combineLargeBare);
-    printRatio("combine ratio, 100,000 names", combineLargeForm, combineLargeBare, 0.25);
-    const Timing pairsForm = median(QStringLiteral("pairs-form-103968"), 3);
-    const Timing pairsBare = median(QStringLiteral("pairs-bare-103968"), 3);
-    printRow("两字组合 103,968 names to painted result", pairsForm);
-    printRow("same text into a bare text box", pairsBare);
-    printRatio("两字组合 ratio", pairsForm, pairsBare, 0.25);
+    compareWithBareBox("combine 100,000 names", QStringLiteral("combine-%1-100000"), 3, 0.25);
+    compareWithBareBox("两字组合 103,968 names", QStringLiteral("pairs-%1-103968"), 3, 0.25);
     printRow("slowest key, result box of 100,000 names", median(QStringLiteral("key-100000"), 3));
     printRow("slowest Page Down, 100,000 names", median(QStringLiteral("page-down-100000"), 3));
     printRow("select all, add 100,000 names to pick list",
