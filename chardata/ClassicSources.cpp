@@ -30,8 +30,18 @@ struct Holders {
 class ClauseIndex {
 public:
     ClauseIndex()
-        : ClauseIndex(characterClauses())
+        : ClauseIndex(charactersOf(detail::classicClauses()))
     {
+    }
+
+    explicit ClauseIndex(std::vector<char32_t> characters)
+        : m_characterCount(characters.size())
+        , m_characters(std::move(characters))
+    {
+        const auto clauses = detail::classicClauses();
+        addClauses(clauses);
+        m_wordsPerCharacter = (clauses.size() + 63) / 64;
+        addBits(clauses.size());
     }
 
     Holders holdersOf(char32_t character) const
@@ -55,43 +65,48 @@ public:
 private:
     static constexpr std::size_t noBits = SIZE_MAX;
 
-    using CharacterClause = std::pair<char32_t, std::uint32_t>;
-
-    // Every character of every clause with the clause, each pair once, in order.
-    static std::vector<CharacterClause> characterClauses()
+    // Every character of the clauses, in code point order, found by marking: sorting the
+    // table's millions of characters would keep the first lookup waiting.
+    static std::vector<char32_t> charactersOf(std::span<const ClassicClause> clauses)
     {
-        std::vector<CharacterClause> entries;
-        const auto clauses = detail::classicClauses();
-        for (std::uint32_t id = 0; id < clauses.size(); ++id) {
-            for (const char32_t character : textOf(clauses[id]))
-                entries.emplace_back(character, id);
+        std::vector<bool> seen(0x110000);
+        for (const ClassicClause &clause : clauses) {
+            for (const char32_t character : textOf(clause))
+                seen[character] = true;
         }
-        std::sort(entries.begin(), entries.end());
-        entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
-        return entries;
-    }
-
-    static std::vector<char32_t> charactersOf(const std::vector<CharacterClause> &entries)
-    {
         std::vector<char32_t> characters;
-        for (const auto &entry : entries) {
-            if (characters.empty() || characters.back() != entry.first)
-                characters.push_back(entry.first);
+        for (char32_t code = 0; code < seen.size(); ++code) {
+            if (seen[code])
+                characters.push_back(code);
         }
         return characters;
     }
 
-    explicit ClauseIndex(const std::vector<CharacterClause> &entries)
-        : m_characters(charactersOf(entries))
+    // Each character's clauses, counted first and then placed: a clause goes to a character
+    // once however often it holds it, and in table order, as the clauses are read in order.
+    void addClauses(std::span<const ClassicClause> clauses)
     {
-        m_clauses.reserve(entries.size());
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (i == 0 || entries[i - 1].first != entries[i].first)
-                m_starts.push_back(std::uint32_t(m_clauses.size()));
-            m_clauses.push_back(entries[i].second);
-        }
-        m_starts.push_back(std::uint32_t(m_clauses.size()));
-        addBits(detail::classicClauses().size());
+        std::vector<std::uint32_t> lastClause;
+        const auto forEachHolder = [&](auto &&add) {
+            lastClause.assign(m_characterCount, UINT32_MAX);
+            for (std::uint32_t id = 0; id < clauses.size(); ++id) {
+                for (const char32_t character : textOf(clauses[id])) {
+                    const std::size_t i = *m_characters.find(character);
+                    if (lastClause[i] != id) {
+                        lastClause[i] = id;
+                        add(i, id);
+                    }
+                }
+            }
+        };
+        std::vector<std::uint32_t> counts(m_characterCount);
+        forEachHolder([&](std::size_t i, std::uint32_t) { ++counts[i]; });
+        m_starts.assign(counts.size() + 1, 0);
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            m_starts[i + 1] = m_starts[i] + counts[i];
+        m_clauses.resize(m_starts.back());
+        std::vector<std::uint32_t> next(m_starts.begin(), m_starts.end() - 1);
+        forEachHolder([&](std::size_t i, std::uint32_t id) { m_clauses[next[i]++] = id; });
     }
 
     // A name pairs a common character (子, 之) with another: one test per clause of the
@@ -99,10 +114,8 @@ private:
     void addBits(std::size_t clauseCount)
     {
         constexpr std::size_t inOneClauseOf = 128;
-        m_wordsPerCharacter = (clauseCount + 63) / 64;
-        const std::size_t characterCount = m_starts.size() - 1;
-        m_bitsAt.assign(characterCount, noBits);
-        for (std::size_t i = 0; i < characterCount; ++i) {
+        m_bitsAt.assign(m_characterCount, noBits);
+        for (std::size_t i = 0; i < m_characterCount; ++i) {
             const auto clauses =
                 std::span(m_clauses).subspan(m_starts[i], m_starts[i + 1] - m_starts[i]);
             if (clauses.size() * inOneClauseOf < clauseCount)
@@ -114,6 +127,7 @@ private:
         }
     }
 
+    std::size_t m_characterCount;
     CodePointIndex m_characters;
     std::vector<std::uint32_t> m_starts; // one more than characters
     std::vector<std::uint32_t> m_clauses;
