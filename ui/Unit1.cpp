@@ -86,6 +86,14 @@ std::string_view trimControlBytes(std::string_view text)
     return text;
 }
 
+// A window of its own, made once, shown again in front when it is asked for again.
+void showInFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace
 
 TForm1::TForm1(QString settingsPath, QWidget *parent)
@@ -142,9 +150,7 @@ void TForm1::openBirthChart()
         connect(m_birthChart, &BaziDialog::useAsReference, this,
                 [this](Element element) { RzRadioGroup3->SetItemIndex(int(element)); });
     }
-    m_birthChart->show();
-    m_birthChart->raise();
-    m_birthChart->activateWindow();
+    showInFront(m_birthChart);
 }
 
 TForm1::~TForm1() = default;
@@ -468,9 +474,7 @@ void TForm1::openWorkNames()
             },
             [this](const CombineResult &result) { showCombination(result); });
     }
-    m_workNamesWindow->show();
-    m_workNamesWindow->raise();
-    m_workNamesWindow->activateWindow();
+    showInFront(m_workNamesWindow);
 }
 
 void TForm1::showCombination(const CombineResult &result)

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QTimeZone>
+#include <vector>
 
 using chardata::CalendarError;
 using chardata::Checked;
@@ -25,6 +26,19 @@ Checked<int> number(const QString &text, const QString &what)
     return value;
 }
 
+// The fields as numbers, or the word for the first that is none: (text, what it is) each.
+Checked<std::vector<int>> numbers(std::initializer_list<std::pair<QString, QString>> fields)
+{
+    std::vector<int> values;
+    for (const auto &[text, what] : fields) {
+        const Checked<int> value = number(text, what);
+        if (const auto *wrong = std::get_if<CalendarError>(&value))
+            return *wrong;
+        values.push_back(std::get<int>(value));
+    }
+    return values;
+}
+
 // Beijing standard time of a clock time in China: summer time is taken an hour back.
 struct StandardTime {
     QDateTime time;
@@ -45,55 +59,51 @@ Checked<StandardTime> standardTimeOf(QDate date, QTime clock)
 
 Checked<chardata::BirthTime> solarBirth(const BirthEntry &entry, chardata::BaziOptions &options)
 {
-    const Checked<int> year = number(entry.year, QStringLiteral("年"));
-    const Checked<int> month = number(entry.month, QStringLiteral("月"));
-    const Checked<int> day = number(entry.day, QStringLiteral("日"));
-    for (const Checked<int> *part : { &year, &month, &day }) {
-        if (const auto *wrong = std::get_if<CalendarError>(part))
-            return *wrong;
-    }
+    const Checked<std::vector<int>> date = numbers({ { entry.year, QStringLiteral("年") },
+                                                     { entry.month, QStringLiteral("月") },
+                                                     { entry.day, QStringLiteral("日") } });
+    if (const auto *wrong = std::get_if<CalendarError>(&date))
+        return *wrong;
+    const std::vector<int> &ymd = std::get<std::vector<int>>(date);
+    const int year = ymd[0], month = ymd[1], day = ymd[2];
     std::optional<chardata::ClockTime> clock;
     if (entry.hourAndMinute) {
-        const Checked<int> hour = number(entry.hourAndMinute->first, QStringLiteral("时"));
-        const Checked<int> minute = number(entry.hourAndMinute->second, QStringLiteral("分"));
-        for (const Checked<int> *part : { &hour, &minute }) {
-            if (const auto *wrong = std::get_if<CalendarError>(part))
-                return *wrong;
-        }
-        clock = chardata::ClockTime { std::get<int>(hour), std::get<int>(minute) };
+        const Checked<std::vector<int>> time =
+            numbers({ { entry.hourAndMinute->first, QStringLiteral("时") },
+                      { entry.hourAndMinute->second, QStringLiteral("分") } });
+        if (const auto *wrong = std::get_if<CalendarError>(&time))
+            return *wrong;
+        const std::vector<int> &hm = std::get<std::vector<int>>(time);
+        clock = chardata::ClockTime { hm[0], hm[1] };
     }
     // The date and time as given are checked first, so that a 30 February is named as such.
-    Checked<chardata::BirthTime> birth = chardata::birthTimeOfClock(
-        std::get<int>(year), std::get<int>(month), std::get<int>(day), clock);
+    Checked<chardata::BirthTime> birth = chardata::birthTimeOfClock(year, month, day, clock);
     if (!clock || std::holds_alternative<CalendarError>(birth))
         return birth;
     const Checked<StandardTime> standard =
-        standardTimeOf(QDate(std::get<int>(year), std::get<int>(month), std::get<int>(day)),
-                       QTime(clock->hour, clock->minute));
+        standardTimeOf(QDate(year, month, day), QTime(clock->hour, clock->minute));
     if (const auto *wrong = std::get_if<CalendarError>(&standard))
         return *wrong;
     const StandardTime &time = std::get<StandardTime>(standard);
     if (!time.summerTimeTakenBack)
         return birth;
     options.summerTimeTakenBack = true;
-    const QDate date = time.time.date();
+    const QDate standardDate = time.time.date();
     return chardata::birthTimeOfClock(
-        date.year(), date.month(), date.day(),
+        standardDate.year(), standardDate.month(), standardDate.day(),
         chardata::ClockTime { time.time.time().hour(), time.time.time().minute() });
 }
 
 Checked<chardata::BirthTime> lunarBirth(const BirthEntry &entry)
 {
-    const Checked<int> year = number(entry.year, QStringLiteral("农历年"));
-    const Checked<int> month = number(entry.month, QStringLiteral("农历月"));
-    const Checked<int> day = number(entry.day, QStringLiteral("农历日"));
-    for (const Checked<int> *part : { &year, &month, &day }) {
-        if (const auto *wrong = std::get_if<CalendarError>(part))
-            return *wrong;
-    }
-    return chardata::birthTimeOfLunar(
-        { std::get<int>(year), std::get<int>(month), entry.leapMonth, std::get<int>(day) },
-        entry.hourBranch);
+    const Checked<std::vector<int>> date = numbers({ { entry.year, QStringLiteral("农历年") },
+                                                     { entry.month, QStringLiteral("农历月") },
+                                                     { entry.day, QStringLiteral("农历日") } });
+    if (const auto *wrong = std::get_if<CalendarError>(&date))
+        return *wrong;
+    const std::vector<int> &ymd = std::get<std::vector<int>>(date);
+    const int year = ymd[0], month = ymd[1], day = ymd[2];
+    return chardata::birthTimeOfLunar({ year, month, entry.leapMonth, day }, entry.hourBranch);
 }
 
 QString storedTimeOf(const BirthEntry &entry, const chardata::BirthTime &birth)

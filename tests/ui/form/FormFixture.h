@@ -49,6 +49,21 @@ template<typename Widget> Widget *field(const QObject &parent, const char *name)
     return parent.findChild<Widget *>(QLatin1StringView(name));
 }
 
+// Where a control added to the window stands: inside its group box and clear of the box's
+// other controls. The object name of the box when it sticks out, or of the first control it
+// overlaps; empty when it stands in free room.
+inline QString freeRoomClash(const QWidget &box, const QWidget &control)
+{
+    if (!box.rect().contains(control.geometry()))
+        return box.objectName();
+    for (const QWidget *other :
+         box.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != &control && other->geometry().intersects(control.geometry()))
+            return other->objectName();
+    }
+    return {};
+}
+
 inline void click(QAbstractButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);

@@ -114,12 +114,9 @@ void PairsCommandTest::ctrl2CombinesAndNoTabStopIsAdded()
            static_cast<QWidget *>(doubled(*form)) }) {
         QCOMPARE(control->focusPolicy(), Qt::NoFocus);
         QVERIFY(control->isVisible());
-        // In the candidate panel's free room: inside it, clear of its other controls.
-        QVERIFY(form->GroupBox2->rect().contains(control->geometry()));
-        for (const QWidget *other :
-             form->GroupBox2->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            QVERIFY2(other == control || !other->geometry().intersects(control->geometry()),
-                     qPrintable(other->objectName()));
+        // In the candidate panel's free room.
+        const QString clash = freeRoomClash(*form->GroupBox2, *control);
+        QVERIFY2(clash.isEmpty(), qPrintable(clash));
     }
 }
 

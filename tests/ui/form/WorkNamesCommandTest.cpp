@@ -57,12 +57,9 @@ void WorkNamesCommandTest::buttonAndCtrlDOpenTheWindowWithoutMovingAnything()
     auto *button = field<QAbstractButton>(*form, "WorkNames");
     QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     QVERIFY(button->isVisible());
-    // In the result area's free room: inside it, clear of its other controls.
-    QVERIFY(form->GroupBox3->rect().contains(button->geometry()));
-    for (const QWidget *other :
-         form->GroupBox3->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        QVERIFY2(other == button || !other->geometry().intersects(button->geometry()),
-                 qPrintable(other->objectName()));
+    // In the result area's free room.
+    const QString clash = freeRoomClash(*form->GroupBox3, *button);
+    QVERIFY2(clash.isEmpty(), qPrintable(clash));
     button->click();
     QTRY_VERIFY(workNamesWindow(*form)->isVisible());
 }
