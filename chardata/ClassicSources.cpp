@@ -2,9 +2,9 @@
 #include "chardata/ClassicSources.h"
 
 #include "chardata/ClassicsRecords.h"
-#include "chardata/CodePointIndex.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,7 +14,8 @@ namespace chardata {
 
 namespace {
 
-using detail::ClassicClause;
+using detail::ClassicTables;
+using detail::ClassicText;
 
 // The clauses that hold one character, in table order; for a character found in many,
 // also as one bit per clause of the table.
@@ -25,88 +26,107 @@ struct Holders {
     bool holds(std::uint32_t id) const { return (bits[id / 64] >> (id % 64)) & 1u; }
 };
 
-// For every character, the clauses that hold it: a name is looked up in the clauses that
-// hold both its characters only.
+// For every character, the clauses that hold it and the characters that stand after it in
+// one of them. Most names have no source, and the second table says so in one search; the
+// others are looked up in the clauses that hold both their characters only.
 class ClauseIndex {
 public:
     ClauseIndex()
-        : ClauseIndex(charactersOf(detail::classicClauses()))
+        : m_characterCount(detail::classicCharacters().size())
     {
+        const ClassicTables &tables = detail::classicTables();
+        addClauses(tables);
+        addFollowers(tables);
+        m_wordsPerCharacter = (tables.clauses.size() + 63) / 64;
+        addBits(tables.clauses.size());
     }
 
-    explicit ClauseIndex(std::vector<char32_t> characters)
-        : m_characterCount(characters.size())
-        , m_characters(std::move(characters))
+    Holders holdersOf(std::uint16_t character) const
     {
-        const auto clauses = detail::classicClauses();
-        addClauses(clauses);
-        m_wordsPerCharacter = (clauses.size() + 63) / 64;
-        addBits(clauses.size());
-    }
-
-    Holders holdersOf(char32_t character) const
-    {
-        const auto i = m_characters.find(character);
-        if (!i)
-            return {};
-        Holders holders {
-            std::span(m_clauses).subspan(m_starts[*i], m_starts[*i + 1] - m_starts[*i]), {}
-        };
-        if (m_bitsAt[*i] != noBits)
-            holders.bits = std::span(m_bits).subspan(m_bitsAt[*i], m_wordsPerCharacter);
+        Holders holders { clausesOf(character), {} };
+        if (m_bitsAt[character] != noBits)
+            holders.bits = std::span(m_bits).subspan(m_bitsAt[character], m_wordsPerCharacter);
         return holders;
     }
 
-    static std::u32string_view textOf(const ClassicClause &clause)
+    // Whether a clause holds x and after it y; a doubled character only side by side.
+    bool standsBefore(std::uint16_t x, std::uint16_t y) const
     {
-        return detail::classicSentences()[clause.sentence].text.substr(clause.start, clause.length);
+        const auto followers =
+            std::span(m_followers)
+                .subspan(m_followerStarts[x], m_followerStarts[x + 1] - m_followerStarts[x]);
+        return std::binary_search(followers.begin(), followers.end(), y);
     }
 
 private:
     static constexpr std::size_t noBits = SIZE_MAX;
 
-    // Every character of the clauses, in code point order, found by marking: sorting the
-    // table's millions of characters would keep the first lookup waiting.
-    static std::vector<char32_t> charactersOf(std::span<const ClassicClause> clauses)
+    std::span<const std::uint32_t> clausesOf(std::uint16_t character) const
     {
-        std::vector<bool> seen(0x110000);
-        for (const ClassicClause &clause : clauses) {
-            for (const char32_t character : textOf(clause))
-                seen[character] = true;
-        }
-        std::vector<char32_t> characters;
-        for (char32_t code = 0; code < seen.size(); ++code) {
-            if (seen[code])
-                characters.push_back(code);
-        }
-        return characters;
+        return std::span(m_clauses).subspan(m_starts[character],
+                                            m_starts[character + 1] - m_starts[character]);
     }
 
     // Each character's clauses, counted first and then placed: a clause goes to a character
     // once however often it holds it, and in table order, as the clauses are read in order.
-    void addClauses(std::span<const ClassicClause> clauses)
+    void addClauses(const ClassicTables &tables)
     {
         std::vector<std::uint32_t> lastClause;
         const auto forEachHolder = [&](auto &&add) {
             lastClause.assign(m_characterCount, UINT32_MAX);
-            for (std::uint32_t id = 0; id < clauses.size(); ++id) {
-                for (const char32_t character : textOf(clauses[id])) {
-                    const std::size_t i = *m_characters.find(character);
-                    if (lastClause[i] != id) {
-                        lastClause[i] = id;
-                        add(i, id);
+            for (std::uint32_t id = 0; id < tables.clauses.size(); ++id) {
+                for (const std::uint16_t character : tables.textOf(id)) {
+                    if (lastClause[character] != id) {
+                        lastClause[character] = id;
+                        add(character, id);
                     }
                 }
             }
         };
         std::vector<std::uint32_t> counts(m_characterCount);
-        forEachHolder([&](std::size_t i, std::uint32_t) { ++counts[i]; });
+        forEachHolder([&](std::size_t character, std::uint32_t) { ++counts[character]; });
         m_starts.assign(counts.size() + 1, 0);
         for (std::size_t i = 0; i < counts.size(); ++i)
             m_starts[i + 1] = m_starts[i] + counts[i];
         m_clauses.resize(m_starts.back());
         std::vector<std::uint32_t> next(m_starts.begin(), m_starts.end() - 1);
-        forEachHolder([&](std::size_t i, std::uint32_t id) { m_clauses[next[i]++] = id; });
+        forEachHolder(
+            [&](std::size_t character, std::uint32_t id) { m_clauses[next[character]++] = id; });
+    }
+
+    // Each character's followers, marked clause by clause (a character's first place in a
+    // clause marks all that follow it) and read off the marks in order.
+    void addFollowers(const ClassicTables &tables)
+    {
+        const std::size_t wordsPerRow = (m_characterCount + 63) / 64;
+        std::vector<std::uint64_t> marks(wordsPerRow * m_characterCount);
+        for (std::uint32_t id = 0; id < tables.clauses.size(); ++id) {
+            const ClassicText text = tables.textOf(id);
+            for (auto x = text.begin(); x != text.end(); ++x) {
+                if (std::find(text.begin(), x, *x) != x)
+                    continue;
+                std::uint64_t *row = &marks[*x * wordsPerRow];
+                for (auto y = x + 1; y != text.end(); ++y) {
+                    if (*y != *x || y[-1] == *x)
+                        row[*y / 64] |= std::uint64_t(1) << (*y % 64);
+                }
+            }
+        }
+        m_followerStarts.assign(m_characterCount + 1, 0);
+        for (std::size_t x = 0; x < m_characterCount; ++x) {
+            const auto row = std::span(marks).subspan(x * wordsPerRow, wordsPerRow);
+            std::uint32_t count = 0;
+            for (const std::uint64_t word : row)
+                count += std::uint32_t(std::popcount(word));
+            m_followerStarts[x + 1] = m_followerStarts[x] + count;
+        }
+        m_followers.resize(m_followerStarts.back());
+        auto next = m_followers.begin();
+        for (std::size_t word = 0; word < marks.size(); ++word) {
+            for (std::uint64_t bits = marks[word]; bits; bits &= bits - 1)
+                *next++ =
+                    std::uint16_t(word % wordsPerRow * 64 + std::size_t(std::countr_zero(bits)));
+        }
     }
 
     // A name pairs a common character (子, 之) with another: one test per clause of the
@@ -115,9 +135,8 @@ private:
     {
         constexpr std::size_t inOneClauseOf = 128;
         m_bitsAt.assign(m_characterCount, noBits);
-        for (std::size_t i = 0; i < m_characterCount; ++i) {
-            const auto clauses =
-                std::span(m_clauses).subspan(m_starts[i], m_starts[i + 1] - m_starts[i]);
+        for (std::uint16_t i = 0; i < m_characterCount; ++i) {
+            const auto clauses = clausesOf(i);
             if (clauses.size() * inOneClauseOf < clauseCount)
                 continue;
             m_bitsAt[i] = m_bits.size();
@@ -128,9 +147,10 @@ private:
     }
 
     std::size_t m_characterCount;
-    CodePointIndex m_characters;
     std::vector<std::uint32_t> m_starts; // one more than characters
     std::vector<std::uint32_t> m_clauses;
+    std::vector<std::uint32_t> m_followerStarts; // one more than characters
+    std::vector<std::uint16_t> m_followers;
     std::vector<std::size_t> m_bitsAt; // per character, where its bits start, or noBits
     std::vector<std::uint64_t> m_bits;
     std::size_t m_wordsPerCharacter = 0;
@@ -183,63 +203,60 @@ template<typename Found> void forEachCommonClause(Holders x, Holders y, Found fo
 
 // x before y in the clause, side by side where they stand so anywhere; none for a doubled
 // character that does not stand doubled.
-std::optional<ClassicSource> match(std::uint32_t id, char32_t x, char32_t y)
+std::optional<ClassicSource> match(const ClassicTables &tables, std::uint32_t id, std::uint16_t x,
+                                   std::uint16_t y)
 {
-    const ClassicClause &clause = detail::classicClauses()[id];
-    const std::u32string_view text = ClauseIndex::textOf(clause);
-    const auto pair = text.find(std::u32string { x, y });
-    if (pair != std::u32string_view::npos)
-        return ClassicSource { id, std::uint16_t(clause.start + pair),
-                               std::uint16_t(clause.start + pair + 1), true };
+    const ClassicText text = tables.textOf(id);
+    const std::uint16_t pair[] = { x, y };
+    const auto side = std::search(text.begin(), text.end(), std::begin(pair), std::end(pair));
+    const auto at = [&](auto i) {
+        return std::uint16_t(tables.clauses[id].start + (i - text.begin()));
+    };
+    if (side != text.end())
+        return ClassicSource { id, at(side), std::uint16_t(at(side) + 1), true };
     if (x == y)
         return std::nullopt;
-    const auto first = text.find(x);
-    const auto second = first == std::u32string_view::npos ? first : text.find(y, first + 1);
-    if (second == std::u32string_view::npos)
+    const auto first = std::find(text.begin(), text.end(), x);
+    const auto second = first == text.end() ? first : std::find(first + 1, text.end(), y);
+    if (second == text.end())
         return std::nullopt;
-    return ClassicSource { id, std::uint16_t(clause.start + first),
-                           std::uint16_t(clause.start + second), false };
-}
-
-std::uint16_t workOf(const ClassicSource &source)
-{
-    return detail::classicSentences()[detail::classicClauses()[source.clause].sentence].work;
+    return ClassicSource { id, at(first), at(second), false };
 }
 
 // A refrain: the same clause found earlier in the same work. Sources of one work come
 // together, so only the last ones need looking at.
-bool repeats(const std::vector<ClassicSource> &found, const ClassicSource &source)
+bool repeats(const ClassicTables &tables, const std::vector<ClassicSource> &found,
+             const ClassicSource &source)
 {
-    const auto text = ClauseIndex::textOf(detail::classicClauses()[source.clause]);
+    const ClassicText text = tables.textOf(source.clause);
+    const auto work = tables.workOf(source.clause);
     for (auto earlier = found.rbegin(); earlier != found.rend(); ++earlier) {
-        if (workOf(*earlier) != workOf(source))
+        if (tables.workOf(earlier->clause) != work)
             return false;
-        if (ClauseIndex::textOf(detail::classicClauses()[earlier->clause]) == text)
+        if (std::ranges::equal(tables.textOf(earlier->clause), text))
             return true;
     }
     return false;
-}
-
-std::uint16_t bookOf(const ClassicSource &source)
-{
-    return detail::classicWorks()[workOf(source)].book;
 }
 
 } // namespace
 
 std::string_view ClassicSource::citation() const
 {
-    return detail::classicWorks()[workOf(*this)].citation;
+    const ClassicTables &tables = detail::classicTables();
+    return tables.works[tables.workOf(clause)].citation;
 }
 
 std::string_view ClassicSource::book() const
 {
-    return detail::classicBooks()[bookOf(*this)].name;
+    const ClassicTables &tables = detail::classicTables();
+    return tables.books[tables.bookOf(clause)].name;
 }
 
-std::u32string_view ClassicSource::sentence() const
+std::u32string ClassicSource::sentence() const
 {
-    return detail::classicSentences()[detail::classicClauses()[clause].sentence].text;
+    const ClassicTables &tables = detail::classicTables();
+    return detail::classicString(tables.sentences[tables.clauses[clause].sentence].text);
 }
 
 std::vector<ClassicSource> classicSources(std::u32string_view givenName)
@@ -247,30 +264,39 @@ std::vector<ClassicSource> classicSources(std::u32string_view givenName)
     std::vector<ClassicSource> found;
     if (givenName.size() != 2)
         return found;
+    const auto x = detail::classicCharacterNumber(givenName[0]);
+    const auto y = detail::classicCharacterNumber(givenName[1]);
+    const ClauseIndex &index = clauseIndex();
+    if (!x || !y || !index.standsBefore(*x, *y))
+        return found;
     // Only the clauses that hold both characters are read: for two common characters
     // (子 and 人) that is a few dozen of their thousand.
-    const ClauseIndex &index = clauseIndex();
-    forEachCommonClause(index.holdersOf(givenName[0]), index.holdersOf(givenName[1]),
-                        [&](std::uint32_t id) {
-                            const auto source = match(id, givenName[0], givenName[1]);
-                            if (source && !repeats(found, *source))
-                                found.push_back(*source);
-                        });
-    // Found in table order, which is the books' order; within a rank, side by side first.
-    const auto books = detail::classicBooks();
-    std::stable_sort(found.begin(), found.end(),
-                     [&](const ClassicSource &a, const ClassicSource &b) {
-                         const auto rankA = books[bookOf(a)].rank;
-                         const auto rankB = books[bookOf(b)].rank;
-                         return rankA != rankB ? rankA < rankB : a.adjacent && !b.adjacent;
-                     });
+    const ClassicTables &tables = detail::classicTables();
+    forEachCommonClause(index.holdersOf(*x), index.holdersOf(*y), [&](std::uint32_t id) {
+        const auto source = match(tables, id, *x, *y);
+        if (source && !repeats(tables, found, *source))
+            found.push_back(*source);
+    });
+    // Found in table order, which is the books' order and so their ranks' order; within a
+    // rank, side by side first.
+    const auto rankOf = [&](const ClassicSource &source) {
+        return tables.books[tables.bookOf(source.clause)].rank;
+    };
+    for (auto run = found.begin(); run != found.end();) {
+        const auto rank = rankOf(*run);
+        const auto end = std::find_if(
+            run, found.end(), [&](const ClassicSource &source) { return rankOf(source) != rank; });
+        std::stable_partition(run, end,
+                              [](const ClassicSource &source) { return source.adjacent; });
+        run = end;
+    }
     return found;
 }
 
 std::vector<std::string_view> classicBookNames()
 {
     std::vector<std::string_view> names;
-    for (const auto &book : detail::classicBooks())
+    for (const auto &book : detail::classicTables().books)
         names.push_back(book.name);
     return names;
 }

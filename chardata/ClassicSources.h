@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,7 @@ struct ClassicSource {
 
     std::string_view citation() const; // "诗经·国风·郑风·子衿", UTF-8
     std::string_view book() const; // "诗经", UTF-8
-    std::u32string_view sentence() const; // the whole sentence, "青青子衿，悠悠我心。"
+    std::u32string sentence() const; // the whole sentence, "青青子衿，悠悠我心。"
 };
 
 // The sources of a given name in the order of the books (诗经, 楚辞, the Four Books, 唐诗三百首,

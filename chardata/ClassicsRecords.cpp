@@ -2,42 +2,66 @@
 #include "chardata/ClassicsRecords.h"
 
 #include "chardata/ClassicsPacked.h"
+#include "chardata/CodePointIndex.h"
 
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 namespace chardata::detail {
 
 namespace {
 
-// The whole text in UTF-32, so that a character is one element, as names are looked up.
-std::u32string unpackedText(std::u16string_view text)
+// Calls each with every character of UTF-16 text.
+template<typename Each> void forEachCharacter(std::u16string_view text, Each each)
 {
-    std::u32string result;
-    result.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t unit = text[i];
         if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size()) {
-            result.push_back(0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            each(0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
             ++i;
         } else {
-            result.push_back(unit);
+            each(unit);
         }
     }
-    return result;
 }
 
-// Unpacked once, at the first lookup rather than at start-up: a few tens of megabytes that
-// a session without the name card never needs.
+// Every character of the text, in code point order, found by marking: sorting the
+// table's millions of characters would keep the first lookup waiting.
+std::vector<char32_t> charactersOf(std::u16string_view text)
+{
+    std::vector<bool> seen(0x110000);
+    forEachCharacter(text, [&](char32_t character) { seen[character] = true; });
+    std::vector<char32_t> characters;
+    for (char32_t code = 0; code < seen.size(); ++code) {
+        if (seen[code])
+            characters.push_back(code);
+    }
+    return characters;
+}
+
+// Unpacked once, at the first lookup rather than at start-up: tens of megabytes that a
+// session without the name card never needs.
 class Unpacked {
+    PackedClassics m_packed;
+    std::vector<std::uint16_t> m_text;
+
 public:
     Unpacked()
         : m_packed(packedClassics())
-        , m_text(unpackedText(m_packed.text))
+        , m_numbers(charactersOf(m_packed.text))
     {
-        for (const auto &book : m_packed.books)
+        m_text.reserve(m_packed.text.size());
+        forEachCharacter(m_packed.text, [&](char32_t character) {
+            m_text.push_back(std::uint16_t(*m_numbers.find(character)));
+        });
+        m_works.reserve(m_packed.workBooks.size());
+        m_sentences.reserve(m_packed.clauseCounts.size());
+        m_clauses.reserve(m_packed.clauseLengths.size());
+        for (const auto &book : m_packed.books) {
+            if (!m_books.empty() && book.rank < m_books.back().rank)
+                throw std::logic_error("the embedded classics' books are out of order");
             m_books.push_back({ book.name, book.rank });
+        }
         unpackWorks();
         unpackSentences();
     }
@@ -46,6 +70,7 @@ public:
     std::vector<ClassicWork> m_works;
     std::vector<ClassicSentence> m_sentences;
     std::vector<ClassicClause> m_clauses;
+    CodePointIndex m_numbers; // of every character, in code point order
 
 private:
     void unpackWorks()
@@ -71,16 +96,15 @@ private:
                         { std::uint32_t(sentence), length, m_packed.clauseLengths[clause] });
                     length = std::uint16_t(length + m_packed.clauseLengths[clause]);
                 }
-                m_sentences.push_back({ std::u32string_view(m_text).substr(at, length), work });
+                if (at + length > m_text.size())
+                    break;
+                m_sentences.push_back({ ClassicText(m_text).subspan(at, length), work });
                 at += length;
             }
         }
-        if (at != m_text.size())
+        if (at != m_text.size() || m_sentences.size() != sentence)
             throw std::logic_error("the embedded classics do not add up");
     }
-
-    PackedClassics m_packed;
-    std::u32string m_text;
 };
 
 const Unpacked &unpacked()
@@ -91,24 +115,32 @@ const Unpacked &unpacked()
 
 } // namespace
 
-std::span<const ClassicBook> classicBooks()
+const ClassicTables &classicTables()
 {
-    return unpacked().m_books;
+    static const ClassicTables tables { unpacked().m_books, unpacked().m_works,
+                                        unpacked().m_sentences, unpacked().m_clauses };
+    return tables;
 }
 
-std::span<const ClassicWork> classicWorks()
+std::span<const char32_t> classicCharacters()
 {
-    return unpacked().m_works;
+    return unpacked().m_numbers.codes();
 }
 
-std::span<const ClassicSentence> classicSentences()
+std::optional<std::uint16_t> classicCharacterNumber(char32_t character)
 {
-    return unpacked().m_sentences;
+    const auto number = unpacked().m_numbers.find(character);
+    return number ? std::optional<std::uint16_t>(std::uint16_t(*number)) : std::nullopt;
 }
 
-std::span<const ClassicClause> classicClauses()
+std::u32string classicString(ClassicText text)
 {
-    return unpacked().m_clauses;
+    const auto characters = classicCharacters();
+    std::u32string result;
+    result.reserve(text.size());
+    for (const std::uint16_t number : text)
+        result.push_back(characters[number]);
+    return result;
 }
 
 } // namespace chardata::detail

@@ -2,13 +2,19 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 // The lines of the classics, unpacked from the embedded tables when first asked for: books
 // in the order of sources, works in that order and each book's text order, their sentences
-// in text order, and each sentence's clauses as stretches of it.
+// in text order, and each sentence's clauses as stretches of it. The text is kept as
+// numbers into the table of its characters: half the room of UTF-32, one element a
+// character all the same.
 namespace chardata::detail {
+
+using ClassicText = std::span<const std::uint16_t>;
 
 struct ClassicBook {
     std::string_view name; // "诗经", UTF-8
@@ -21,7 +27,7 @@ struct ClassicWork {
 };
 
 struct ClassicSentence {
-    std::u32string_view text;
+    ClassicText text;
     std::uint16_t work;
 };
 
@@ -31,9 +37,31 @@ struct ClassicClause {
     std::uint16_t length;
 };
 
-std::span<const ClassicBook> classicBooks();
-std::span<const ClassicWork> classicWorks();
-std::span<const ClassicSentence> classicSentences();
-std::span<const ClassicClause> classicClauses(); // in sentence order
+// The tables together, for code that reads many of their rows.
+struct ClassicTables {
+    std::span<const ClassicBook> books; // their ranks never fall
+    std::span<const ClassicWork> works;
+    std::span<const ClassicSentence> sentences;
+    std::span<const ClassicClause> clauses; // in sentence order
+
+    ClassicText textOf(std::uint32_t clause) const
+    {
+        const ClassicClause &stretch = clauses[clause];
+        return sentences[stretch.sentence].text.subspan(stretch.start, stretch.length);
+    }
+    std::uint16_t workOf(std::uint32_t clause) const
+    {
+        return sentences[clauses[clause].sentence].work;
+    }
+    std::uint16_t bookOf(std::uint32_t clause) const { return works[workOf(clause)].book; }
+};
+
+const ClassicTables &classicTables();
+
+// Every character of the text, in code point order: a text's numbers stand for these.
+std::span<const char32_t> classicCharacters();
+// The number a character has in the text; none for one the text never uses.
+std::optional<std::uint16_t> classicCharacterNumber(char32_t character);
+std::u32string classicString(ClassicText text);
 
 } // namespace chardata::detail

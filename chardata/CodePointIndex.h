@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace chardata {
@@ -15,6 +16,7 @@ public:
     explicit CodePointIndex(std::vector<char32_t> sorted);
 
     std::optional<std::size_t> find(char32_t code) const;
+    std::span<const char32_t> codes() const { return m_codes; }
 
 private:
     static constexpr char32_t directFirst = 0x3400;

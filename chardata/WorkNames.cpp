@@ -29,18 +29,22 @@ std::vector<ClausePair> pairsInClauses(std::span<const std::u32string_view> clau
 std::vector<WorkName> namesFromWorks(std::span<const std::size_t> books,
                                      const CharacterAllowed &allowed)
 {
-    const auto clauses = detail::classicClauses();
-    const auto sentences = detail::classicSentences();
-    const auto works = detail::classicWorks();
+    const detail::ClassicTables &tables = detail::classicTables();
+    const auto clauses = tables.clauses;
     std::vector<std::uint32_t> ids;
-    std::vector<std::u32string_view> texts;
     for (std::uint32_t id = 0; id < clauses.size(); ++id) {
-        const auto &clause = clauses[id];
-        const auto &sentence = sentences[clause.sentence];
-        if (std::find(books.begin(), books.end(), works[sentence.work].book) == books.end())
-            continue;
-        ids.push_back(id);
-        texts.push_back(sentence.text.substr(clause.start, clause.length));
+        if (std::find(books.begin(), books.end(), tables.bookOf(id)) != books.end())
+            ids.push_back(id);
+    }
+    // The chosen clauses in one string, each a view of its stretch.
+    std::u32string text;
+    for (const std::uint32_t id : ids)
+        text += detail::classicString(tables.textOf(id));
+    std::vector<std::u32string_view> texts;
+    std::size_t at = 0;
+    for (const std::uint32_t id : ids) {
+        texts.push_back(std::u32string_view(text).substr(at, clauses[id].length));
+        at += clauses[id].length;
     }
     std::vector<WorkName> names;
     for (auto &pair : pairsInClauses(texts, allowed)) {

@@ -110,7 +110,7 @@ void showAll(const NameAnalysis &name)
     if (name.grids)
         shown += name.grids->figuresText().size() + name.grids->talentsText().size();
     for (const auto &source : name.sources) {
-        const std::u32string_view line = source.sentence();
+        const std::u32string line = source.sentence();
         FUZZ_CHECK(source.first < source.second && source.second < line.size());
         FUZZ_CHECK(line[source.first] == given[0] && line[source.second] == given[1]);
         shown += source.citation().size();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Sources in the classics for the 20,000 names of a large name table, given names made of
 // pairs of the starting lists' characters spread over all the lists: the goal is at most
-// 100 ms for all of them, once the index is built (its first use, timed apart). Every pair
+// 20 ms for all of them, once the index is built (its first use, timed apart). Every pair
 // of the lists' characters is timed too, counting the pairs that have a source.
 // Build in Release: cmake -DCMAKE_BUILD_TYPE=Release -DVELQUOR_BENCH=ON, then run
 // bench/ClassicSourcesBench.

@@ -11,6 +11,7 @@
 // the larger size adds, ours against the bare one's.
 //   NameTableOpen                      all of it
 //   NameTableOpen memory ours|bare N   the kibibytes one table of N names adds
+#include "bench/common/ResidentMemory.h"
 #include "chardata/CharInfo.h"
 #include "ui/namecard/NameTableDialog.h"
 #include "ui/namecard/NameTableModel.h"
@@ -23,7 +24,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
@@ -34,7 +34,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -262,20 +261,6 @@ void line(const char *what, double small, double large, double bareSmall, double
 {
     std::printf("%-28s %9.2fms %9.2fms %7.1f %9.2f %9.2f\n", what, small, large, large / small,
                 small / bareSmall, large / bareLarge);
-}
-
-// The resident set, in kibibytes, after returning freed memory to the system.
-long residentKiB()
-{
-    malloc_trim(0);
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &statusLine : status.readAll().split('\n')) {
-        if (statusLine.startsWith("VmRSS:"))
-            return statusLine.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
 }
 
 // The kibibytes one open table of count names adds: ours from a result box holding them,

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "chardata/ClassicSources.h"
 
+#include "chardata/ClassicsRecords.h"
 #include "chardata/NameAnalysis.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -188,6 +190,42 @@ TEST(ClassicSources, RankFirstThenSideBySideThenTextOrder)
     const auto both = chardata::classicSources(U"中和");
     EXPECT_EQ(both[0].book(), "楚辞");
     EXPECT_EQ(both[1].citation(), "中庸");
+}
+
+// Every pair of some characters, common and rare, one outside the BMP (𫛞, in 孟子) and one
+// the texts never use (㐀): has it a source, by the lookup and by reading every clause?
+TEST(ClassicSources, FoundJustWhereAReadingOfEveryClauseFindsThem)
+{
+    const std::u32string sample = U"子之人山水明月天地中和清风云心悠淑女芳蕙琼乾坤林森涵浩泽雨雪"
+                                  U"霖思悦怡慧惠兮也而𫛞舌蛮㐀";
+    const auto &tables = chardata::detail::classicTables();
+    std::set<std::pair<char32_t, char32_t>> read;
+    for (std::uint32_t id = 0; id < tables.clauses.size(); ++id) {
+        const std::u32string clause = chardata::detail::classicString(tables.textOf(id));
+        for (const char32_t x : sample) {
+            const auto first = clause.find(x);
+            if (first == std::u32string::npos)
+                continue;
+            for (std::size_t i = first + 1; i < clause.size(); ++i) {
+                if (clause[i] != x || clause[i - 1] == x)
+                    read.insert({ x, clause[i] });
+            }
+        }
+    }
+    std::size_t withSource = 0;
+    for (const char32_t x : sample) {
+        for (const char32_t y : sample) {
+            const bool found = !chardata::classicSources(std::u32string { x, y }).empty();
+            EXPECT_EQ(found, read.contains({ x, y }))
+                << std::hex << std::uint32_t(x) << " " << std::uint32_t(y);
+            withSource += found ? 1 : 0;
+        }
+    }
+    // Neither all pairs of the characters the texts use nor none, or the comparison says
+    // little.
+    EXPECT_GT(withSource, sample.size());
+    EXPECT_LT(withSource, (sample.size() - 1) * (sample.size() - 1));
+    EXPECT_TRUE(read.contains({ U'𫛞', U'舌' }));
 }
 
 } // namespace

@@ -79,7 +79,7 @@ QString htmlCell(const QString &text, bool header)
 
 QString markedSourceHtml(const chardata::ClassicSource &source)
 {
-    const std::u32string_view sentence = source.sentence();
+    const std::u32string sentence = source.sentence();
     QString text;
     for (std::size_t i = 0; i < sentence.size(); ++i) {
         const QString character = QString::fromStdU32String({ sentence[i] }).toHtmlEscaped();
@@ -152,7 +152,8 @@ QString sourceText(const chardata::ClassicSource &source)
 {
     // The marks that close a clause; a closing quote stays, with its opening one.
     constexpr std::u32string_view closingMarks = U"，。！？；：、";
-    std::u32string_view line = source.sentence();
+    const std::u32string sentence = source.sentence();
+    std::u32string_view line = sentence;
     while (!line.empty() && closingMarks.find(line.back()) != std::u32string_view::npos)
         line.remove_suffix(1);
     return fromUtf32(line) + QStringLiteral(" — ") + fromUtf8(source.citation());
