@@ -9,6 +9,8 @@ void styleListBox(TRzMemo *memo, const QColor &background)
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Base, background);
     memo->setPalette(palette);
-    memo->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 19));
+    QFont font = layoutFont(QStringLiteral("MS Sans Serif"), 19);
+    font.setPointSize(startFontPoints);
+    memo->setFont(font);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }

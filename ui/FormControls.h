@@ -15,5 +15,9 @@ template<typename Control> Control *place(Control *control, const char *name, co
     return control;
 }
 
-// The three large list boxes: coloured, "MS Sans Serif" 19 px, vertical scroll bar.
+// The point size the start-up gives the four text boxes.
+constexpr int startFontPoints = 12;
+
+// The three large list boxes: coloured, "MS Sans Serif" 19 px made the start-up's size (so a
+// box is not laid out in a font it never shows), vertical scroll bar.
 void styleListBox(TRzMemo *memo, const QColor &background);

@@ -44,7 +44,6 @@
 
 namespace {
 
-constexpr int startFontPoints = 12;
 constexpr int smallestFontPoints = 10;
 
 // Where Tab stops in a control: the control itself, or the option buttons of a choice group.
@@ -274,7 +273,8 @@ void TForm1::buildPickList()
     RzBitBtn9 =
         place(new TRzBitBtn(QStringLiteral("保存"), GroupBox4), "RzBitBtn9", { 10, 417, 75, 25 });
 
-    // System window colour and the window font, without scroll bars.
+    // System window colour and the window face at the start-up's size, without scroll bars.
+    RzMemo3->SetFontSize(startFontPoints);
     RzMemo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RzMemo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChain({ RzMemo3, RzBitBtn9 });

@@ -10,13 +10,19 @@
 #include "ui/widgets/Application.h"
 #include "ui/widgets/CjkFonts.h"
 #include "ui/widgets/ControlText.h"
+#include "ui/widgets/TAAFadeText.h"
 #include "ui/widgets/TRzBitBtn.h"
 #include "ui/widgets/TRzMemo.h"
 #include "ui/widgets/TRzRadioGroup.h"
 
+#include <QAbstractSpinBox>
+#include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -201,6 +207,92 @@ protected:
     }
 };
 
+// A text the window shows: its face, where it stands in the window, how it wraps.
+struct ShownText {
+    QFont font;
+    QRect rect;
+    int flags = 0;
+    QString text;
+};
+
+QDataStream &operator<<(QDataStream &stream, const ShownText &shown)
+{
+    return stream << shown.font << shown.rect << shown.flags << shown.text;
+}
+
+QDataStream &operator>>(QDataStream &stream, ShownText &shown)
+{
+    return stream >> shown.font >> shown.rect >> shown.flags >> shown.text;
+}
+
+// The texts of a shown window's controls, as the window draws them (the banner's line only).
+QList<ShownText> shownTexts(const QWidget &window)
+{
+    QList<ShownText> shown;
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
+        if (!control->isVisible())
+            continue;
+        int flags = Qt::AlignLeft | Qt::AlignTop;
+        QString text;
+        if (const auto *label = qobject_cast<const QLabel *>(control))
+            text = label->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+            text = button->text();
+        else if (const auto *box = qobject_cast<const QGroupBox *>(control))
+            text = box->title();
+        else if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+            text = edit->text();
+        else if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(control))
+            text = spin->text();
+        else if (const auto *banner = qobject_cast<const TAAFadeText *>(control))
+            text = banner->DisplayText(std::max(0, banner->CurrentLine()));
+        else if (const auto *memo = qobject_cast<const QPlainTextEdit *>(control)) {
+            text = memo->toPlainText();
+            flags |= Qt::TextWrapAnywhere;
+        }
+        if (!text.isEmpty())
+            shown.append({ control->font(),
+                           QRect(control->mapTo(&window, QPoint()), control->size()), flags,
+                           text });
+    }
+    return shown;
+}
+
+// Where the parent tells the cases to keep the window's texts.
+QString shownTextsFile()
+{
+    return qEnvironmentVariable("VELQUOR_SHOWN_TEXTS");
+}
+
+// The bare window drawing, in one paint, the texts the real window shows: what the
+// window's glyphs cost by themselves, read from the file a "texts" case wrote.
+class BareWindowWithTexts : public QWidget {
+public:
+    explicit BareWindowWithTexts(const QString &textsFile)
+    {
+        setFixedSize(1243, 806);
+        setFont(layoutFont(QStringLiteral("宋体"), 12));
+        QFile file(textsFile);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("no texts in %s", qPrintable(textsFile));
+        QDataStream stream(&file);
+        stream >> m_texts;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        for (const ShownText &shown : m_texts) {
+            painter.setFont(shown.font);
+            painter.drawText(shown.rect, shown.flags, shown.text);
+        }
+    }
+
+private:
+    QList<ShownText> m_texts;
+};
+
 // The result box's stand-in: a plain text box of its size, font and colour.
 class BareTextBox : public QWidget {
 public:
@@ -340,6 +432,36 @@ const std::map<QString, std::function<Timing()>> &cases()
               showAndPaint(window);
               return sinceMain->elapsed();
           } },
+        { QStringLiteral("start-starting-lists"),
+          [] {
+              QFile starting(QStringLiteral(VELQUOR_DATA_DIR "/myini.ini"));
+              if (!starting.open(QIODevice::ReadOnly))
+                  qFatal("no starting lists");
+              const QByteArray bytes = starting.readAll();
+              SettingsFolder settings(
+                  gbk::decode({ bytes.constData(), std::size_t(bytes.size()) }));
+              TForm1 form(settings.path());
+              showAndPaint(form);
+              return sinceMain->elapsed();
+          } },
+        { QStringLiteral("write-texts"),
+          [] {
+              SettingsFolder settings;
+              TForm1 form(settings.path());
+              showAndPaint(form);
+              QFile file(shownTextsFile());
+              if (!file.open(QIODevice::WriteOnly))
+                  qFatal("cannot write %s", qPrintable(file.fileName()));
+              QDataStream stream(&file);
+              stream << shownTexts(form);
+              return sinceMain->elapsed();
+          } },
+        { QStringLiteral("start-bare-texts"),
+          [] {
+              BareWindowWithTexts window(shownTextsFile());
+              showAndPaint(window);
+              return sinceMain->elapsed();
+          } },
         { QStringLiteral("combine-form-21000"),
           [] {
               return combineInForm(21000);
@@ -400,13 +522,15 @@ double medianOf(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-CaseTimes medians(const QString &name, int runs)
-{
+// The times of a case's runs, each in a fresh process.
+struct CaseSamples {
     QList<double> wall;
     QList<double> cpu;
     QList<double> launchWall;
     QList<double> launchCpu;
-    for (int i = 0; i < runs; ++i) {
+
+    void run(const QString &name)
+    {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const auto launched = std::chrono::steady_clock::now();
@@ -421,7 +545,42 @@ CaseTimes medians(const QString &name, int runs)
         launchWall.append(double((ended - launched.time_since_epoch()).count()) / 1e6);
         launchCpu.append(fields.value(3).toDouble());
     }
-    return { { medianOf(wall), medianOf(cpu) }, { medianOf(launchWall), medianOf(launchCpu) } };
+
+    CaseTimes medians() const
+    {
+        return { { medianOf(wall), medianOf(cpu) }, { medianOf(launchWall), medianOf(launchCpu) } };
+    }
+};
+
+CaseTimes medians(const QString &name, int runs)
+{
+    CaseSamples samples;
+    for (int i = 0; i < runs; ++i)
+        samples.run(name);
+    return samples.medians();
+}
+
+// Start-up cases compared with each other: on this kind of machine a process starts
+// faster or slower after another kind of process, and the machine drifts over a minute.
+// So the cases take turns, in rounds of a few runs each, and the first run of each turn,
+// which follows another case, is not counted.
+std::map<QString, CaseTimes> startMedians(const QStringList &names)
+{
+    constexpr int rounds = 4;
+    constexpr int counted = 3;
+    std::map<QString, CaseSamples> samples;
+    CaseSamples uncounted;
+    for (int round = 0; round < rounds; ++round) {
+        for (const QString &name : names) {
+            uncounted.run(name);
+            for (int i = 0; i < counted; ++i)
+                samples[name].run(name);
+        }
+    }
+    std::map<QString, CaseTimes> result;
+    for (const auto &[name, caseSamples] : samples)
+        result[name] = caseSamples.medians();
+    return result;
 }
 
 Timing median(const QString &name, int runs)
@@ -457,14 +616,31 @@ void compareWithBareBox(const char *what, const QString &caseName, int runs, dou
 int runAll()
 {
     std::printf("%-44s %12s %12s   (medians of fresh processes)\n", "", "wall", "processor");
-    const CaseTimes startForm = medians(QStringLiteral("start-form"), 9);
-    const CaseTimes startBare = medians(QStringLiteral("start-bare"), 9);
+    // The window's texts, drawn by a bare window, tell what they cost by themselves; the
+    // rest of the window's start is its controls.
+    const QTemporaryDir textsFolder;
+    qputenv("VELQUOR_SHOWN_TEXTS", textsFolder.filePath(QStringLiteral("texts")).toLocal8Bit());
+    median(QStringLiteral("write-texts"), 1);
+    auto starts = startMedians({ QStringLiteral("start-form"), QStringLiteral("start-bare"),
+                                 QStringLiteral("start-bare-texts"),
+                                 QStringLiteral("start-starting-lists") });
+    const CaseTimes startForm = starts[QStringLiteral("start-form")];
+    const CaseTimes startBare = starts[QStringLiteral("start-bare")];
+    const CaseTimes startTexts = starts[QStringLiteral("start-bare-texts")];
+    const CaseTimes startLists = starts[QStringLiteral("start-starting-lists")];
     printRow("start-up to first frame, window", startForm.sinceLaunch);
     printRow("start-up to first frame, bare window", startBare.sinceLaunch);
     printRatio("start-up ratio", startForm.sinceLaunch, startBare.sinceLaunch, 1.25);
     printRow("the same from main, window", startForm.sinceMain);
     printRow("the same from main, bare window", startBare.sinceMain);
     printRatio("start-up ratio from main", startForm.sinceMain, startBare.sinceMain, 1.25);
+    printRow("bare window drawing the window's texts", startTexts.sinceLaunch);
+    printRatio("  its ratio to the bare window", startTexts.sinceLaunch, startBare.sinceLaunch,
+               1.25);
+    printRatio("  the window's ratio to it", startForm.sinceLaunch, startTexts.sinceLaunch, 1.25);
+    printRow("first start on the starting lists", startLists.sinceLaunch);
+    printRatio("  its ratio to the bare window", startLists.sinceLaunch, startBare.sinceLaunch,
+               1.25);
 
     compareWithBareBox("combine 21,000 names", QStringLiteral("combine-%1-21000"), 5, 1.5);
 
