@@ -97,12 +97,12 @@ private:
                     length = std::uint16_t(length + m_packed.clauseLengths[clause]);
                 }
                 if (at + length > m_text.size())
-                    break;
+                    throw std::logic_error("the embedded classics do not add up");
                 m_sentences.push_back({ ClassicText(m_text).subspan(at, length), work });
                 at += length;
             }
         }
-        if (at != m_text.size() || m_sentences.size() != sentence)
+        if (at != m_text.size())
             throw std::logic_error("the embedded classics do not add up");
     }
 };
