@@ -39,6 +39,14 @@ Checked<std::vector<int>> numbers(std::initializer_list<std::pair<QString, QStri
     return values;
 }
 
+// The entry's year, month and day, each named with the calendar's word ("农历" or none).
+Checked<std::vector<int>> dateOf(const BirthEntry &entry, const QString &calendar)
+{
+    return numbers({ { entry.year, calendar + QStringLiteral("年") },
+                     { entry.month, calendar + QStringLiteral("月") },
+                     { entry.day, calendar + QStringLiteral("日") } });
+}
+
 // Beijing standard time of a clock time in China: summer time is taken an hour back.
 struct StandardTime {
     QDateTime time;
@@ -59,9 +67,7 @@ Checked<StandardTime> standardTimeOf(QDate date, QTime clock)
 
 Checked<chardata::BirthTime> solarBirth(const BirthEntry &entry, chardata::BaziOptions &options)
 {
-    const Checked<std::vector<int>> date = numbers({ { entry.year, QStringLiteral("年") },
-                                                     { entry.month, QStringLiteral("月") },
-                                                     { entry.day, QStringLiteral("日") } });
+    const Checked<std::vector<int>> date = dateOf(entry, QString());
     if (const auto *wrong = std::get_if<CalendarError>(&date))
         return *wrong;
     const std::vector<int> &ymd = std::get<std::vector<int>>(date);
@@ -96,9 +102,7 @@ Checked<chardata::BirthTime> solarBirth(const BirthEntry &entry, chardata::BaziO
 
 Checked<chardata::BirthTime> lunarBirth(const BirthEntry &entry)
 {
-    const Checked<std::vector<int>> date = numbers({ { entry.year, QStringLiteral("农历年") },
-                                                     { entry.month, QStringLiteral("农历月") },
-                                                     { entry.day, QStringLiteral("农历日") } });
+    const Checked<std::vector<int>> date = dateOf(entry, QStringLiteral("农历"));
     if (const auto *wrong = std::get_if<CalendarError>(&date))
         return *wrong;
     const std::vector<int> &ymd = std::get<std::vector<int>>(date);
