@@ -4,7 +4,7 @@
 #include "settings/SettingsFilePath.h"
 #include "ui/StoredText.h"
 #include "ui/namecard/NameContext.h"
-#include "ui/namecard/NameTableDialog.h"
+#include "ui/nametable/NameTableDialog.h"
 
 #include <QPointer>
 #include <QString>

@@ -4,8 +4,8 @@
 #include "chardata/NameText.h"
 #include "ui/namecard/NameCardHover.h"
 #include "ui/namecard/NameCardText.h"
-#include "ui/namecard/NameTableDialog.h"
-#include "ui/namecard/NameVoice.h"
+#include "ui/nametable/NameTableDialog.h"
+#include "ui/voice/NameVoice.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/TRzMemo.h"
 

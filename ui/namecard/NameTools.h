@@ -3,7 +3,7 @@
 
 #include "chardata/NameAnalysis.h"
 #include "ui/namecard/NameContext.h"
-#include "ui/namecard/NameTableDialog.h"
+#include "ui/nametable/NameTableDialog.h"
 
 #include <QList>
 #include <QPoint>

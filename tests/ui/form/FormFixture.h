@@ -10,7 +10,7 @@
 #include "ui/ElementPanel.h"
 #include "ui/FormTexts.h"
 #include "ui/Unit1.h"
-#include "ui/namecard/NameTableDialog.h"
+#include "ui/nametable/NameTableDialog.h"
 #include "ui/widgets/Application.h"
 #include "ui/widgets/SaveQuestion.h"
 #include "ui/widgets/TRzBitBtn.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/namecard/NameFilterBar.h"
+#include "ui/nametable/NameFilterBar.h"
 
 #include "chardata/NameText.h"
 #include "settings/SettingsStore.h"

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "ui/namecard/NameTableDialog.h"
+#include "ui/nametable/NameTableDialog.h"
 
-#include "ui/namecard/FrozenNameColumn.h"
+#include "ui/nametable/FrozenNameColumn.h"
 #include "ui/namecard/NameCardText.h"
-#include "ui/namecard/NameCellDelegate.h"
-#include "ui/namecard/NameFilterBar.h"
-#include "ui/namecard/NameTableCsv.h"
-#include "ui/namecard/NameTableModel.h"
-#include "ui/namecard/NameVoice.h"
-#include "ui/namecard/RowNumberHeader.h"
+#include "ui/nametable/NameCellDelegate.h"
+#include "ui/nametable/NameFilterBar.h"
+#include "ui/nametable/NameTableCsv.h"
+#include "ui/nametable/NameTableModel.h"
+#include "ui/voice/NameVoice.h"
+#include "ui/nametable/RowNumberHeader.h"
 #include "ui/widgets/Guarded.h"
 
 #include <QFileDialog>

@@ -2,7 +2,7 @@
 // Shows a name card and a name table as the program shows them and saves pictures of
 // both, for the README: namecard_preview <folder> (under a display, e.g. Xvfb).
 #include "ui/namecard/NameCardText.h"
-#include "ui/namecard/NameTableDialog.h"
+#include "ui/nametable/NameTableDialog.h"
 #include "ui/namecard/NameTools.h"
 #include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/ControlText.h"

@@ -13,8 +13,8 @@
 //   NameTableOpen memory ours|bare N   the kibibytes one table of N names adds
 #include "bench/common/ResidentMemory.h"
 #include "chardata/CharInfo.h"
-#include "ui/namecard/NameTableDialog.h"
-#include "ui/namecard/NameTableModel.h"
+#include "ui/nametable/NameTableDialog.h"
+#include "ui/nametable/NameTableModel.h"
 #include "ui/namecard/NameTools.h"
 #include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/ControlText.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/namecard/NameTableCsv.h"
+#include "ui/nametable/NameTableCsv.h"
 
 #include "settings/CheckedSave.h"
 #include "settings/RefusedWrite.h"

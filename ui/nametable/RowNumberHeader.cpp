@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/namecard/RowNumberHeader.h"
+#include "ui/nametable/RowNumberHeader.h"
 
 #include <QStyleOptionHeader>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/namecard/NameVoice.h"
+#include "ui/voice/NameVoice.h"
 
-#include "ui/namecard/NameTableDialog.h"
+#include "ui/nametable/NameTableDialog.h"
 #include "ui/namecard/NameTools.h"
 #include "ui/widgets/Application.h"
 #include "ui/widgets/ControlText.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/WorkNamesWindow.h"
+#include "ui/worknames/WorkNamesWindow.h"
 
 #include "chardata/CharInfo.h"
 #include "chardata/WorkNames.h"

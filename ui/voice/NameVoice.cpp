@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/namecard/NameVoice.h"
+#include "ui/voice/NameVoice.h"
 
 #include "ui/widgets/Application.h"
 #include "ui/widgets/ControlText.h"

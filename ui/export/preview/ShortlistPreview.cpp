@@ -2,7 +2,7 @@
 // Writes the pick list's exports of a sample list, for the README: shortlist_preview <folder>
 // makes shortlist.pdf and shortlist.png there (no display needed: QT_QPA_PLATFORM=offscreen).
 #include "ui/namecard/NameTools.h"
-#include "ui/namecard/ShortlistExport.h"
+#include "ui/export/ShortlistExport.h"
 
 #include <QApplication>
 #include <QDir>

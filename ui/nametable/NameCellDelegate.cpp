@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/namecard/NameCellDelegate.h"
+#include "ui/nametable/NameCellDelegate.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/namecard/ShortlistPages.h"
+#include "ui/export/ShortlistPages.h"
 
-#include "ui/namecard/ShortlistCard.h"
+#include "ui/export/ShortlistCard.h"
 #include "ui/widgets/CjkFonts.h"
 
 #include <QAbstractTextDocumentLayout>

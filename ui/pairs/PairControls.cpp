@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/PairControls.h"
+#include "ui/pairs/PairControls.h"
 
 #include "settings/SettingsStore.h"
 #include "ui/FormControls.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/namecard/ShortlistCard.h"
+#include "ui/export/ShortlistCard.h"
 
 #include "ui/namecard/FiveGridsCard.h"
 #include "ui/namecard/NameCardText.h"

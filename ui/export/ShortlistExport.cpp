@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ui/namecard/ShortlistExport.h"
+#include "ui/export/ShortlistExport.h"
 
 #include "settings/CheckedSave.h"
 #include "settings/RefusedWrite.h"
-#include "ui/namecard/PdfCharacterText.h"
+#include "ui/export/PdfCharacterText.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/namecard/NameTableModel.h"
+#include "ui/nametable/NameTableModel.h"
 
 #include "ui/namecard/NameCardText.h"
 #include "ui/widgets/ControlText.h"

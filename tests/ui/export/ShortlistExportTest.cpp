@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "ui/namecard/ShortlistExport.h"
+#include "ui/export/ShortlistExport.h"
 
 #include "settings/RefusedWrite.h"
 #include "support/FileDialogAnswer.h"
 #include "support/PdfText.h"
 #include "support/SmallFileSystem.h"
 #include "ui/namecard/NameTools.h"
-#include "ui/namecard/ShortlistCommands.h"
-#include "ui/namecard/ShortlistPages.h"
+#include "ui/export/ShortlistCommands.h"
+#include "ui/export/ShortlistPages.h"
 #include "ui/widgets/Application.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/Guarded.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/namecard/PdfCharacterText.h"
+#include "ui/export/PdfCharacterText.h"
 
 #include "ui/widgets/CjkFonts.h"
 

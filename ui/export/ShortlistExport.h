@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/namecard/ShortlistPages.h"
+#include "ui/export/ShortlistPages.h"
 
 #include <QByteArray>
 #include <QString>

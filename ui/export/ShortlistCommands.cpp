@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ui/namecard/ShortlistCommands.h"
+#include "ui/export/ShortlistCommands.h"
 
 #include "settings/RefusedWrite.h"
-#include "ui/namecard/ShortlistExport.h"
+#include "ui/export/ShortlistExport.h"
 #include "ui/widgets/Application.h"
 
 #include <QFileDialog>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/namecard/FrozenNameColumn.h"
+#include "ui/nametable/FrozenNameColumn.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -6,7 +6,7 @@
 // (in step with them is 10 for the PDF, 3 for the picture). Each time is the best of a few
 // runs, as the machine may be busy. Run with QT_QPA_PLATFORM=offscreen.
 #include "ui/namecard/NameTools.h"
-#include "ui/namecard/ShortlistExport.h"
+#include "ui/export/ShortlistExport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
