@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes docs/shortlist-page.png (the first page of the pick list's PDF) and
 # docs/shortlist-long.png (its long picture) from a sample list.
-# Usage: docs/shortlist.sh build/ui/namecard/shortlist_preview
+# Usage: docs/shortlist.sh build/ui/export/shortlist_preview
 set -euo pipefail
 program=$(realpath "$1")
 docs=$(realpath "$(dirname "$0")")

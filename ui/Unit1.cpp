@@ -2,19 +2,14 @@
 #include "ui/Unit1.h"
 
 #include "core/CombineNames.h"
-#include "core/CombinePairs.h"
 #include "core/DoubleByteChars.h"
 #include "settings/SettingsStore.h"
 #include "ui/ElementPanel.h"
 #include "ui/FormControls.h"
+#include "ui/FormRooms.h"
 #include "ui/FormTexts.h"
-#include "ui/pairs/PairControls.h"
 #include "ui/ScreenFit.h"
-#include "ui/worknames/WorkNamesWindow.h"
-#include "ui/bazi/BaziDialog.h"
-#include "ui/bazi/KeptBirth.h"
-#include "ui/namecard/NameTools.h"
-#include "ui/export/ShortlistCommands.h"
+#include "ui/WindowHost.h"
 #include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/CjkFonts.h"
 #include "ui/widgets/ControlText.h"
@@ -28,7 +23,6 @@
 #include "ui/widgets/TRzRadioGroup.h"
 #include "ui/widgets/TRzSpinEdit.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -36,7 +30,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
-#include <QShortcut>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -85,14 +78,6 @@ std::string_view trimControlBytes(std::string_view text)
     return text;
 }
 
-// A window of its own, made once, shown again in front when it is asked for again.
-void showInFront(QWidget *window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 } // namespace
 
 TForm1::TForm1(QString settingsPath, QWidget *parent)
@@ -115,41 +100,8 @@ TForm1::TForm1(QString settingsPath, QWidget *parent)
     buildPickList();
     connectHandlers();
     m_pickListStored = StoredText(RzMemo3);
-
-    // Hovering over a name, or the context menu's name table, tells about the names.
-    namecard::installNameTools(
-        RzMemo1, [this] { return nameContext(); }, nameTableLinks());
-    namecard::installNameTools(RzMemo3, [this] { return nameContext(); }, nameTableLinks(),
-                               { m_exportPickList, m_printPickList });
-}
-
-NameContext TForm1::nameContext() const
-{
-    return NameContext::fromTexts(RzEdit1->text(), RzEdit2->text());
-}
-
-NameTableDialog::Links TForm1::nameTableLinks()
-{
-    return { [this](const QStringList &names) { addNamesToPickList(names); }, m_settingsPath };
-}
-
-void TForm1::analyseResultNames()
-{
-    namecard::openNameTable(RzMemo1, nameContext(), nameTableLinks());
-}
-
-void TForm1::openBirthChart()
-{
-    if (!m_birthChart) {
-        m_birthChart = new BaziDialog(m_settingsPath, this);
-        m_birthChart->setAttribute(Qt::WA_DeleteOnClose);
-        // Through the element choice's own question about unsaved edits.
-        connect(m_birthChart, &BaziDialog::useAsCandidate, this,
-                [this](Element element) { RzRadioGroup2->SetItemIndex(int(element)); });
-        connect(m_birthChart, &BaziDialog::useAsReference, this,
-                [this](Element element) { RzRadioGroup3->SetItemIndex(int(element)); });
-    }
-    showInFront(m_birthChart);
+    m_host = std::make_unique<WindowHost>(*this);
+    installRooms(*m_host);
 }
 
 TForm1::~TForm1() = default;
@@ -212,7 +164,6 @@ void TForm1::buildCandidatePanel()
                           { 264, 10, 225, 33 });
     RzBitBtn1 = place(new TRzBitBtn(QStringLiteral("起名组合"), GroupBox2), "RzBitBtn1",
                       { 504, 15, 128, 28 });
-    m_pairControls = std::make_unique<PairControls>(GroupBox2, m_settingsPath);
     m_candidatePanel->placeControls();
     RzMemo2 = m_candidatePanel->listBox();
     RzBitBtn4 = m_candidatePanel->saveButton();
@@ -243,23 +194,6 @@ void TForm1::buildResultArea()
                       { 125, 419, 75, 25 });
     RzBitBtn5 = place(new TRzBitBtn(QStringLiteral("字体增大"), GroupBox3), "RzBitBtn5",
                       { 206, 419, 75, 25 });
-    // In the free room after 清空; no Tab stop, so the window's tab order stays (Ctrl+T).
-    m_analysisButton = place(new TRzBitBtn(QStringLiteral("名字分析"), GroupBox3), "NameAnalysis",
-                             { 370, 419, 87, 25 });
-    m_analysisButton->setFocusPolicy(Qt::NoFocus);
-    m_analysisButton->setToolTip(
-        QStringLiteral("组合结果中的名字（选中的，或全部）列表分析、筛选（Ctrl+T）"));
-    m_birthChartButton = place(new TRzBitBtn(QStringLiteral("生辰八字"), GroupBox3), "BirthChart",
-                               { 463, 419, 87, 25 });
-    m_birthChartButton->setFocusPolicy(Qt::NoFocus);
-    m_birthChartButton->setToolTip(
-        QStringLiteral("由出生时间排八字，看五行缺什么，建议用字五行（Ctrl+B）"));
-    // After 生辰八字, in the same free room and likewise without a Tab stop (Ctrl+D).
-    m_workNamesButton = place(new TRzBitBtn(QStringLiteral("从作品取名"), GroupBox3), "WorkNames",
-                              { 556, 419, 87, 25 });
-    m_workNamesButton->setFocusPolicy(Qt::NoFocus);
-    m_workNamesButton->setToolTip(
-        QStringLiteral("选作品（诗经、楚辞、论语……），取其诗文中相连的两字为名（Ctrl+D）"));
 
     styleListBox(RzMemo1, QColor(183, 237, 154));
     setTabChain({ RzMemo1, RzBitBtn8, RzBitBtn2, RzSpinEdit1, RzBitBtn6, RzBitBtn5 });
@@ -296,30 +230,6 @@ void TForm1::connectHandlers()
     };
     for (const auto &[button, handler] : clicks)
         connect(button, &QPushButton::clicked, this, guarded(this, handler));
-    connect(m_pairControls->button(), &QPushButton::clicked, this,
-            guarded(this, &TForm1::combinePairs));
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_2), this), &QShortcut::activated, this,
-            guarded(this, &TForm1::combinePairs));
-    connect(m_analysisButton, &QPushButton::clicked, this,
-            guarded(this, &TForm1::analyseResultNames));
-    // Window-wide shortcuts; the pick list's context menu shows the same entries.
-    m_exportPickList = new QAction(QStringLiteral("导出名单…"), this);
-    m_exportPickList->setObjectName(QStringLiteral("ExportPickList"));
-    m_exportPickList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    m_printPickList = new QAction(QStringLiteral("打印…"), this);
-    m_printPickList->setObjectName(QStringLiteral("PrintPickList"));
-    m_printPickList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    addActions({ m_exportPickList, m_printPickList });
-    connect(m_exportPickList, &QAction::triggered, this, guarded(this, &TForm1::exportPickList));
-    connect(m_printPickList, &QAction::triggered, this, guarded(this, &TForm1::printPickList));
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, this,
-            guarded(this, &TForm1::analyseResultNames));
-    connect(m_birthChartButton, &QPushButton::clicked, this, &TForm1::openBirthChart);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated, this,
-            &TForm1::openBirthChart);
-    connect(m_workNamesButton, &QPushButton::clicked, this, &TForm1::openWorkNames);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this), &QShortcut::activated, this,
-            &TForm1::openWorkNames);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -387,7 +297,7 @@ void TForm1::FormShow()
         RzMemo3->SetText(store.ReadString(Setting::PickList));
         m_pickListStored.markStored();
     }
-    m_pairControls->readKept();
+    m_host->start();
 
     RzLabel5->SetCaption(texts::usage());
     RzLabel1->SetCaption(texts::statement());
@@ -445,38 +355,6 @@ void TForm1::RzBitBtn1Click()
     showCombination(CombineNames(request));
 }
 
-void TForm1::combinePairs()
-{
-    PairRequest request {
-        .surname = RzEdit1->Text(),
-        .first = RzMemo2->Text(),
-        .second = std::nullopt,
-        .bothOrders = m_pairControls->bothOrders(),
-        .doubled = m_pairControls->doubled(),
-        .spaces = RzSpinEdit1->IntValue(),
-    };
-    if (elementAt(RzRadioGroup3->ItemIndex()))
-        request.second = RzMemo4->Text();
-    showCombination(CombinePairs(request));
-}
-
-void TForm1::openWorkNames()
-{
-    if (!m_workNamesWindow) {
-        m_workNamesWindow = new WorkNamesWindow(
-            this,
-            [this] {
-                // The characters of the lists the two panels show, as 两字组合 pairs them.
-                QString lists = ui::fromGbk(RzMemo2->Text());
-                if (elementAt(RzRadioGroup3->ItemIndex()))
-                    lists += ui::fromGbk(RzMemo4->Text());
-                return WorkNamesWindow::Query { RzEdit1->text(), lists, RzSpinEdit1->IntValue() };
-            },
-            [this](const CombineResult &result) { showCombination(result); });
-    }
-    showInFront(m_workNamesWindow);
-}
-
 void TForm1::showCombination(const CombineResult &result)
 {
     if (result.count > 0)
@@ -518,21 +396,6 @@ void TForm1::RzBitBtn7Click()
 void TForm1::RzBitBtn8Click()
 {
     appendToPickList(ui::fromGbk(trimControlBytes(RzMemo1->SelText())));
-}
-
-std::vector<chardata::NameAnalysis> TForm1::pickListNames() const
-{
-    return namecard::analyzeNames(RzMemo3->VisibleText(), nameContext());
-}
-
-void TForm1::exportPickList()
-{
-    namecard::exportShortlist(this, pickListNames(), keptBaziSummary(m_settingsPath));
-}
-
-void TForm1::printPickList()
-{
-    namecard::printShortlist(this, pickListNames(), keptBaziSummary(m_settingsPath));
 }
 
 void TForm1::addNamesToPickList(const QStringList &names)

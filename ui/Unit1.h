@@ -3,22 +3,14 @@
 
 #include "settings/SettingsFilePath.h"
 #include "ui/StoredText.h"
-#include "ui/namecard/NameContext.h"
-#include "ui/nametable/NameTableDialog.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
-#include <string_view>
-#include <vector>
 
-class BaziDialog;
 class ElementPanel;
-class WorkNamesWindow;
-class PairControls;
+class WindowHost;
 struct CombineResult;
-class QAction;
 class QGroupBox;
 class TAAFadeText;
 class TRzBitBtn;
@@ -29,7 +21,8 @@ class TRzRadioGroup;
 class TRzSpinEdit;
 
 // The program's one window. Its working state lives in its controls; each handler that
-// needs stored data opens the settings file for its own duration only.
+// needs stored data opens the settings file for its own duration only. The features beyond
+// its own controls are installed on it through what WindowHost offers them.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -93,20 +86,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class WindowHost;
+
     // Start-up population, run when the window is shown the first time.
     void FormShow();
 
     // Result box commands.
     void RzBitBtn1Click(); // combine
-    void combinePairs(); // 两字组合, Ctrl+2
-    // 名字分析, Ctrl+T: the name table of the result box's names, or of those selected.
-    void analyseResultNames();
-    // 生辰八字, Ctrl+B: its window, whose suggested element goes to either panel as a click
-    // on the panel's element choice would put it.
-    void openBirthChart();
-    void openWorkNames(); // 从作品取名, Ctrl+D
-    NameContext nameContext() const;
-    NameTableDialog::Links nameTableLinks();
     // A combination in the result box and its caption; the query it came from kept.
     void showCombination(const CombineResult &result);
     void RzBitBtn2Click(); // clear
@@ -118,12 +104,6 @@ private:
     void RzBitBtn9Click(); // save
 
     void RzBitBtn7Click(); // exit
-
-    // 导出名单 (Ctrl+P) and 打印… (Ctrl+Shift+P), in the pick list's context menu: its names as
-    // cards, to a PDF or a long picture, or on paper.
-    void exportPickList();
-    void printPickList();
-    std::vector<chardata::NameAnalysis> pickListNames() const;
 
     // Appends names to the pick list with one space before them, shows the list's end and
     // saves it, as 选中到列表 does.
@@ -143,14 +123,7 @@ private:
     bool m_shownBefore = false;
     std::unique_ptr<ElementPanel> m_referencePanel;
     std::unique_ptr<ElementPanel> m_candidatePanel;
-    std::unique_ptr<PairControls> m_pairControls;
-    TRzBitBtn *m_analysisButton = nullptr;
-    TRzBitBtn *m_birthChartButton = nullptr;
-    QPointer<BaziDialog> m_birthChart; // one window, raised again when open
-    QAction *m_exportPickList = nullptr;
-    QAction *m_printPickList = nullptr;
-    TRzBitBtn *m_workNamesButton = nullptr;
-    WorkNamesWindow *m_workNamesWindow = nullptr; // made at its first use
+    std::unique_ptr<WindowHost> m_host;
     // Whether the pick list was edited since it was last read or saved.
     StoredText m_pickListStored;
 };

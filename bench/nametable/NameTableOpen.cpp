@@ -13,9 +13,10 @@
 //   NameTableOpen memory ours|bare N   the kibibytes one table of N names adds
 #include "bench/common/ResidentMemory.h"
 #include "chardata/CharInfo.h"
+#include "ui/namecard/NameTools.h"
 #include "ui/nametable/NameTableDialog.h"
 #include "ui/nametable/NameTableModel.h"
-#include "ui/namecard/NameTools.h"
+#include "ui/nametable/NameTableRoom.h"
 #include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/TRzEdit.h"
@@ -232,7 +233,7 @@ TableTimes nameTable(const QStringList &names)
             dialog = nullptr;
         },
         [&] {
-            dialog = namecard::openNameTable(box.get(), { 1, 1 });
+            dialog = nametable::openNameTable(box.get(), { 1, 1 });
         });
     dialog->resize(1000, 480);
     auto *table = dialog->findChild<QTableView *>(QStringLiteral("NameTable"));
@@ -271,7 +272,7 @@ long tableMemory(bool ours, int count)
     if (ours) {
         const auto box = resultBox(shown);
         const long before = residentKiB();
-        NameTableDialog *dialog = namecard::openNameTable(box.get(), { 1, 1 });
+        NameTableDialog *dialog = nametable::openNameTable(box.get(), { 1, 1 });
         settle();
         const long after = residentKiB();
         delete dialog;

@@ -3,13 +3,9 @@
 
 #include "chardata/NameText.h"
 #include "ui/namecard/NameCardHover.h"
-#include "ui/namecard/NameCardText.h"
-#include "ui/nametable/NameTableDialog.h"
-#include "ui/voice/NameVoice.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/TRzMemo.h"
 
-#include <QMenu>
 #include <algorithm>
 #include <thread>
 
@@ -50,47 +46,9 @@ std::vector<chardata::NameAnalysis> analyzeNames(const QString &text, const Name
     return names;
 }
 
-NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context,
-                               NameTableDialog::Links links)
+void showCardsOver(TRzMemo *box, ContextSource context)
 {
-    // The names selected, when a selection holds any; else every name of the box.
-    const QString selected = box->VisibleSelectedText();
-    const QString text = selected.trimmed().isEmpty() ? box->VisibleText() : selected;
-    auto *dialog =
-        new NameTableDialog(analyzeNames(text, context), std::move(links), box->window());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
-    return dialog;
-}
-
-void installNameTools(TRzMemo *box, ContextSource context, NameTableDialog::Links links,
-                      QList<QAction *> moreActions)
-{
-    new NameCardHover(box, context);
-    auto *voice = new NameVoice(box);
-    box->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(box, &TRzMemo::customContextMenuRequested, box, [=](QPoint at) {
-        QMenu *menu = box->createStandardContextMenu(at);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addSeparator();
-        QAction *analysis = menu->addAction(QStringLiteral("名字分析…"));
-        analysis->setObjectName(QStringLiteral("NameAnalysisAction"));
-        QObject::connect(analysis, &QAction::triggered, box,
-                         [=] { openNameTable(box, context(), links); });
-        // The name whose card shows over that point.
-        if (auto name = nameAtPoint(*box, at, context())) {
-            QAction *read =
-                menu->addAction(QStringLiteral("朗读“%1”").arg(ui::fromUtf32(name->name.view())));
-            read->setObjectName(QStringLiteral("ReadAloudAction"));
-            QObject::connect(read, &QAction::triggered, voice,
-                             [voice, name = std::move(*name)] { voice->read(name); });
-        }
-        if (!moreActions.isEmpty()) {
-            menu->addSeparator();
-            menu->addActions(moreActions);
-        }
-        menu->popup(box->viewport()->mapToGlobal(at));
-    });
+    new NameCardHover(box, std::move(context));
 }
 
 std::optional<chardata::NameAnalysis> nameAtPoint(const TRzMemo &box, QPoint viewportPoint,

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/nametable/NameTableDialog.h"
 
-#include "ui/nametable/FrozenNameColumn.h"
 #include "ui/namecard/NameCardText.h"
+#include "ui/nametable/FrozenNameColumn.h"
 #include "ui/nametable/NameCellDelegate.h"
 #include "ui/nametable/NameFilterBar.h"
 #include "ui/nametable/NameTableCsv.h"
 #include "ui/nametable/NameTableModel.h"
-#include "ui/voice/NameVoice.h"
 #include "ui/nametable/RowNumberHeader.h"
+#include "ui/voice/NameVoice.h"
 #include "ui/widgets/Guarded.h"
 
 #include <QFileDialog>

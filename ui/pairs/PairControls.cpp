@@ -1,48 +1,58 @@
 // SPDX-License-Identifier: MIT
 #include "ui/pairs/PairControls.h"
 
+#include "core/CombinePairs.h"
 #include "settings/SettingsStore.h"
-#include "ui/FormControls.h"
+#include "ui/host/FreeControl.h"
+#include "ui/widgets/ControlText.h"
 #include "ui/widgets/Guarded.h"
 #include "ui/widgets/TRzBitBtn.h"
 
 #include <QCheckBox>
 
-PairControls::PairControls(QWidget *panel, QString settingsPath)
-    : m_settingsPath(std::move(settingsPath))
-    , m_button(place(new TRzBitBtn(QStringLiteral("两字组合"), panel), "CombinePairs",
-                     { 640, 15, 96, 28 }))
-    , m_bothOrders(place(new QCheckBox(QStringLiteral("两种顺序"), panel), "BothOrders",
-                         { 746, 19, 86, 18 }))
-    , m_doubled(
-          place(new QCheckBox(QStringLiteral("叠字"), panel), "DoubledNames", { 836, 19, 60, 18 }))
+PairControls::PairControls(FormHost &host)
+    : QObject(&host.window())
+    , m_host(host)
+    , m_button(makeInFreePlace<TRzBitBtn>(host, FreePlace::CombinePairs, QStringLiteral("两字组合"),
+                                          "CombinePairs"))
+    , m_bothOrders(makeInFreePlace<QCheckBox>(host, FreePlace::BothOrders,
+                                              QStringLiteral("两种顺序"), "BothOrders"))
+    , m_doubled(makeInFreePlace<QCheckBox>(host, FreePlace::DoubledNames, QStringLiteral("叠字"),
+                                           "DoubledNames"))
 {
     m_button->setToolTip(QStringLiteral("姓氏加候选用字与参考用字各一字（Ctrl+2）；"
                                         "参考用字未选五行时，候选用字两两组合"));
     m_bothOrders->setToolTip(QStringLiteral("两个列表时，每对字两种顺序都组合"));
     m_doubled->setToolTip(QStringLiteral("也组合叠字名，如思思"));
-    m_button->setFocusPolicy(Qt::NoFocus);
-    for (QCheckBox *box : { m_bothOrders, m_doubled })
-        box->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(m_bothOrders, &QCheckBox::toggled, m_bothOrders,
-                     [this](bool on) { keep(settings::Setting::BothOrders, on); });
-    QObject::connect(m_doubled, &QCheckBox::toggled, m_doubled,
-                     [this](bool on) { keep(settings::Setting::DoubledNames, on); });
+    connectCommand(m_button, &QPushButton::clicked, this, [this] { combinePairs(); });
+    host.addShortcut(QKeySequence(Qt::CTRL | Qt::Key_2), [this] { combinePairs(); });
+    connect(m_bothOrders, &QCheckBox::toggled, m_bothOrders,
+            [this](bool on) { keep(settings::Setting::BothOrders, on); });
+    connect(m_doubled, &QCheckBox::toggled, m_doubled,
+            [this](bool on) { keep(settings::Setting::DoubledNames, on); });
+    host.atStart([this] { readKept(); });
 }
 
-bool PairControls::bothOrders() const
+void PairControls::combinePairs()
 {
-    return m_bothOrders->isChecked();
-}
-
-bool PairControls::doubled() const
-{
-    return m_doubled->isChecked();
+    using Panel = FormHost::Panel;
+    const FormHost::Query query = m_host.query();
+    PairRequest request {
+        .surname = ui::toGbk(query.surname),
+        .first = m_host.panelList(Panel::Candidate),
+        .second = std::nullopt,
+        .bothOrders = m_bothOrders->isChecked(),
+        .doubled = m_doubled->isChecked(),
+        .spaces = query.spaces,
+    };
+    if (m_host.panelElement(Panel::Reference))
+        request.second = m_host.panelList(Panel::Reference);
+    m_host.showCombination(CombinePairs(request));
 }
 
 void PairControls::readKept()
 {
-    const SettingsStore store(m_settingsPath);
+    const SettingsStore store(m_host.settingsPath());
     const QSignalBlocker bothBlocked(m_bothOrders);
     const QSignalBlocker doubledBlocked(m_doubled);
     m_bothOrders->setChecked(store.ReadInteger(settings::Setting::BothOrders) != 0);
@@ -51,5 +61,10 @@ void PairControls::readKept()
 
 void PairControls::keep(const settings::NumberSetting &setting, bool on)
 {
-    runGuarded([&] { SettingsStore(m_settingsPath).WriteInteger(setting, on ? 1 : 0); });
+    runGuarded([&] { SettingsStore(m_host.settingsPath()).WriteInteger(setting, on ? 1 : 0); });
+}
+
+void installPairs(FormHost &host)
+{
+    new PairControls(host);
 }

@@ -30,3 +30,14 @@ auto guarded(Object *object, void (Object::*handler)(Args...))
         runGuarded([&] { (object->*handler)(std::forward<Args>(args)...); });
     };
 }
+
+// Connects a command to a signal: the command runs guarded, whatever the signal carries, so
+// that no refusal reaches Qt's code. Every command of the window and its features is
+// connected through this.
+template<typename Sender, typename Signal, typename Command>
+QMetaObject::Connection connectCommand(const Sender *sender, Signal signal, const QObject *context,
+                                       Command command)
+{
+    return QObject::connect(sender, signal, context,
+                            [command = std::move(command)] { runGuarded(command); });
+}

@@ -170,7 +170,7 @@ private Q_SLOTS:
         TRzEdit fixedBox;
         surnameBox.setText(QStringLiteral("王"));
         m_box->SetText(ui::toGbk(QStringLiteral("欧阳子涵欧阳子轩")));
-        namecard::installNameTools(m_box.get(), [&] {
+        namecard::showCardsOver(m_box.get(), [&] {
             return NameContext::fromTexts(surnameBox.text(), fixedBox.text());
         });
         surnameBox.setText(surname);
@@ -371,7 +371,7 @@ private Q_SLOTS:
     void tooltipShowsTheCardOfTheNameUnderTheMouse()
     {
         m_box->SetText(ui::toGbk(QStringLiteral("王子涵  李雨晓")));
-        namecard::installNameTools(m_box.get(), [] { return NameContext { 1, 1 }; });
+        namecard::showCardsOver(m_box.get(), [] { return NameContext { 1, 1 }; });
         const QPoint point = pointOf(*m_box, 6);
         QHelpEvent help(QEvent::ToolTip, point, m_box->viewport()->mapToGlobal(point));
         QApplication::sendEvent(m_box->viewport(), &help);

@@ -3,10 +3,11 @@
 #include "support/FileDialogAnswer.h"
 #include "support/SmallFileSystem.h"
 #include "ui/namecard/NameCardText.h"
+#include "ui/namecard/NameTools.h"
 #include "ui/nametable/NameTableCsv.h"
 #include "ui/nametable/NameTableDialog.h"
 #include "ui/nametable/NameTableModel.h"
-#include "ui/namecard/NameTools.h"
+#include "ui/nametable/NameTableRoom.h"
 #include "ui/widgets/Application.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/TRzMemo.h"
@@ -535,7 +536,7 @@ private Q_SLOTS:
         QWidget window;
         auto *box = new TRzMemo(&window);
         box->SetText(ui::toGbk(QStringLiteral("王子涵 王子轩王子豪")));
-        namecard::installNameTools(box, [] { return NameContext { 1, 1 }; });
+        nametable::addNameAnalysis(box, [] { return NameContext { 1, 1 }; });
         window.show();
         Q_EMIT box->customContextMenuRequested(QPoint(5, 5));
         auto *action = box->findChild<QAction *>(QStringLiteral("NameAnalysisAction"));

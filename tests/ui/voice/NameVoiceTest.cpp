@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/voice/NameVoice.h"
 
-#include "ui/nametable/NameTableDialog.h"
 #include "ui/namecard/NameTools.h"
+#include "ui/nametable/NameTableDialog.h"
+#include "ui/voice/ReadAloud.h"
 #include "ui/widgets/Application.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/TRzMemo.h"
@@ -146,7 +147,7 @@ private Q_SLOTS:
         auto *box = new TRzMemo(&window);
         box->resize(300, 100);
         box->SetText(ui::toGbk(QStringLiteral("曾子涵 单于乐")));
-        namecard::installNameTools(box, [] { return NameContext { 1, 1 }; });
+        voice::addReadAloud(box, [] { return NameContext { 1, 1 }; });
         window.show();
         QTextCursor cursor(box->document());
         cursor.setPosition(5); // in 单于乐

@@ -2,8 +2,9 @@
 // Shows a name card and a name table as the program shows them and saves pictures of
 // both, for the README: namecard_preview <folder> (under a display, e.g. Xvfb).
 #include "ui/namecard/NameCardText.h"
-#include "ui/nametable/NameTableDialog.h"
 #include "ui/namecard/NameTools.h"
+#include "ui/nametable/NameTableDialog.h"
+#include "ui/nametable/NameTableRoom.h"
 #include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/ControlText.h"
 
@@ -12,9 +13,9 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QLineEdit>
-#include <QTextCursor>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolTip>
 #include <cstdio>
@@ -49,7 +50,7 @@ int main(int argc, char **argv)
     box.resize(560, 220);
     box.SetFontSize(12);
     box.SetText(ui::toGbk(sampleNames()));
-    namecard::installNameTools(&box, [] { return context; });
+    namecard::showCardsOver(&box, [] { return context; });
     box.show();
 
     int failures = 0;
@@ -63,7 +64,7 @@ int main(int argc, char **argv)
     QTimer::singleShot(900, [&] {
         failures += saveTooltip(folder.filePath(QStringLiteral("namecard.png"))) ? 0 : 1;
         QToolTip::hideText();
-        NameTableDialog *dialog = namecard::openNameTable(&box, context);
+        NameTableDialog *dialog = nametable::openNameTable(&box, context);
         dialog->resize(1180, 520);
         // Filtered as a parent might: no 乐 or 鑫, no name that sounds like something else.
         dialog->findChild<QLineEdit *>(QStringLiteral("AvoidedCharacters"))

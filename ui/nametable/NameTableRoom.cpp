@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#include "ui/nametable/NameTableRoom.h"
+
+#include "ui/host/FreeControl.h"
+#include "ui/namecard/NameCardRoom.h"
+#include "ui/widgets/BoxMenu.h"
+#include "ui/widgets/Guarded.h"
+#include "ui/widgets/TRzBitBtn.h"
+#include "ui/widgets/TRzMemo.h"
+
+#include <QMenu>
+
+namespace nametable {
+
+NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context,
+                               NameTableDialog::Links links)
+{
+    // The names selected, when a selection holds any; else every name of the box.
+    const QString selected = box->VisibleSelectedText();
+    const QString text = selected.trimmed().isEmpty() ? box->VisibleText() : selected;
+    auto *dialog =
+        new NameTableDialog(namecard::analyzeNames(text, context), std::move(links), box->window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
+}
+
+void addNameAnalysis(TRzMemo *box, namecard::ContextSource context, NameTableDialog::Links links)
+{
+    addBoxMenuEntry(box, [=](QMenu &menu, QPoint) {
+        QAction *analysis = menu.addAction(QStringLiteral("名字分析…"));
+        analysis->setObjectName(QStringLiteral("NameAnalysisAction"));
+        QObject::connect(analysis, &QAction::triggered, box,
+                         [=] { openNameTable(box, context(), links); });
+    });
+}
+
+} // namespace nametable
+
+void installNameTable(FormHost &host)
+{
+    const NameTableDialog::Links links {
+        [&host](const QStringList &names) { host.addToPickList(names); },
+        host.settingsPath(),
+    };
+    const auto context = nameContextOf(host);
+    auto *button = makeInFreePlace<TRzBitBtn>(host, FreePlace::NameAnalysis,
+                                              QStringLiteral("名字分析"), "NameAnalysis");
+    button->setToolTip(
+        QStringLiteral("组合结果中的名字（选中的，或全部）列表分析、筛选（Ctrl+T）"));
+    const auto analyseResults = [&host, context, links] {
+        nametable::openNameTable(&host.resultBox(), context(), links);
+    };
+    connectCommand(button, &QPushButton::clicked, button, analyseResults);
+    host.addShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), analyseResults);
+    for (TRzMemo *box : { &host.resultBox(), &host.pickListBox() })
+        nametable::addNameAnalysis(box, context, links);
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui/host/FormHost.h"
+#include "ui/namecard/NameTools.h"
+#include "ui/nametable/NameTableDialog.h"
+
+class TRzMemo;
+
+namespace nametable {
+
+// The table of the box's names, or of the names selected in it, shown without blocking; it
+// closes itself when closed.
+NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context,
+                               NameTableDialog::Links links = {});
+
+// "名字分析…" in the box's context menu, which opens the table of the box. links: what the
+// table reaches.
+void addNameAnalysis(TRzMemo *box, namecard::ContextSource context,
+                     NameTableDialog::Links links = {});
+
+} // namespace nametable
+
+// 名字分析 (its button and Ctrl+T, for the result box) and "名字分析…" in the context menus
+// of the result box and the pick list; the tables' names go to the pick list.
+void installNameTable(FormHost &host);
