@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
@@ -33,11 +34,31 @@ QSpinBox *strokeBox(const char *objectName, QWidget *parent)
     return box;
 }
 
-QCheckBox *switchBox(const QString &text, const char *objectName, QWidget *parent)
+// A part's control, named and with its tooltip as the table of parts gives them.
+template<typename Control> Control *partControl(Control *control, const FilterPartRow &row)
 {
-    auto *box = new QCheckBox(text, parent);
-    box->setObjectName(QLatin1String(objectName));
-    return box;
+    control->setObjectName(QLatin1String(row.objectName));
+    if (row.toolTip)
+        control->setToolTip(row.toolTip());
+    return control;
+}
+
+TRzEdit *characterField(chardata::FilterPart part, QWidget *parent)
+{
+    const FilterPartRow &row = filterPart(part);
+    auto *field = partControl(new TRzEdit(parent), row);
+    field->setPlaceholderText(QString::fromUtf16(row.hint.data(), qsizetype(row.hint.size())));
+    return field;
+}
+
+QComboBox *choice(chardata::FilterPart part, QWidget *parent)
+{
+    return partControl(new QComboBox(parent), filterPart(part));
+}
+
+QCheckBox *switchBox(const FilterPartRow &row, QWidget *parent)
+{
+    return partControl(new QCheckBox(NameFilterBar::partName(row.part), parent), row);
 }
 
 // Each character of the text once, in the order first met, without blanks: a pasted text
@@ -60,45 +81,27 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidg
     : QWidget(parent)
     , m_settingsPath(std::move(settingsPath))
     , m_patterns(chardata::tonePatterns(nameLength))
-    , m_avoided(new TRzEdit(this))
-    , m_required(new TRzEdit(this))
-    , m_tones(new QComboBox(this))
-    , m_strokeCounting(new QComboBox(this))
+    , m_avoided(characterField(chardata::FilterPart::Avoided, this))
+    , m_required(characterField(chardata::FilterPart::Required, this))
+    , m_tones(choice(chardata::FilterPart::Tones, this))
+    , m_strokeCounting(choice(chardata::FilterPart::Strokes, this))
     , m_minimum(strokeBox("MinimumStrokes", this))
     , m_maximum(strokeBox("MaximumStrokes", this))
     , m_strokeNote(new QLabel(this))
-    , m_level(new QComboBox(this))
-    , m_goodFigures(switchBox(partName(chardata::FilterPart::GoodFigures), "GoodFigures", this))
-    , m_goodTalents(switchBox(partName(chardata::FilterPart::GoodTalents), "GoodTalents", this))
-    , m_withSource(switchBox(partName(chardata::FilterPart::WithSource), "WithSource", this))
-    , m_noHomophoneWarning(
-          switchBox(partName(chardata::FilterPart::NoHomophoneWarning), "NoHomophoneWarning", this))
+    , m_level(choice(chardata::FilterPart::Level, this))
 {
-    m_avoided->setObjectName(QStringLiteral("AvoidedCharacters"));
-    m_avoided->setPlaceholderText(QStringLiteral("名中不用的字"));
-    m_required->setObjectName(QStringLiteral("RequiredCharacters"));
-    m_required->setPlaceholderText(QStringLiteral("名中至少有其一"));
-    m_tones->setObjectName(QStringLiteral("TonePattern"));
+    for (const FilterPartRow &row : filterParts()) {
+        if (row.control == FilterControl::Switch)
+            m_switches.emplace_back(&row, switchBox(row, this));
+    }
     m_tones->addItem(QStringLiteral("不限"));
     for (const auto &pattern : m_patterns)
         m_tones->addItem(QString::fromStdString(chardata::tonePatternText(pattern)));
-    m_tones->setToolTip(QStringLiteral("平：第1、2声；仄：第3、4声"));
-    m_strokeCounting->setObjectName(QStringLiteral("StrokeCounting"));
     m_strokeCounting->addItems({ QStringLiteral("康熙笔画"), QStringLiteral("简体笔画") });
     m_strokeNote->setObjectName(QStringLiteral("StrokeRangeNote"));
     m_strokeNote->hide();
-    m_level->setObjectName(QStringLiteral("HighestLevel"));
     m_level->addItems({ QStringLiteral("不限"), QStringLiteral("只用一级字（最常用的3500字）"),
                         QStringLiteral("只用一、二级字（常用的6500字）") });
-    m_level->setToolTip(QStringLiteral("按《通用规范汉字表》（2013）：一级字3500个，最常用；"
-                                       "二级字3000个，次常用；三级字和表外字不常用"));
-    m_goodFigures->setToolTip(
-        QStringLiteral("人格、地格、总格都是吉数（半吉不算）；天格、外格不看，三才另有一项"));
-    m_goodTalents->setToolTip(
-        QStringLiteral("天格、人格、地格的五行两两相生或相同，没有相克（半吉不算）"));
-    m_withSource->setToolTip(
-        QStringLiteral("诗经、楚辞、唐诗三百首、宋词三百首的同一句中依次有名字的两个字"));
-    m_noHomophoneWarning->setToolTip(QStringLiteral("听起来不像不好的词"));
     readKept();
 
     auto *layout = new QGridLayout(this);
@@ -120,18 +123,19 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidg
     auto *switches = new QHBoxLayout;
     switches->addWidget(new QLabel(partName(chardata::FilterPart::Level), this));
     switches->addWidget(m_level);
-    for (QCheckBox *box : { m_withSource, m_goodFigures, m_goodTalents, m_noHomophoneWarning })
+    auto shown = m_switches;
+    std::ranges::sort(shown, {}, [](const auto &entry) { return entry.first->position; });
+    for (const auto &[row, box] : shown)
         switches->addWidget(box);
     switches->addStretch();
     layout->addLayout(switches, 1, 0, 1, 7);
 
     // Filters apply at once; characters are kept when a field is done with.
-    for (TRzEdit *field : { m_avoided, m_required })
+    for (TRzEdit *field : { m_avoided, m_required }) {
         connect(field, &QLineEdit::textChanged, this, &NameFilterBar::changed);
-    connect(m_avoided, &QLineEdit::editingFinished, this,
-            [this] { finishCharacters(m_avoided, Setting::AvoidedCharacters); });
-    connect(m_required, &QLineEdit::editingFinished, this,
-            [this] { finishCharacters(m_required, Setting::RequiredCharacters); });
+        connect(field, &QLineEdit::editingFinished, this,
+                [this, field] { finishCharacters(field); });
+    }
     connect(m_tones, &QComboBox::currentIndexChanged, this, &NameFilterBar::changed);
     // The choices apply and are kept at each change.
     const auto keepNumber = [this](const settings::NumberSetting &setting) {
@@ -145,42 +149,16 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidg
     connect(m_level, &QComboBox::currentIndexChanged, this, keepNumber(Setting::HighestLevel));
     for (QSpinBox *box : { m_minimum, m_maximum })
         connect(box, &QSpinBox::valueChanged, this, &NameFilterBar::orderStrokeRange);
-    const std::pair<QCheckBox *, const settings::NumberSetting &> kept[] = {
-        { m_goodFigures, Setting::GoodFigures },
-        { m_goodTalents, Setting::GoodTalents },
-        { m_withSource, Setting::WithSource },
-        { m_noHomophoneWarning, Setting::NoHomophoneWarning },
-    };
-    for (const auto &[box, setting] : kept) {
-        const auto keepSwitch = keepNumber(setting);
+    for (const auto &[row, box] : m_switches) {
+        const auto keepSwitch = keepNumber(switchKey(*row));
         connect(box, &QCheckBox::toggled, this, [keepSwitch](bool on) { keepSwitch(on ? 1 : 0); });
     }
 }
 
 QString NameFilterBar::partName(chardata::FilterPart part)
 {
-    using chardata::FilterPart;
-    switch (part) {
-    case FilterPart::Avoided:
-        return QStringLiteral("避用字");
-    case FilterPart::Required:
-        return QStringLiteral("必含字");
-    case FilterPart::Tones:
-        return QStringLiteral("声调");
-    case FilterPart::Strokes:
-        return QStringLiteral("笔画");
-    case FilterPart::Level:
-        return QStringLiteral("字级");
-    case FilterPart::GoodFigures:
-        return QStringLiteral("人格地格总格吉");
-    case FilterPart::GoodTalents:
-        return QStringLiteral("三才吉");
-    case FilterPart::WithSource:
-        return QStringLiteral("有出处");
-    case FilterPart::NoHomophoneWarning:
-        return QStringLiteral("无谐音提示");
-    }
-    return {};
+    return QString::fromUtf16(filterPart(part).name.data(),
+                              qsizetype(filterPart(part).name.size()));
 }
 
 chardata::NameFilter NameFilterBar::filter() const
@@ -196,10 +174,8 @@ chardata::NameFilter NameFilterBar::filter() const
     filter.minimumStrokes = m_minimum->value();
     filter.maximumStrokes = m_maximum->value();
     filter.highestLevel = m_level->currentIndex();
-    filter.goodFigures = m_goodFigures->isChecked();
-    filter.goodTalents = m_goodTalents->isChecked();
-    filter.withSource = m_withSource->isChecked();
-    filter.noHomophoneWarning = m_noHomophoneWarning->isChecked();
+    for (const auto &[row, box] : m_switches)
+        filter.*row->flag = box->isChecked();
     return filter;
 }
 
@@ -215,10 +191,8 @@ void NameFilterBar::readKept()
     m_maximum->setValue(store.ReadInteger(Setting::MaximumStrokes));
     const int level = store.ReadInteger(Setting::HighestLevel);
     m_level->setCurrentIndex(level >= 0 && level < m_level->count() ? level : 0);
-    m_goodFigures->setChecked(store.ReadInteger(Setting::GoodFigures) != 0);
-    m_goodTalents->setChecked(store.ReadInteger(Setting::GoodTalents) != 0);
-    m_withSource->setChecked(store.ReadInteger(Setting::WithSource) != 0);
-    m_noHomophoneWarning->setChecked(store.ReadInteger(Setting::NoHomophoneWarning) != 0);
+    for (const auto &[row, box] : m_switches)
+        box->setChecked(store.ReadInteger(switchKey(*row)) != 0);
 }
 
 void NameFilterBar::keep(std::initializer_list<SettingsStore::SettingValue> values)
@@ -232,11 +206,15 @@ void NameFilterBar::keep(std::initializer_list<SettingsStore::SettingValue> valu
     });
 }
 
-void NameFilterBar::finishCharacters(TRzEdit *field, const settings::TextSetting &setting)
+void NameFilterBar::finishCharacters(TRzEdit *field)
 {
     const QString characters = eachCharacterOnce(field->text());
     if (characters != field->text())
         field->setText(characters);
+    const auto &setting = static_cast<const settings::TextSetting &>(
+        *filterPart(field == m_avoided ? chardata::FilterPart::Avoided
+                                       : chardata::FilterPart::Required)
+             .keys[0]);
     keep({ { setting, field->Text() } });
 }
 

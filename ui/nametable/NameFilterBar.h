@@ -4,9 +4,12 @@
 #include "chardata/NameFilter.h"
 #include "core/GbkText.h"
 #include "settings/SettingsStore.h"
+#include "ui/nametable/FilterParts.h"
 
 #include <QString>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -14,10 +17,11 @@ class QLabel;
 class QSpinBox;
 class TRzEdit;
 
-// The name table's filters, above the table: 避用字, 必含字, 声调, 笔画, 字级 and the switches.
-// Each change applies at once (changed()). Every filter is kept in the settings file when
-// one is given: read when the bar is made, written when it changes, a refused write shown
-// in the error box while the control keeps what was chosen.
+// The name table's filters, above the table: a control for each part of the table of parts
+// (避用字, 必含字, 声调, 笔画, 字级 and the switches). Each change applies at once (changed()).
+// Every filter is kept in the settings file when one is given: read when the bar is made,
+// written when it changes, a refused write shown in the error box while the control keeps
+// what was chosen.
 class NameFilterBar : public QWidget {
     Q_OBJECT
 public:
@@ -37,7 +41,7 @@ private:
     // Writes the values the file does not hold yet, in one replacement.
     void keep(std::initializer_list<SettingsStore::SettingValue> values);
     // A character field ends: each character once, blanks dropped, then kept.
-    void finishCharacters(TRzEdit *field, const settings::TextSetting &setting);
+    void finishCharacters(TRzEdit *field);
     // A range from 30 down to 2 means 2 to 30: the boxes are swapped, with a word.
     void orderStrokeRange();
 
@@ -51,8 +55,6 @@ private:
     QSpinBox *m_maximum = nullptr;
     QLabel *m_strokeNote = nullptr;
     QComboBox *m_level = nullptr;
-    QCheckBox *m_goodFigures = nullptr;
-    QCheckBox *m_goodTalents = nullptr;
-    QCheckBox *m_withSource = nullptr;
-    QCheckBox *m_noHomophoneWarning = nullptr;
+    // The switches, each with its row of the table of parts.
+    std::vector<std::pair<const FilterPartRow *, QCheckBox *>> m_switches;
 };

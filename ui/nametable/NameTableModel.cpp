@@ -2,6 +2,7 @@
 #include "ui/nametable/NameTableModel.h"
 
 #include "ui/namecard/NameCardText.h"
+#include "ui/nametable/FilterParts.h"
 #include "ui/widgets/ControlText.h"
 
 #include <algorithm>
@@ -20,8 +21,7 @@ QVariant headerTip(int section)
     case NameTableModel::ThreeTalents:
         return QStringLiteral("按三才吉凶排序：吉、半吉、凶");
     case NameTableModel::SourceCount:
-        return QStringLiteral(
-            "诗经、楚辞、唐诗三百首、宋词三百首中，一个分句依次含有名字两字的句数");
+        return sourceBooks() + QStringLiteral("中，一个分句依次含有名字两字的句数");
     case NameTableModel::Source:
         return QStringLiteral(
             "第一处出处：含名字两字的一句及其篇目；双击一行，名片列出前三处并标出两字");

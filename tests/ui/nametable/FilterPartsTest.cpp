@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+#include "ui/nametable/FilterParts.h"
+
+#include "chardata/NameAnalysis.h"
+#include "support/TempSettingsFile.h"
+#include "ui/nametable/NameFilterBar.h"
+#include "ui/widgets/TRzEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSet>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+template<typename Control> Control *control(const NameFilterBar &bar, const char *name)
+{
+    auto *found = bar.findChild<Control *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s in the filter bar", name);
+    return found;
+}
+
+// Sets the part's control to a value that narrows the table, as a user would.
+void narrow(const NameFilterBar &bar, const FilterPartRow &row)
+{
+    switch (row.control) {
+    case FilterControl::Characters: {
+        auto *field = control<TRzEdit>(bar, row.objectName);
+        field->setText(QStringLiteral("子"));
+        Q_EMIT field->editingFinished();
+        break;
+    }
+    case FilterControl::TonePattern:
+    case FilterControl::Level:
+        control<QComboBox>(bar, row.objectName)->setCurrentIndex(1);
+        break;
+    case FilterControl::StrokeRange:
+        control<QSpinBox>(bar, "MinimumStrokes")->setValue(8);
+        break;
+    case FilterControl::Switch:
+        control<QCheckBox>(bar, row.objectName)->setChecked(true);
+        break;
+    }
+}
+
+// Names of every kind: common and rare characters, few and many strokes, a line of the
+// classics, good and bad figures, a sound to avoid.
+const char32_t *const sampleNames[] = {
+    U"王子涵", U"李乐", U"曾子衿", U"陈鑫", U"张一一", U"史珍香", U"龘龘", U"刘思齐",
+};
+
+} // namespace
+
+class FilterPartsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyPartHasANameAndAControlOfItsOwn()
+    {
+        QSet<QString> names;
+        QSet<QString> objectNames;
+        const auto parts = filterParts();
+        QCOMPARE(parts.size(), std::size(chardata::allFilterParts));
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            QCOMPARE(parts[i].part, chardata::allFilterParts[i]);
+            const QString name = NameFilterBar::partName(parts[i].part);
+            QVERIFY(!name.isEmpty());
+            names.insert(name);
+            objectNames.insert(QLatin1String(parts[i].objectName));
+            QVERIFY(parts[i].control != FilterControl::Switch || parts[i].flag);
+        }
+        QCOMPARE(names.size(), qsizetype(parts.size()));
+        QCOMPARE(objectNames.size(), qsizetype(parts.size()));
+    }
+
+    // 声调 is chosen anew for each table (its patterns follow the names' length); every
+    // other part comes back as it was set.
+    void everyKeptPartSurvivesARestart()
+    {
+        for (const FilterPartRow &row : filterParts()) {
+            const TempSettingsFile file;
+            {
+                const NameFilterBar bar(3, file.path());
+                QVERIFY(!bar.filter().isActive(row.part));
+                narrow(bar, row);
+                QVERIFY2(bar.filter().isActive(row.part), row.objectName);
+            }
+            const NameFilterBar again(3, file.path());
+            const bool kept = row.keys[0] != nullptr;
+            QCOMPARE(kept, row.part != chardata::FilterPart::Tones);
+            QVERIFY2(again.filter().isActive(row.part) == kept, row.objectName);
+        }
+    }
+
+    void everyPartRemovesANameAndKeepsAnother()
+    {
+        for (const FilterPartRow &row : filterParts()) {
+            const NameFilterBar bar(3, QString());
+            narrow(bar, row);
+            const chardata::NameFilter filter = bar.filter();
+            int removed = 0;
+            int kept = 0;
+            for (const char32_t *name : sampleNames) {
+                const std::u32string text(name);
+                if (text.size() != 3)
+                    continue;
+                (filter.passes(row.part, chardata::analyzeName(text, 1)) ? kept : removed) += 1;
+            }
+            QVERIFY2(removed > 0, row.objectName);
+            QVERIFY2(kept > 0, row.objectName);
+        }
+    }
+
+    void theSourceTipNamesEveryBook()
+    {
+        const NameFilterBar bar(3, QString());
+        const QString tip = control<QCheckBox>(bar, "WithSource")->toolTip();
+        for (const QString &book :
+             { QStringLiteral("诗经"), QStringLiteral("论语"), QStringLiteral("宋词三百首") })
+            QVERIFY2(tip.contains(book), qPrintable(tip));
+    }
+};
+
+QTEST_MAIN(FilterPartsTest)
+#include "FilterPartsTest.moc"

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+#include "ui/nametable/FilterParts.h"
+
+#include "chardata/ClassicSources.h"
+#include "ui/widgets/ControlText.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+using chardata::FilterPart;
+using chardata::NameFilter;
+using settings::Setting;
+
+QString tonesTip()
+{
+    return QStringLiteral("平：第1、2声；仄：第3、4声");
+}
+
+QString levelTip()
+{
+    return QStringLiteral("按《通用规范汉字表》（2013）：一级字3500个，最常用；"
+                          "二级字3000个，次常用；三级字和表外字不常用");
+}
+
+QString figuresTip()
+{
+    return QStringLiteral("人格、地格、总格都是吉数（半吉不算）；天格、外格不看，三才另有一项");
+}
+
+QString talentsTip()
+{
+    return QStringLiteral("天格、人格、地格的五行两两相生或相同，没有相克（半吉不算）");
+}
+
+QString sourceTip()
+{
+    return sourceBooks() + QStringLiteral("的同一句中依次有名字的两个字");
+}
+
+QString homophoneTip()
+{
+    return QStringLiteral("听起来不像不好的词");
+}
+
+const FilterPartRow rows[] = {
+    { .part = FilterPart::Avoided,
+      .name = u"避用字",
+      .toolTip = nullptr,
+      .control = FilterControl::Characters,
+      .objectName = "AvoidedCharacters",
+      .hint = u"名中不用的字",
+      .keys = { &Setting::AvoidedCharacters } },
+    { .part = FilterPart::Required,
+      .name = u"必含字",
+      .toolTip = nullptr,
+      .control = FilterControl::Characters,
+      .objectName = "RequiredCharacters",
+      .hint = u"名中至少有其一",
+      .keys = { &Setting::RequiredCharacters } },
+    { .part = FilterPart::Tones,
+      .name = u"声调",
+      .toolTip = tonesTip,
+      .control = FilterControl::TonePattern,
+      .objectName = "TonePattern" },
+    { .part = FilterPart::Strokes,
+      .name = u"笔画",
+      .toolTip = nullptr,
+      .control = FilterControl::StrokeRange,
+      .objectName = "StrokeCounting",
+      .keys = { &Setting::StrokeCounting, &Setting::MinimumStrokes, &Setting::MaximumStrokes } },
+    { .part = FilterPart::Level,
+      .name = u"字级",
+      .toolTip = levelTip,
+      .control = FilterControl::Level,
+      .objectName = "HighestLevel",
+      .keys = { &Setting::HighestLevel } },
+    { .part = FilterPart::GoodFigures,
+      .name = u"人格地格总格吉",
+      .toolTip = figuresTip,
+      .control = FilterControl::Switch,
+      .objectName = "GoodFigures",
+      .keys = { &Setting::GoodFigures },
+      .flag = &NameFilter::goodFigures,
+      .position = 1 },
+    { .part = FilterPart::GoodTalents,
+      .name = u"三才吉",
+      .toolTip = talentsTip,
+      .control = FilterControl::Switch,
+      .objectName = "GoodTalents",
+      .keys = { &Setting::GoodTalents },
+      .flag = &NameFilter::goodTalents,
+      .position = 2 },
+    { .part = FilterPart::WithSource,
+      .name = u"有出处",
+      .toolTip = sourceTip,
+      .control = FilterControl::Switch,
+      .objectName = "WithSource",
+      .keys = { &Setting::WithSource },
+      .flag = &NameFilter::withSource,
+      .position = 0 },
+    { .part = FilterPart::NoHomophoneWarning,
+      .name = u"无谐音提示",
+      .toolTip = homophoneTip,
+      .control = FilterControl::Switch,
+      .objectName = "NoHomophoneWarning",
+      .keys = { &Setting::NoHomophoneWarning },
+      .flag = &NameFilter::noHomophoneWarning,
+      .position = 3 },
+};
+
+} // namespace
+
+QString sourceBooks()
+{
+    QStringList books;
+    for (const std::string_view book : chardata::classicBookNames())
+        books << ui::fromUtf8(book);
+    return books.join(u'、');
+}
+
+std::span<const FilterPartRow> filterParts()
+{
+    return rows;
+}
+
+const FilterPartRow &filterPart(chardata::FilterPart part)
+{
+    return *std::ranges::find(rows, part, &FilterPartRow::part);
+}
+
+const settings::NumberSetting &switchKey(const FilterPartRow &row)
+{
+    return static_cast<const settings::NumberSetting &>(*row.keys[0]);
+}

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "chardata/NameFilter.h"
+#include "settings/SettingsTable.h"
+
+#include <QString>
+#include <array>
+#include <span>
+#include <string_view>
+
+// How a part of the filter is set in the filter bar.
+enum class FilterControl {
+    Characters, // a field of characters, kept when it is done with
+    TonePattern, // a choice of the patterns of the names' length
+    StrokeRange, // the counting and a range per character
+    Level, // a choice of the highest level
+    Switch, // a check box, kept at each change as 1 or 0
+};
+
+// One part of the name table's filter, declared once: the words of its control (which also
+// say what it removed), its tooltip, its control in the filter bar and the [分析] keys it is
+// kept under. The test that decides it is chardata's, for its part.
+struct FilterPartRow {
+    chardata::FilterPart part;
+    std::u16string_view name;
+    QString (*toolTip)(); // none for a part whose control says enough
+    FilterControl control;
+    const char *objectName; // of its control (of the counting, for a range)
+    std::u16string_view hint = {}; // shown in an empty field of characters
+    // The [分析] keys, in the order of the control's values; a switch has one number.
+    std::array<const settings::Location *, 3> keys = {};
+    bool chardata::NameFilter::*flag = nullptr; // a switch's field of the filter
+    int position = 0; // a switch's place along the bar's second line
+};
+
+// Every part, in the order of chardata::allFilterParts.
+std::span<const FilterPartRow> filterParts();
+const FilterPartRow &filterPart(chardata::FilterPart part);
+
+// The books the sources are looked up in, as the program has them: 诗经、楚辞、…
+QString sourceBooks();
+
+// A switch's one key, a number.
+const settings::NumberSetting &switchKey(const FilterPartRow &row);
