@@ -3,6 +3,7 @@
 
 #include "core/CodePage936.h"
 #include "settings/CheckedSave.h"
+#include "settings/FileBytes.h"
 #include "settings/IniInteger.h"
 #include "settings/ProfileText.h"
 
@@ -20,21 +21,6 @@ namespace {
 // short age takes nothing from a live writer.
 constexpr int staleLockMs = 1000;
 
-// The file's bytes; empty when it does not exist, nothing when it exists but cannot be
-// read (a write must not replace what it could not see).
-std::optional<std::string> readFileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.exists())
-        return std::string();
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes.toStdString();
-}
-
 } // namespace
 
 SettingsStore::SettingsStore(QString filePath)
@@ -49,8 +35,11 @@ GbkText SettingsStore::ReadString(std::string_view section, std::string_view key
     std::optional<GbkText> value;
     if (file)
         value = profile::findValue(*file, section, key);
-    if (value)
-        return *value;
+    return value ? *value : defaultAsRead(defaultValue);
+}
+
+GbkText SettingsStore::defaultAsRead(std::string_view defaultValue)
+{
     // As the Windows profile function reads it: the default without its trailing spaces.
     // No trail byte of a double-byte character is a space, so no character is cut.
     while (defaultValue.ends_with(' '))

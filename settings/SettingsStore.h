@@ -28,6 +28,8 @@ public:
     GbkText ReadString(std::string_view section, std::string_view key,
                        std::string_view defaultValue) const;
     int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
+    // What a missing key reads as, for a default.
+    static GbkText defaultAsRead(std::string_view defaultValue);
 
     // Rewrites the file atomically under a lock shared with other copies of the program,
     // so a crash leaves the old or the new file and two copies lose nothing. Throws

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ElementPanel.h"
 
-#include "settings/SettingsStore.h"
 #include "ui/FormControls.h"
 #include "ui/FormTexts.h"
 #include "ui/widgets/ControlText.h"
@@ -22,10 +21,10 @@ QString elementKeyName(Element element)
 
 } // namespace
 
-ElementPanel::ElementPanel(QWidget *window, Look look, QString settingsPath, Counter count)
+ElementPanel::ElementPanel(QWidget *window, Look look, SettingsFile settings, Counter count)
     : m_window(window)
     , m_look(std::move(look))
-    , m_settingsPath(std::move(settingsPath))
+    , m_settings(std::move(settings))
     , m_count(std::move(count))
 {
     m_groupBox = place(new QGroupBox(texts::countCaption(m_look.captionPrefix, 0), window),
@@ -45,20 +44,18 @@ void ElementPanel::placeControls()
 
 void ElementPanel::load(std::optional<Element> element)
 {
-    const SettingsStore store(m_settingsPath);
     m_listBox->Clear();
     if (element)
-        m_listBox->SetText(store.ReadString(settings::elementList(*element)));
+        m_listBox->SetText(m_settings.open().text(settings::elementList(*element)));
     m_stored.markStored();
     m_groupBox->setTitle(texts::countCaption(m_look.captionPrefix, m_count(m_listBox->Text())));
 }
 
 void ElementPanel::save(std::optional<Element> element)
 {
-    SettingsStore store(m_settingsPath);
     if (!element)
         return;
-    store.WriteString(settings::elementList(*element), m_listBox->Text());
+    m_settings.open().write({ { settings::elementList(*element), m_listBox->Text() } });
     m_stored.markStored();
 }
 

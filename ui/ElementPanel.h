@@ -3,6 +3,7 @@
 
 #include "core/FiveElements.h"
 #include "core/GbkText.h"
+#include "settings/Settings.h"
 #include "ui/StoredText.h"
 
 #include <QColor>
@@ -42,7 +43,7 @@ public:
 
     // Makes the group box only, so that the window can put controls of its own in it first;
     // placeControls() then adds the panel's, above those where they overlap.
-    ElementPanel(QWidget *window, Look look, QString settingsPath, Counter count);
+    ElementPanel(QWidget *window, Look look, SettingsFile settings, Counter count);
     ElementPanel(const ElementPanel &) = delete;
     ElementPanel &operator=(const ElementPanel &) = delete;
 
@@ -75,7 +76,7 @@ public:
 private:
     QWidget *m_window;
     Look m_look;
-    QString m_settingsPath;
+    SettingsFile m_settings;
     Counter m_count;
     QGroupBox *m_groupBox = nullptr;
     TRzMemo *m_listBox = nullptr;

@@ -3,7 +3,6 @@
 
 #include "core/CombineNames.h"
 #include "core/DoubleByteChars.h"
-#include "settings/SettingsStore.h"
 #include "ui/ElementPanel.h"
 #include "ui/FormControls.h"
 #include "ui/FormRooms.h"
@@ -84,7 +83,7 @@ TForm1::TForm1(QString settingsPath, QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_settingsPath(std::move(settingsPath))
+    , m_settings(std::move(settingsPath))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(texts::title());
@@ -128,7 +127,7 @@ void TForm1::buildReferencePanel()
             .captionPrefix = texts::referencePrefix(),
             .name = QStringLiteral("参考用字"),
         },
-        m_settingsPath, [this](const GbkText &text) { return HowManyChineseChar(text); });
+        m_settings, [this](const GbkText &text) { return HowManyChineseChar(text); });
     m_referencePanel->placeControls();
     GroupBox1 = m_referencePanel->groupBox();
     RzMemo4 = m_referencePanel->listBox();
@@ -150,7 +149,7 @@ void TForm1::buildCandidatePanel()
             .captionPrefix = texts::candidatePrefix(),
             .name = QStringLiteral("指定用字"),
         },
-        m_settingsPath, [this](const GbkText &text) { return HowManyChineseChar(text); });
+        m_settings, [this](const GbkText &text) { return HowManyChineseChar(text); });
     // The query's controls share the panel's group box.
     GroupBox2 = m_candidatePanel->groupBox();
     RzLabel3 =
@@ -290,11 +289,11 @@ void TForm1::FormShow()
 
     {
         using settings::Setting;
-        const SettingsStore store(m_settingsPath);
-        RzEdit1->SetText(store.ReadString(Setting::Surname));
-        RzEdit2->SetText(store.ReadString(Setting::FixedCharacter));
-        RzSpinEdit1->SetIntValue(store.ReadInteger(Setting::Spaces));
-        RzMemo3->SetText(store.ReadString(Setting::PickList));
+        const Settings kept = m_settings.open();
+        RzEdit1->SetText(kept.text(Setting::Surname));
+        RzEdit2->SetText(kept.text(Setting::FixedCharacter));
+        RzSpinEdit1->SetIntValue(kept.number(Setting::Spaces));
+        RzMemo3->SetText(kept.text(Setting::PickList));
         m_pickListStored.markStored();
     }
     m_host->start();
@@ -363,10 +362,9 @@ void TForm1::showCombination(const CombineResult &result)
 
     // The query's three keys in one replacement, so that no kill leaves a part of it saved.
     using settings::Setting;
-    SettingsStore(m_settingsPath)
-        .writeStrings({ { Setting::Surname, RzEdit1->Text() },
-                        { Setting::FixedCharacter, RzEdit2->Text() },
-                        { Setting::Spaces, RzSpinEdit1->IntValue() } });
+    m_settings.open().write({ { Setting::Surname, RzEdit1->Text() },
+                              { Setting::FixedCharacter, RzEdit2->Text() },
+                              { Setting::Spaces, RzSpinEdit1->IntValue() } });
 }
 
 void TForm1::RzBitBtn2Click()
@@ -428,7 +426,6 @@ void TForm1::appendToPickList(const QString &names)
 
 void TForm1::RzBitBtn9Click()
 {
-    SettingsStore store(m_settingsPath);
-    store.WriteString(settings::Setting::PickList, RzMemo3->Text());
+    m_settings.open().write({ { settings::Setting::PickList, RzMemo3->Text() } });
     m_pickListStored.markStored();
 }

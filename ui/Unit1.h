@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "settings/Settings.h"
 #include "settings/SettingsFilePath.h"
 #include "ui/StoredText.h"
 
@@ -119,7 +120,7 @@ private:
     void centreOnScreen();
     bool settleEditsBeforeExit();
 
-    const QString m_settingsPath;
+    const SettingsFile m_settings;
     bool m_shownBefore = false;
     std::unique_ptr<ElementPanel> m_referencePanel;
     std::unique_ptr<ElementPanel> m_candidatePanel;

@@ -105,9 +105,9 @@ void WindowHost::atStart(std::function<void()> step)
     m_startSteps.push_back(std::move(step));
 }
 
-const QString &WindowHost::settingsPath() const
+const SettingsFile &WindowHost::settingsFile() const
 {
-    return m_form.m_settingsPath;
+    return m_form.m_settings;
 }
 
 QWidget &WindowHost::window()

@@ -28,7 +28,7 @@ public:
     QWidget &takeFreePlace(FreePlace place) override;
     void addShortcut(const QKeySequence &keys, std::function<void()> command) override;
     void atStart(std::function<void()> step) override;
-    const QString &settingsPath() const override;
+    const SettingsFile &settingsFile() const override;
     QWidget &window() override;
 
     // The steps asked for by atStart, in the order asked.

@@ -3,7 +3,7 @@
 
 #include "chardata/BaziReading.h"
 #include "chardata/Ganzhi.h"
-#include "settings/SettingsStore.h"
+#include "settings/Settings.h"
 #include "ui/bazi/BirthEntry.h"
 #include "ui/bazi/BirthPlaces.h"
 #include "ui/bazi/KeptBirth.h"
@@ -45,9 +45,9 @@ QString fromStd(std::string_view text)
 
 } // namespace
 
-BaziDialog::BaziDialog(QString settingsPath, QWidget *parent)
+BaziDialog::BaziDialog(SettingsFile settings, QWidget *parent)
     : QDialog(parent)
-    , m_settingsPath(std::move(settingsPath))
+    , m_settings(std::move(settings))
 {
     setObjectName(QStringLiteral("BaziDialog"));
     setWindowTitle(QStringLiteral("生辰八字"));
@@ -199,7 +199,7 @@ void BaziDialog::showCalendar()
 
 void BaziDialog::readKept()
 {
-    const BirthEntry kept = keptBirth(m_settingsPath);
+    const BirthEntry kept = keptBirth(m_settings);
     m_lateZi->setCurrentIndex(kept.lateZi == lateZiRules[1] ? 1 : 0);
     if (kept.longitude) {
         m_trueSolarTime->setChecked(true);
@@ -260,11 +260,10 @@ bool BaziDialog::work(bool keep)
         const QString longitude = good.chart.options.longitude
             ? QString::number(*good.chart.options.longitude, 'f', 2)
             : QString();
-        SettingsStore(m_settingsPath)
-            .writeStrings(
-                { { Setting::BirthTime, ui::toGbk(good.storedTime) },
-                  { Setting::LateZi, ui::toGbk(fromStd(chardata::lateZiRuleName(birth.lateZi))) },
-                  { Setting::Longitude, ui::toGbk(longitude) } });
+        m_settings.open().write(
+            { { Setting::BirthTime, ui::toGbk(good.storedTime) },
+              { Setting::LateZi, ui::toGbk(fromStd(chardata::lateZiRuleName(birth.lateZi))) },
+              { Setting::Longitude, ui::toGbk(longitude) } });
     }
     return true;
 }

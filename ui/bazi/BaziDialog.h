@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/FiveElements.h"
+#include "settings/Settings.h"
 
 #include <QDialog>
 
@@ -21,7 +22,7 @@ struct BirthEntry;
 class BaziDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit BaziDialog(QString settingsPath, QWidget *parent = nullptr);
+    explicit BaziDialog(SettingsFile settings, QWidget *parent = nullptr);
 
     // The result as shown, the text 复制 copies; empty when there is none.
     QString resultText() const;
@@ -40,7 +41,7 @@ private:
     void calculate(); // the 计算 button: works out, and keeps a good birth
     void copyResult();
 
-    QString m_settingsPath;
+    SettingsFile m_settings;
     QRadioButton *m_solar;
     QRadioButton *m_lunar;
     QLineEdit *m_year;

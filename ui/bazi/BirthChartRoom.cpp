@@ -18,7 +18,7 @@ void installBirthChart(FormHost &host)
     const auto chart = std::make_shared<QPointer<BaziDialog>>();
     const auto open = [&host, chart] {
         if (!*chart) {
-            *chart = new BaziDialog(host.settingsPath(), &host.window());
+            *chart = new BaziDialog(host.settingsFile(), &host.window());
             (*chart)->setAttribute(Qt::WA_DeleteOnClose);
             // Through the element choice's own question about unsaved edits.
             QObject::connect(*chart, &BaziDialog::useAsCandidate, &host.window(),

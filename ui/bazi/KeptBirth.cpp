@@ -2,7 +2,6 @@
 #include "ui/bazi/KeptBirth.h"
 
 #include "chardata/BaziReading.h"
-#include "settings/SettingsStore.h"
 #include "ui/widgets/ControlText.h"
 
 #include <QDate>
@@ -11,12 +10,12 @@
 
 using settings::Setting;
 
-BirthEntry keptBirth(const QString &settingsPath)
+BirthEntry keptBirth(const SettingsFile &settings)
 {
-    const SettingsStore store(settingsPath);
-    const QString time = ui::fromGbk(store.ReadString(Setting::BirthTime)).trimmed();
-    const QString lateZi = ui::fromGbk(store.ReadString(Setting::LateZi)).trimmed();
-    const QString longitude = ui::fromGbk(store.ReadString(Setting::Longitude)).trimmed();
+    const Settings kept = settings.open();
+    const QString time = ui::fromGbk(kept.text(Setting::BirthTime)).trimmed();
+    const QString lateZi = ui::fromGbk(kept.text(Setting::LateZi)).trimmed();
+    const QString longitude = ui::fromGbk(kept.text(Setting::Longitude)).trimmed();
 
     BirthEntry entry;
     if (lateZi == QString::fromUtf8(chardata::lateZiRuleName(chardata::LateZiRule::SameDay)))
@@ -37,9 +36,9 @@ BirthEntry keptBirth(const QString &settingsPath)
     return entry;
 }
 
-QString keptBaziSummary(const QString &settingsPath)
+QString keptBaziSummary(const SettingsFile &settings)
 {
-    const BirthEntry entry = keptBirth(settingsPath);
+    const BirthEntry entry = keptBirth(settings);
     if (entry.year.isEmpty())
         return {};
     const chardata::Checked<CheckedBirth> birth = checkBirth(entry);

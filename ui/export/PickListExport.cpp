@@ -23,7 +23,7 @@ void addShare(FormHost &host, const QString &text, const char *name, const QKeyS
     const auto context = nameContextOf(host);
     connectCommand(action, &QAction::triggered, action, [&host, context, share] {
         share(&host.window(), namecard::analyzeNames(host.pickListText(), context()),
-              keptBaziSummary(host.settingsPath()));
+              keptBaziSummary(host.settingsFile()));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "core/CombineNames.h"
 #include "core/FiveElements.h"
 #include "core/GbkText.h"
+#include "settings/Settings.h"
 #include "ui/host/FreePlaces.h"
 
 #include <QKeySequence>
@@ -60,7 +61,7 @@ public:
     virtual void atStart(std::function<void()> step) = 0;
 
     // The settings file beside the program, for the features that keep settings.
-    virtual const QString &settingsPath() const = 0;
+    virtual const SettingsFile &settingsFile() const = 0;
 
     virtual QWidget &window() = 0;
 };

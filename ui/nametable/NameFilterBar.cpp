@@ -2,7 +2,6 @@
 #include "ui/nametable/NameFilterBar.h"
 
 #include "chardata/NameText.h"
-#include "settings/SettingsStore.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/Guarded.h"
 #include "ui/widgets/TRzEdit.h"
@@ -77,9 +76,9 @@ QString eachCharacterOnce(const QString &text)
 
 } // namespace
 
-NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidget *parent)
+NameFilterBar::NameFilterBar(std::size_t nameLength, SettingsFile settings, QWidget *parent)
     : QWidget(parent)
-    , m_settingsPath(std::move(settingsPath))
+    , m_settings(std::move(settings))
     , m_patterns(chardata::tonePatterns(nameLength))
     , m_avoided(characterField(chardata::FilterPart::Avoided, this))
     , m_required(characterField(chardata::FilterPart::Required, this))
@@ -181,28 +180,28 @@ chardata::NameFilter NameFilterBar::filter() const
 
 void NameFilterBar::readKept()
 {
-    if (m_settingsPath.isEmpty())
+    if (m_settings.isNone())
         return;
-    const SettingsStore store(m_settingsPath);
-    m_avoided->SetText(store.ReadString(Setting::AvoidedCharacters));
-    m_required->SetText(store.ReadString(Setting::RequiredCharacters));
-    m_strokeCounting->setCurrentIndex(store.ReadInteger(Setting::StrokeCounting) == 1 ? 1 : 0);
-    m_minimum->setValue(store.ReadInteger(Setting::MinimumStrokes));
-    m_maximum->setValue(store.ReadInteger(Setting::MaximumStrokes));
-    const int level = store.ReadInteger(Setting::HighestLevel);
+    const Settings kept = m_settings.open();
+    m_avoided->SetText(kept.text(Setting::AvoidedCharacters));
+    m_required->SetText(kept.text(Setting::RequiredCharacters));
+    m_strokeCounting->setCurrentIndex(kept.number(Setting::StrokeCounting) == 1 ? 1 : 0);
+    m_minimum->setValue(kept.number(Setting::MinimumStrokes));
+    m_maximum->setValue(kept.number(Setting::MaximumStrokes));
+    const int level = kept.number(Setting::HighestLevel);
     m_level->setCurrentIndex(level >= 0 && level < m_level->count() ? level : 0);
     for (const auto &[row, box] : m_switches)
-        box->setChecked(store.ReadInteger(switchKey(*row)) != 0);
+        box->setChecked(kept.number(switchKey(*row)) != 0);
 }
 
-void NameFilterBar::keep(std::initializer_list<SettingsStore::SettingValue> values)
+void NameFilterBar::keep(std::initializer_list<Settings::Value> values)
 {
-    if (m_settingsPath.isEmpty())
+    if (m_settings.isNone())
         return;
     runGuarded([&] {
-        SettingsStore store(m_settingsPath);
-        if (!store.holds(values))
-            store.writeStrings(values);
+        Settings kept = m_settings.open();
+        if (!kept.holds(values))
+            kept.write(values);
     });
 }
 

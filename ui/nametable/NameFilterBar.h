@@ -3,7 +3,7 @@
 
 #include "chardata/NameFilter.h"
 #include "core/GbkText.h"
-#include "settings/SettingsStore.h"
+#include "settings/Settings.h"
 #include "ui/nametable/FilterParts.h"
 
 #include <QString>
@@ -26,7 +26,7 @@ class NameFilterBar : public QWidget {
     Q_OBJECT
 public:
     // nameLength: how many characters the tone patterns offered have.
-    NameFilterBar(std::size_t nameLength, QString settingsPath, QWidget *parent = nullptr);
+    NameFilterBar(std::size_t nameLength, SettingsFile settings, QWidget *parent = nullptr);
 
     chardata::NameFilter filter() const;
 
@@ -39,13 +39,13 @@ Q_SIGNALS:
 private:
     void readKept();
     // Writes the values the file does not hold yet, in one replacement.
-    void keep(std::initializer_list<SettingsStore::SettingValue> values);
+    void keep(std::initializer_list<Settings::Value> values);
     // A character field ends: each character once, blanks dropped, then kept.
     void finishCharacters(TRzEdit *field);
     // A range from 30 down to 2 means 2 to 30: the boxes are swapped, with a word.
     void orderStrokeRange();
 
-    QString m_settingsPath;
+    SettingsFile m_settings;
     std::vector<std::vector<chardata::ToneClass>> m_patterns;
     TRzEdit *m_avoided = nullptr;
     TRzEdit *m_required = nullptr;

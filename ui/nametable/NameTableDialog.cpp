@@ -38,7 +38,7 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
                                  QWidget *parent)
     : QDialog(parent)
     , m_filterBar(new NameFilterBar(names.empty() ? 3 : names.front().characters.size(),
-                                    links.settingsPath, this))
+                                    links.settings, this))
     , m_table(new QTableView(this))
     , m_export(new QPushButton(QStringLiteral("导出…"), this))
     , m_count(new QLabel(this))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chardata/NameAnalysis.h"
+#include "settings/Settings.h"
 
 #include <QDialog>
 #include <functional>
@@ -30,7 +31,7 @@ public:
     // without a settings file the filters are not kept.
     struct Links {
         PickListSink addToPickList;
-        QString settingsPath;
+        SettingsFile settings;
     };
 
     explicit NameTableDialog(std::vector<chardata::NameAnalysis> names, Links links = {},

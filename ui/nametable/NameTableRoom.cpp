@@ -41,7 +41,7 @@ void installNameTable(FormHost &host)
 {
     const NameTableDialog::Links links {
         [&host](const QStringList &names) { host.addToPickList(names); },
-        host.settingsPath(),
+        host.settingsFile(),
     };
     const auto context = nameContextOf(host);
     auto *button = makeInFreePlace<TRzBitBtn>(host, FreePlace::NameAnalysis,

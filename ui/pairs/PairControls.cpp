@@ -2,7 +2,6 @@
 #include "ui/pairs/PairControls.h"
 
 #include "core/CombinePairs.h"
-#include "settings/SettingsStore.h"
 #include "ui/host/FreeControl.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/Guarded.h"
@@ -52,16 +51,16 @@ void PairControls::combinePairs()
 
 void PairControls::readKept()
 {
-    const SettingsStore store(m_host.settingsPath());
+    const Settings kept = m_host.settingsFile().open();
     const QSignalBlocker bothBlocked(m_bothOrders);
     const QSignalBlocker doubledBlocked(m_doubled);
-    m_bothOrders->setChecked(store.ReadInteger(settings::Setting::BothOrders) != 0);
-    m_doubled->setChecked(store.ReadInteger(settings::Setting::DoubledNames) != 0);
+    m_bothOrders->setChecked(kept.number(settings::Setting::BothOrders) != 0);
+    m_doubled->setChecked(kept.number(settings::Setting::DoubledNames) != 0);
 }
 
 void PairControls::keep(const settings::NumberSetting &setting, bool on)
 {
-    runGuarded([&] { SettingsStore(m_host.settingsPath()).WriteInteger(setting, on ? 1 : 0); });
+    runGuarded([&] { m_host.settingsFile().open().write({ { setting, on ? 1 : 0 } }); });
 }
 
 void installPairs(FormHost &host)

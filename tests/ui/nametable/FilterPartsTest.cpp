@@ -81,12 +81,12 @@ private Q_SLOTS:
         for (const FilterPartRow &row : filterParts()) {
             const TempSettingsFile file;
             {
-                const NameFilterBar bar(3, file.path());
+                const NameFilterBar bar(3, SettingsFile(file.path()));
                 QVERIFY(!bar.filter().isActive(row.part));
                 narrow(bar, row);
                 QVERIFY2(bar.filter().isActive(row.part), row.objectName);
             }
-            const NameFilterBar again(3, file.path());
+            const NameFilterBar again(3, SettingsFile(file.path()));
             const bool kept = row.keys[0] != nullptr;
             QCOMPARE(kept, row.part != chardata::FilterPart::Tones);
             QVERIFY2(again.filter().isActive(row.part) == kept, row.objectName);
@@ -96,7 +96,7 @@ private Q_SLOTS:
     void everyPartRemovesANameAndKeepsAnother()
     {
         for (const FilterPartRow &row : filterParts()) {
-            const NameFilterBar bar(3, QString());
+            const NameFilterBar bar(3, SettingsFile());
             narrow(bar, row);
             const chardata::NameFilter filter = bar.filter();
             int removed = 0;
@@ -114,7 +114,7 @@ private Q_SLOTS:
 
     void theSourceTipNamesEveryBook()
     {
-        const NameFilterBar bar(3, QString());
+        const NameFilterBar bar(3, SettingsFile());
         const QString tip = control<QCheckBox>(bar, "WithSource")->toolTip();
         for (const QString &book :
              { QStringLiteral("诗经"), QStringLiteral("论语"), QStringLiteral("宋词三百首") })
