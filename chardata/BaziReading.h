@@ -2,7 +2,7 @@
 #pragma once
 
 #include "chardata/FourPillars.h"
-#include "core/FiveElements.h"
+#include "core/Element.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "chardata/FiveElements.h"
+#include "chardata/FigureElement.h"
 #include "chardata/Luck.h"
 
 #include <span>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/FormTexts.h"
 
-#include "core/FiveElements.h"
+#include "core/Element.h"
 
 namespace texts {
 namespace {

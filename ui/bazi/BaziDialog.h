@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/FiveElements.h"
+#include "core/Element.h"
 #include "settings/Settings.h"
 
 #include <QDialog>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/CombineNames.h"
-#include "core/FiveElements.h"
+#include "core/Element.h"
 #include "core/GbkText.h"
 #include "settings/Settings.h"
 #include "ui/host/FreePlaces.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "chardata/FiveElements.h"
+#include "chardata/FigureElement.h"
 
 namespace chardata {
 
