@@ -216,10 +216,12 @@ void TForm1::buildPickList()
 // Every handler runs guarded: a refused write shows in the error box and ends the handler.
 void TForm1::connectHandlers()
 {
-    connect(RzRadioGroup2, &TRzRadioGroup::Changing, this,
-            guarded(this, &TForm1::RzRadioGroup2Changing));
-    connect(RzRadioGroup3, &TRzRadioGroup::Changing, this,
-            guarded(this, &TForm1::RzRadioGroup3Changing));
+    connectCommand(
+        RzRadioGroup2, &TRzRadioGroup::Changing, this,
+        [this](int newIndex, bool &allowChange) { RzRadioGroup2Changing(newIndex, allowChange); });
+    connectCommand(
+        RzRadioGroup3, &TRzRadioGroup::Changing, this,
+        [this](int newIndex, bool &allowChange) { RzRadioGroup3Changing(newIndex, allowChange); });
     const std::pair<TRzBitBtn *, void (TForm1::*)()> clicks[] = {
         { RzBitBtn1, &TForm1::RzBitBtn1Click }, { RzBitBtn2, &TForm1::RzBitBtn2Click },
         { RzBitBtn3, &TForm1::RzBitBtn3Click }, { RzBitBtn4, &TForm1::RzBitBtn4Click },
@@ -228,7 +230,8 @@ void TForm1::connectHandlers()
         { RzBitBtn9, &TForm1::RzBitBtn9Click },
     };
     for (const auto &[button, handler] : clicks)
-        connect(button, &QPushButton::clicked, this, guarded(this, handler));
+        connectCommand(button, &QPushButton::clicked, this,
+                       [this, handler] { (this->*handler)(); });
 }
 
 void TForm1::showEvent(QShowEvent *event)

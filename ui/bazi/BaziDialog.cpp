@@ -173,7 +173,7 @@ void BaziDialog::buildFields()
             m_longitude->setText(QString::number(m_place->itemData(index).toDouble(), 'f', 2));
     });
     connect(m_longitude, &QLineEdit::textEdited, this, [this] { m_place->setCurrentIndex(0); });
-    connect(calculate, &QPushButton::clicked, this, guarded(this, &BaziDialog::calculate));
+    connectCommand(calculate, &QPushButton::clicked, this, [this] { this->calculate(); });
     connect(m_copy, &QPushButton::clicked, this, &BaziDialog::copyResult);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
             &QShortcut::activated, this, &BaziDialog::copyResult);

@@ -21,14 +21,14 @@ void installBirthChart(FormHost &host)
             *chart = new BaziDialog(host.settingsFile(), &host.window());
             (*chart)->setAttribute(Qt::WA_DeleteOnClose);
             // Through the element choice's own question about unsaved edits.
-            QObject::connect(*chart, &BaziDialog::useAsCandidate, &host.window(),
-                             [&host](Element element) {
-                                 host.choosePanelElement(FormHost::Panel::Candidate, element);
-                             });
-            QObject::connect(*chart, &BaziDialog::useAsReference, &host.window(),
-                             [&host](Element element) {
-                                 host.choosePanelElement(FormHost::Panel::Reference, element);
-                             });
+            connectCommand(chart->data(), &BaziDialog::useAsCandidate, &host.window(),
+                           [&host](Element element) {
+                               host.choosePanelElement(FormHost::Panel::Candidate, element);
+                           });
+            connectCommand(chart->data(), &BaziDialog::useAsReference, &host.window(),
+                           [&host](Element element) {
+                               host.choosePanelElement(FormHost::Panel::Reference, element);
+                           });
         }
         showInFront(*chart);
     };

@@ -132,8 +132,8 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, SettingsFile settings, QWid
     // Filters apply at once; characters are kept when a field is done with.
     for (TRzEdit *field : { m_avoided, m_required }) {
         connect(field, &QLineEdit::textChanged, this, &NameFilterBar::changed);
-        connect(field, &QLineEdit::editingFinished, this,
-                [this, field] { finishCharacters(field); });
+        connectCommand(field, &QLineEdit::editingFinished, this,
+                       [this, field] { finishCharacters(field); });
     }
     connect(m_tones, &QComboBox::currentIndexChanged, this, &NameFilterBar::changed);
     // The choices apply and are kept at each change.
@@ -143,14 +143,16 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, SettingsFile settings, QWid
             keep({ { setting, value } });
         };
     };
-    connect(m_strokeCounting, &QComboBox::currentIndexChanged, this,
-            keepNumber(Setting::StrokeCounting));
-    connect(m_level, &QComboBox::currentIndexChanged, this, keepNumber(Setting::HighestLevel));
+    connectCommand(m_strokeCounting, &QComboBox::currentIndexChanged, this,
+                   keepNumber(Setting::StrokeCounting));
+    connectCommand(m_level, &QComboBox::currentIndexChanged, this,
+                   keepNumber(Setting::HighestLevel));
     for (QSpinBox *box : { m_minimum, m_maximum })
-        connect(box, &QSpinBox::valueChanged, this, &NameFilterBar::orderStrokeRange);
+        connectCommand(box, &QSpinBox::valueChanged, this, [this] { orderStrokeRange(); });
     for (const auto &[row, box] : m_switches) {
         const auto keepSwitch = keepNumber(switchKey(*row));
-        connect(box, &QCheckBox::toggled, this, [keepSwitch](bool on) { keepSwitch(on ? 1 : 0); });
+        connectCommand(box, &QCheckBox::toggled, this,
+                       [keepSwitch](bool on) { keepSwitch(on ? 1 : 0); });
     }
 }
 
@@ -198,11 +200,9 @@ void NameFilterBar::keep(std::initializer_list<Settings::Value> values)
 {
     if (m_settings.isNone())
         return;
-    runGuarded([&] {
-        Settings kept = m_settings.open();
-        if (!kept.holds(values))
-            kept.write(values);
-    });
+    Settings kept = m_settings.open();
+    if (!kept.holds(values))
+        kept.write(values);
 }
 
 void NameFilterBar::finishCharacters(TRzEdit *field)

@@ -38,7 +38,8 @@ Q_SIGNALS:
 
 private:
     void readKept();
-    // Writes the values the file does not hold yet, in one replacement.
+    // Writes the values the file does not hold yet, in one replacement; throws RefusedWrite
+    // (the command shows it).
     void keep(std::initializer_list<Settings::Value> values);
     // A character field ends: each character once, blanks dropped, then kept.
     void finishCharacters(TRzEdit *field);

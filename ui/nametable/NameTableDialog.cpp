@@ -81,7 +81,7 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
         m_model->setFilter(m_filterBar->filter());
         updateCount();
     });
-    connect(m_export, &QPushButton::clicked, this, guarded(this, &NameTableDialog::exportTable));
+    connectCommand(m_export, &QPushButton::clicked, this, [this] { exportTable(); });
 
     m_card->setObjectName(QStringLiteral("NameCardPanel"));
     m_card->hide(); // until a row is double-clicked
@@ -100,8 +100,7 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
         auto *add = new QPushButton(QStringLiteral("加入挑选列表"), this);
         add->setObjectName(QStringLiteral("AddToPickList"));
         add->setAutoDefault(false);
-        connect(add, &QPushButton::clicked, this,
-                guarded(this, &NameTableDialog::addSelectedToPickList));
+        connectCommand(add, &QPushButton::clicked, this, [this] { addSelectedToPickList(); });
         controls->addWidget(add);
     }
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -174,8 +173,7 @@ void NameTableDialog::showContextMenu(const QPoint &at)
         QAction *add = menu->addAction(QStringLiteral("加入挑选列表"));
         add->setObjectName(QStringLiteral("AddToPickListAction"));
         add->setEnabled(m_table->selectionModel()->hasSelection());
-        connect(add, &QAction::triggered, this,
-                guarded(this, &NameTableDialog::addSelectedToPickList));
+        connectCommand(add, &QAction::triggered, this, [this] { addSelectedToPickList(); });
     }
     menu->popup(m_table->viewport()->mapToGlobal(at));
 }

@@ -30,8 +30,8 @@ void addNameAnalysis(TRzMemo *box, namecard::ContextSource context, NameTableDia
     addBoxMenuEntry(box, [=](QMenu &menu, QPoint) {
         QAction *analysis = menu.addAction(QStringLiteral("名字分析…"));
         analysis->setObjectName(QStringLiteral("NameAnalysisAction"));
-        QObject::connect(analysis, &QAction::triggered, box,
-                         [=] { openNameTable(box, context(), links); });
+        connectCommand(analysis, &QAction::triggered, box,
+                       [=] { openNameTable(box, context(), links); });
     });
 }
 

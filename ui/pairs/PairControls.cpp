@@ -25,10 +25,10 @@ PairControls::PairControls(FormHost &host)
     m_doubled->setToolTip(QStringLiteral("也组合叠字名，如思思"));
     connectCommand(m_button, &QPushButton::clicked, this, [this] { combinePairs(); });
     host.addShortcut(QKeySequence(Qt::CTRL | Qt::Key_2), [this] { combinePairs(); });
-    connect(m_bothOrders, &QCheckBox::toggled, m_bothOrders,
-            [this](bool on) { keep(settings::Setting::BothOrders, on); });
-    connect(m_doubled, &QCheckBox::toggled, m_doubled,
-            [this](bool on) { keep(settings::Setting::DoubledNames, on); });
+    connectCommand(m_bothOrders, &QCheckBox::toggled, this,
+                   [this](bool on) { keep(settings::Setting::BothOrders, on); });
+    connectCommand(m_doubled, &QCheckBox::toggled, this,
+                   [this](bool on) { keep(settings::Setting::DoubledNames, on); });
     host.atStart([this] { readKept(); });
 }
 
@@ -60,7 +60,7 @@ void PairControls::readKept()
 
 void PairControls::keep(const settings::NumberSetting &setting, bool on)
 {
-    runGuarded([&] { m_host.settingsFile().open().write({ { setting, on ? 1 : 0 } }); });
+    m_host.settingsFile().open().write({ { setting, on ? 1 : 0 } });
 }
 
 void installPairs(FormHost &host)

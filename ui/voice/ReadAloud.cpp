@@ -5,6 +5,7 @@
 #include "ui/voice/NameVoice.h"
 #include "ui/widgets/BoxMenu.h"
 #include "ui/widgets/ControlText.h"
+#include "ui/widgets/Guarded.h"
 #include "ui/widgets/TRzMemo.h"
 
 #include <QMenu>
@@ -21,8 +22,8 @@ void addReadAloud(TRzMemo *box, namecard::ContextSource context)
         QAction *read =
             menu.addAction(QStringLiteral("朗读“%1”").arg(ui::fromUtf32(name->name.view())));
         read->setObjectName(QStringLiteral("ReadAloudAction"));
-        QObject::connect(read, &QAction::triggered, voice,
-                         [voice, name = std::move(*name)] { voice->read(name); });
+        connectCommand(read, &QAction::triggered, voice,
+                       [voice, name = std::move(*name)] { voice->read(name); });
     });
 }
 

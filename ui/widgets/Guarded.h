@@ -4,6 +4,10 @@
 #include "settings/RefusedWrite.h"
 #include "ui/widgets/Application.h"
 
+#include <QObject>
+#include <type_traits>
+#include <utility>
+
 // Runs a handler that may meet a write the system refuses (a settings write, an export).
 // The refusal ends the handler there and shows in the application's error box, inside the
 // handler's own frame, so no refusal ever passes through Qt's code. Any other error is a
@@ -22,22 +26,19 @@ template<typename Handler> bool runGuarded(Handler &&handler)
     return false;
 }
 
-// A member handler wrapped for connect(): guarded(this, &TForm1::RzBitBtn1Click).
-template<typename Object, typename... Args>
-auto guarded(Object *object, void (Object::*handler)(Args...))
+// Connects a command to a signal: the command runs guarded, so that no refusal reaches Qt's
+// code. It is given the signal's arguments when it takes them. Every command of the window,
+// its features and their windows is connected through this.
+template<typename Sender, typename Owner, typename... Args, typename Command>
+QMetaObject::Connection connectCommand(const Sender *sender, void (Owner::*signal)(Args...),
+                                       const QObject *context, Command command)
 {
-    return [object, handler](Args... args) {
-        runGuarded([&] { (object->*handler)(std::forward<Args>(args)...); });
-    };
-}
-
-// Connects a command to a signal: the command runs guarded, whatever the signal carries, so
-// that no refusal reaches Qt's code. Every command of the window and its features is
-// connected through this.
-template<typename Sender, typename Signal, typename Command>
-QMetaObject::Connection connectCommand(const Sender *sender, Signal signal, const QObject *context,
-                                       Command command)
-{
-    return QObject::connect(sender, signal, context,
-                            [command = std::move(command)] { runGuarded(command); });
+    return QObject::connect(sender, signal, context, [command = std::move(command)](Args... args) {
+        runGuarded([&] {
+            if constexpr (std::is_invocable_v<Command &, Args...>)
+                command(std::forward<Args>(args)...);
+            else
+                command();
+        });
+    });
 }

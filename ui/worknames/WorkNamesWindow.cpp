@@ -68,7 +68,7 @@ WorkNamesWindow::WorkNamesWindow(QWidget *parent, std::function<Query()> query,
     layout->addWidget(m_table, 5, 0, 1, 2);
     resize(720, 560);
 
-    connect(m_make, &QPushButton::clicked, this, guarded(this, &WorkNamesWindow::makeNames));
+    connectCommand(m_make, &QPushButton::clicked, this, [this] { makeNames(); });
 }
 
 void WorkNamesWindow::makeNames()

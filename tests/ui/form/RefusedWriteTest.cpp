@@ -65,6 +65,16 @@ private:
     rlimit m_before {};
 };
 
+QAbstractButton *pairOption(const TForm1 &form, const char *name)
+{
+    return form.findChild<QAbstractButton *>(QLatin1String(name));
+}
+
+GbkText checkedText(const TForm1 &form, const char *name)
+{
+    return pairOption(form, name)->isChecked() ? "1" : "0";
+}
+
 // A command that writes, set up so that its write would change the file, and what it shows
 // on screen whether or not the write goes through.
 struct WritingCommand {
@@ -105,6 +115,11 @@ const WritingCommand writingCommands[] = {
     { "save pick list", [](const TForm1 &form) -> QAbstractButton * { return form.RzBitBtn9; },
       [](TForm1 &form) { commit(form.RzMemo3, QStringLiteral("李")); },
       [](const TForm1 &form) { return form.RzMemo3->Text(); }, u"李王子涵" },
+    // The options of 两字组合: the box keeps what was chosen.
+    { "两种顺序", [](const TForm1 &form) { return pairOption(form, "BothOrders"); },
+      [](TForm1 &) {}, [](const TForm1 &form) { return checkedText(form, "BothOrders"); }, u"1" },
+    { "叠字", [](const TForm1 &form) { return pairOption(form, "DoubledNames"); }, [](TForm1 &) {},
+      [](const TForm1 &form) { return checkedText(form, "DoubledNames"); }, u"1" },
 };
 
 } // namespace
