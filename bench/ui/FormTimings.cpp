@@ -2,6 +2,7 @@
 // Timings of the real window, run by hand under Xvfb (or QT_QPA_PLATFORM=offscreen):
 //   FormTimings          runs every case in fresh processes and prints medians and ratios
 //   FormTimings <case>   runs one case and prints its milliseconds
+#include "PlainForm.h"
 #include "core/CodePage936.h"
 #include "core/CombineNames.h"
 #include "core/CombinePairs.h"
@@ -258,6 +259,22 @@ QList<ShownText> shownTexts(const QWidget &window)
     return shown;
 }
 
+// The starting lists the program is installed with.
+std::u16string startingLists()
+{
+    QFile starting(QStringLiteral(VELQUOR_DATA_DIR "/myini.ini"));
+    if (!starting.open(QIODevice::ReadOnly))
+        qFatal("no starting lists");
+    const QByteArray bytes = starting.readAll();
+    return gbk::decode({ bytes.constData(), std::size_t(bytes.size()) });
+}
+
+// Where the parent tells the cases to keep the controls of the window on the starting lists.
+QString layoutFile()
+{
+    return qEnvironmentVariable("VELQUOR_LAYOUT");
+}
+
 // Where the parent tells the cases to keep the window's texts.
 QString shownTextsFile()
 {
@@ -434,14 +451,23 @@ const std::map<QString, std::function<Timing()>> &cases()
           } },
         { QStringLiteral("start-starting-lists"),
           [] {
-              QFile starting(QStringLiteral(VELQUOR_DATA_DIR "/myini.ini"));
-              if (!starting.open(QIODevice::ReadOnly))
-                  qFatal("no starting lists");
-              const QByteArray bytes = starting.readAll();
-              SettingsFolder settings(
-                  gbk::decode({ bytes.constData(), std::size_t(bytes.size()) }));
+              SettingsFolder settings(startingLists());
               TForm1 form(settings.path());
               showAndPaint(form);
+              return sinceMain->elapsed();
+          } },
+        { QStringLiteral("write-layout"),
+          [] {
+              SettingsFolder settings(startingLists());
+              TForm1 form(settings.path());
+              showAndPaint(form);
+              plain_form::writeLayout(form, layoutFile());
+              return sinceMain->elapsed();
+          } },
+        { QStringLiteral("start-plain"),
+          [] {
+              plain_form::PlainForm window(layoutFile());
+              showAndPaint(window);
               return sinceMain->elapsed();
           } },
         { QStringLiteral("write-texts"),
@@ -620,10 +646,13 @@ int runAll()
     // rest of the window's start is its controls.
     const QTemporaryDir textsFolder;
     qputenv("VELQUOR_SHOWN_TEXTS", textsFolder.filePath(QStringLiteral("texts")).toLocal8Bit());
+    qputenv("VELQUOR_LAYOUT", textsFolder.filePath(QStringLiteral("layout")).toLocal8Bit());
     median(QStringLiteral("write-texts"), 1);
-    auto starts = startMedians({ QStringLiteral("start-form"), QStringLiteral("start-bare"),
-                                 QStringLiteral("start-bare-texts"),
-                                 QStringLiteral("start-starting-lists") });
+    median(QStringLiteral("write-layout"), 1);
+    auto starts =
+        startMedians({ QStringLiteral("start-form"), QStringLiteral("start-bare"),
+                       QStringLiteral("start-bare-texts"), QStringLiteral("start-starting-lists"),
+                       QStringLiteral("start-plain") });
     const CaseTimes startForm = starts[QStringLiteral("start-form")];
     const CaseTimes startBare = starts[QStringLiteral("start-bare")];
     const CaseTimes startTexts = starts[QStringLiteral("start-bare-texts")];
@@ -641,6 +670,13 @@ int runAll()
     printRow("first start on the starting lists", startLists.sinceLaunch);
     printRatio("  its ratio to the bare window", startLists.sinceLaunch, startBare.sinceLaunch,
                1.25);
+    // What Qt itself needs for the window's controls: the baseline the window is held to.
+    const CaseTimes startPlain = starts[QStringLiteral("start-plain")];
+    printRow("plain Qt form, the same controls and list", startPlain.sinceLaunch);
+    printRatio("  its ratio to the bare window", startPlain.sinceLaunch, startBare.sinceLaunch,
+               1.6);
+    printRatio("  the window's ratio to it (baseline)", startLists.sinceLaunch,
+               startPlain.sinceLaunch, 1.10);
 
     compareWithBareBox("combine 21,000 names", QStringLiteral("combine-%1-21000"), 5, 1.5);
 
