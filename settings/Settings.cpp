@@ -40,6 +40,11 @@ bool Settings::holds(std::initializer_list<Value> values) const
 
 void Settings::write(std::initializer_list<Value> values)
 {
+    write(std::span<const Value>(values.begin(), values.size()));
+}
+
+void Settings::write(std::span<const Value> values)
+{
     m_store.writeStrings(values);
     for (const Value &value : values) {
         const settings::Place place = settings::placeOf(value.location());

@@ -8,6 +8,7 @@
 #include <QString>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 
 // The settings file opened for one operation: read once when opened, so that the reads of
@@ -28,6 +29,7 @@ public:
 
     // All of them or, when it throws RefusedWrite, none; later reads see them.
     void write(std::initializer_list<Value> values);
+    void write(std::span<const Value> values);
 
 private:
     std::optional<GbkText> stored(const settings::Location &location) const;

@@ -121,6 +121,11 @@ SettingsStore::SettingValue::SettingValue(const settings::NumberSetting &setting
 
 void SettingsStore::writeStrings(std::initializer_list<SettingValue> values)
 {
+    writeStrings(std::span<const SettingValue>(values.begin(), values.size()));
+}
+
+void SettingsStore::writeStrings(std::span<const SettingValue> values)
+{
     std::vector<settings::Place> places;
     places.reserve(values.size()); // the keys below view these strings: no reallocation
     std::vector<KeyValue> keys;

@@ -66,6 +66,7 @@ public:
         GbkText m_value;
     };
     void writeStrings(std::initializer_list<SettingValue> values);
+    void writeStrings(std::span<const SettingValue> values);
     // Whether the file already holds each value (a missing key holds the empty text).
     bool holds(std::initializer_list<SettingValue> values) const;
 

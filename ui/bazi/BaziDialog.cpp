@@ -3,7 +3,7 @@
 
 #include "chardata/BaziReading.h"
 #include "chardata/Ganzhi.h"
-#include "settings/Settings.h"
+#include "settings/SettingGroups.h"
 #include "ui/bazi/BirthEntry.h"
 #include "ui/bazi/BirthPlaces.h"
 #include "ui/bazi/KeptBirth.h"
@@ -22,8 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-
-using settings::Setting;
 
 namespace {
 
@@ -260,10 +258,14 @@ bool BaziDialog::work(bool keep)
         const QString longitude = good.chart.options.longitude
             ? QString::number(*good.chart.options.longitude, 'f', 2)
             : QString();
-        m_settings.open().write(
-            { { Setting::BirthTime, ui::toGbk(good.storedTime) },
-              { Setting::LateZi, ui::toGbk(fromStd(chardata::lateZiRuleName(birth.lateZi))) },
-              { Setting::Longitude, ui::toGbk(longitude) } });
+        Settings kept = m_settings.open();
+        settings::writeGroup(
+            kept,
+            settings::KeptBirth {
+                .time = ui::toGbk(good.storedTime),
+                .lateZi = ui::toGbk(fromStd(chardata::lateZiRuleName(birth.lateZi))),
+                .longitude = ui::toGbk(longitude),
+            });
     }
     return true;
 }

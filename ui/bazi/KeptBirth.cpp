@@ -2,20 +2,19 @@
 #include "ui/bazi/KeptBirth.h"
 
 #include "chardata/BaziReading.h"
+#include "settings/SettingGroups.h"
 #include "ui/widgets/ControlText.h"
 
 #include <QDate>
 #include <QStringList>
 #include <QTime>
 
-using settings::Setting;
-
 BirthEntry keptBirth(const SettingsFile &settings)
 {
-    const Settings kept = settings.open();
-    const QString time = ui::fromGbk(kept.text(Setting::BirthTime)).trimmed();
-    const QString lateZi = ui::fromGbk(kept.text(Setting::LateZi)).trimmed();
-    const QString longitude = ui::fromGbk(kept.text(Setting::Longitude)).trimmed();
+    const auto kept = settings::readGroup<settings::KeptBirth>(settings.open());
+    const QString time = ui::fromGbk(kept.time).trimmed();
+    const QString lateZi = ui::fromGbk(kept.lateZi).trimmed();
+    const QString longitude = ui::fromGbk(kept.longitude).trimmed();
 
     BirthEntry entry;
     if (lateZi == QString::fromUtf8(chardata::lateZiRuleName(chardata::LateZiRule::SameDay)))

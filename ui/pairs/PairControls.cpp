@@ -2,6 +2,7 @@
 #include "ui/pairs/PairControls.h"
 
 #include "core/CombinePairs.h"
+#include "settings/SettingGroups.h"
 #include "ui/host/FreeControl.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/Guarded.h"
@@ -51,11 +52,11 @@ void PairControls::combinePairs()
 
 void PairControls::readKept()
 {
-    const Settings kept = m_host.settingsFile().open();
+    const auto kept = settings::readGroup<settings::PairOptions>(m_host.settingsFile().open());
     const QSignalBlocker bothBlocked(m_bothOrders);
     const QSignalBlocker doubledBlocked(m_doubled);
-    m_bothOrders->setChecked(kept.number(settings::Setting::BothOrders) != 0);
-    m_doubled->setChecked(kept.number(settings::Setting::DoubledNames) != 0);
+    m_bothOrders->setChecked(kept.bothOrders != 0);
+    m_doubled->setChecked(kept.doubled != 0);
 }
 
 void PairControls::keep(const settings::NumberSetting &setting, bool on)
