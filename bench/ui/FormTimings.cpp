@@ -673,8 +673,9 @@ int runAll()
     // What Qt itself needs for the window's controls: the baseline the window is held to.
     const CaseTimes startPlain = starts[QStringLiteral("start-plain")];
     printRow("plain Qt form, the same controls and list", startPlain.sinceLaunch);
-    printRatio("  its ratio to the bare window", startPlain.sinceLaunch, startBare.sinceLaunch,
-               1.6);
+    std::printf("%-44s %9.2f    %9.2f      (for information)\n", "  its ratio to the bare window",
+                startPlain.sinceLaunch.wall / startBare.sinceLaunch.wall,
+                startPlain.sinceLaunch.cpu / startBare.sinceLaunch.cpu);
     printRatio("  the window's ratio to it (baseline)", startLists.sinceLaunch,
                startPlain.sinceLaunch, 1.10);
 

@@ -129,8 +129,3 @@ const FilterPartRow &filterPart(chardata::FilterPart part)
 {
     return *std::ranges::find(rows, part, &FilterPartRow::part);
 }
-
-const settings::NumberSetting &switchKey(const FilterPartRow &row)
-{
-    return static_cast<const settings::NumberSetting &>(*row.keys[0]);
-}

@@ -41,5 +41,9 @@ const FilterPartRow &filterPart(chardata::FilterPart part);
 // The books the sources are looked up in, as the program has them: 诗经、楚辞、…
 QString sourceBooks();
 
-// A switch's one key, a number.
-const settings::NumberSetting &switchKey(const FilterPartRow &row);
+// A part's key of the kind its control keeps: a field of characters keeps a text, a switch
+// a number.
+template<typename Setting> const Setting &partKey(const FilterPartRow &row)
+{
+    return static_cast<const Setting &>(*row.keys[0]);
+}

@@ -150,7 +150,7 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, SettingsFile settings, QWid
     for (QSpinBox *box : { m_minimum, m_maximum })
         connectCommand(box, &QSpinBox::valueChanged, this, [this] { orderStrokeRange(); });
     for (const auto &[row, box] : m_switches) {
-        const auto keepSwitch = keepNumber(switchKey(*row));
+        const auto keepSwitch = keepNumber(partKey<settings::NumberSetting>(*row));
         connectCommand(box, &QCheckBox::toggled, this,
                        [keepSwitch](bool on) { keepSwitch(on ? 1 : 0); });
     }
@@ -193,7 +193,7 @@ void NameFilterBar::readKept()
     const int level = kept.number(Setting::HighestLevel);
     m_level->setCurrentIndex(level >= 0 && level < m_level->count() ? level : 0);
     for (const auto &[row, box] : m_switches)
-        box->setChecked(kept.number(switchKey(*row)) != 0);
+        box->setChecked(kept.number(partKey<settings::NumberSetting>(*row)) != 0);
 }
 
 void NameFilterBar::keep(std::initializer_list<Settings::Value> values)
@@ -210,10 +210,8 @@ void NameFilterBar::finishCharacters(TRzEdit *field)
     const QString characters = eachCharacterOnce(field->text());
     if (characters != field->text())
         field->setText(characters);
-    const auto &setting = static_cast<const settings::TextSetting &>(
-        *filterPart(field == m_avoided ? chardata::FilterPart::Avoided
-                                       : chardata::FilterPart::Required)
-             .keys[0]);
+    const auto &setting = partKey<settings::TextSetting>(filterPart(
+        field == m_avoided ? chardata::FilterPart::Avoided : chardata::FilterPart::Required));
     keep({ { setting, field->Text() } });
 }
 
