@@ -8,32 +8,25 @@ character and one of 男 女 中 a line, each character once and in code point o
 
 import sys
 
-from embed_chardata import data_lines, embed_one_table, ending, opening
+from embed_chardata import embed_one_table, one_table_source
+from gender_lean import judgements
 
-LEANS = {"男": "Lean::Boy", "女": "Lean::Girl", "中": "Lean::Either"}
+ENUMERATORS = {"男": "Lean::Boy", "女": "Lean::Girl", "中": "Lean::Either"}
 
 
 def parse(text):
     """[(char, lean)] in the file's order, checked."""
-    lines = data_lines(text)
-    if next(lines, None) != ["char", "lean"]:
-        raise ValueError("the first line after the comments must name the columns char, lean")
-    rows = []
-    for fields in lines:
-        if len(fields) != 2 or len(fields[0]) != 1 or fields[1] not in LEANS:
-            raise ValueError(f"not one character and one of 男 女 中: {fields}")
-        if rows and ord(fields[0]) <= ord(rows[-1][0]):
-            raise ValueError(f"{fields[0]}: out of code point order, or twice")
-        rows.append((fields[0], fields[1]))
+    rows = judgements(text)
+    for before, (character, _) in zip(rows, rows[1:]):
+        if ord(character) <= ord(before[0]):
+            raise ValueError(f"{character}: out of code point order, or twice")
     return rows
 
 
 def source(rows):
-    out = opening("tools/embed_gender_lean.py from data/gender-lean.tsv", "LeanRecords.h")
-    out.append("constexpr LeanRecord leanTable[] = {")
-    out += [f"    {{U'{character}', {LEANS[lean]}}}," for character, lean in rows]
-    out += ending([("LeanRecord", "leanRecords", "leanTable")])
-    return "\n".join(out)
+    return one_table_source("tools/embed_gender_lean.py from data/gender-lean.tsv",
+                            "LeanRecords.h", "LeanRecord", "leanRecords",
+                            [f"{{U'{character}', {ENUMERATORS[lean]}}}" for character, lean in rows])
 
 
 def main(argv):

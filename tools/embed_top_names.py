@@ -11,7 +11,7 @@ was read.
 
 import sys
 
-from embed_chardata import char32, data_lines, embed_one_table, ending, opening
+from embed_chardata import char32, data_lines, embed_one_table, one_table_source
 
 SEXES = {"男": "Lean::Boy", "女": "Lean::Girl"}
 COLUMNS = ["year", "sex", "rank", "name", "read_in"]
@@ -43,12 +43,10 @@ def parse(text):
 
 def source(rows):
     ordered = sorted(rows, key=lambda row: (row[3], -row[0], row[1] != "男"))
-    out = opening("tools/embed_top_names.py from data/top-names.tsv", "TopNameRecords.h")
-    out.append("constexpr TopNameRecord topNameTable[] = {")
-    out += [f"    {{{char32(name)}, {year}, {SEXES[sex]}, {rank}}},"
-            for year, sex, rank, name in ordered]
-    out += ending([("TopNameRecord", "topNameRecords", "topNameTable")])
-    return "\n".join(out)
+    return one_table_source("tools/embed_top_names.py from data/top-names.tsv",
+                            "TopNameRecords.h", "TopNameRecord", "topNameRecords",
+                            [f"{{{char32(name)}, {year}, {SEXES[sex]}, {rank}}}"
+                             for year, sex, rank, name in ordered])
 
 
 def main(argv):
