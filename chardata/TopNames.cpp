@@ -9,11 +9,12 @@ namespace chardata {
 
 std::vector<TopNameListing> topNameListings(std::u32string_view givenName)
 {
-    const auto found = std::ranges::equal_range(detail::topNameRecords(), givenName, {},
-                                                &detail::TopNameRecord::name);
+    const auto records = detail::topNameRecords();
     std::vector<TopNameListing> listings;
-    for (const auto &record : found)
-        listings.push_back({ record.year, record.sex, record.rank });
+    for (auto record =
+             std::ranges::lower_bound(records, givenName, {}, &detail::TopNameRecord::name);
+         record != records.end() && record->name == givenName; ++record)
+        listings.push_back({ record->year, record->sex, record->rank });
     return listings;
 }
 
