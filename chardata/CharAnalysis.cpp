@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chardata/CharAnalysis.h"
 
+#include "chardata/GenderLean.h"
 #include "chardata/Meanings.h"
 #include "chardata/Utf8.h"
 
@@ -34,6 +35,11 @@ std::string CharAnalysis::countText(int count) const
 std::string_view CharAnalysis::meaning() const
 {
     return meaningOf(info.character);
+}
+
+Lean CharAnalysis::lean() const
+{
+    return leanOf(info.character);
 }
 
 } // namespace chardata

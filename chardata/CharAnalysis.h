@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chardata/CharInfo.h"
+#include "chardata/Lean.h"
 #include "chardata/Syllable.h"
 
 #include <string>
@@ -26,6 +27,7 @@ struct CharAnalysis {
     std::string numberedReading() const;
     std::string countText(int count) const; // a stroke count of this character
     std::string_view meaning() const; // "柔顺，美好"; empty when we have no gloss
+    Lean lean() const; // how it reads in a given name
 };
 
 constexpr std::string_view unknownMark = "?";

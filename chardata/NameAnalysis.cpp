@@ -3,6 +3,7 @@
 
 #include "chardata/Homophones.h"
 #include "chardata/NameNotes.h"
+#include "chardata/TopNames.h"
 #include "chardata/Utf8.h"
 
 #include <algorithm>
@@ -78,8 +79,10 @@ NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
     analysis.homophoneWarnings = std::move(sounds.warnings);
     analysis.soundsLike = std::move(sounds.words);
     analysis.grids = gridsOf(analysis.characters, surnameLength);
-    if (surnameLength < name.size())
-        analysis.sources = classicSources(name.substr(surnameLength));
+    const std::u32string_view given = name.substr(analysis.surnameLength);
+    if (!given.empty())
+        analysis.sources = classicSources(given);
+    analysis.lean = givenNameLean(given);
     return analysis;
 }
 
@@ -132,10 +135,20 @@ std::string NameAnalysis::meaningText() const
     return text;
 }
 
+std::string NameAnalysis::leanText() const
+{
+    return surnameLength < characters.size() ? std::string(leanName(lean.lean)) : std::string();
+}
+
 std::vector<Note> NameAnalysis::notes() const
 {
     // What the name sounds like matters more to a parent than how its characters look.
     std::vector<Note> all = homophoneWarnings;
+    const std::u32string_view given = name.view().substr(surnameLength);
+    if (auto popular = popularText(topNameListings(given)); !popular.empty())
+        all.push_back({ NoteKind::Popular, std::move(popular) });
+    if (lean.mixed)
+        all.push_back({ NoteKind::MixedLean, lean.mixedText() });
     std::ranges::move(nameNotes(characters), std::back_inserter(all));
     return all;
 }

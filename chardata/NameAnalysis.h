@@ -4,6 +4,7 @@
 #include "chardata/CharAnalysis.h"
 #include "chardata/ClassicSources.h"
 #include "chardata/FiveGrids.h"
+#include "chardata/GenderLean.h"
 #include "chardata/InlineName.h"
 #include "chardata/Note.h"
 
@@ -25,6 +26,7 @@ struct NameAnalysis {
     std::optional<FiveGrids> grids; // over the Kangxi counts; none when they do not apply
     std::vector<std::string> soundsLike; // common words read like the name, as information
     std::vector<ClassicSource> sources; // lines of the classics holding the given name
+    GivenNameLean lean; // how the given name reads: a boy's, a girl's or either
 
     std::string pinyin() const; // "zēng zǐ hán"; "?" for an unknown character
     std::string toneNumbers() const; // "1 3 2"
@@ -34,8 +36,10 @@ struct NameAnalysis {
     std::string levelText() const; // 一级 二级 三级 表外
     // The given name's characters that have a gloss: "婉：柔顺，美好；楠：楠木，一种良材".
     std::string meaningText() const;
-    // The homophone warnings, then the notes on the characters and on how they sound
-    // together. Made when asked for: only the rows shown need them.
+    std::string leanText() const; // 偏男, 偏女, 中性; empty without a given name
+    // The homophone warnings, the name's places in the top lists (热门), a boy's character
+    // beside a girl's, then the notes on the characters and on how they sound together.
+    // Made when asked for: only the rows shown need them.
     std::vector<Note> notes() const;
     std::string notesText() const; // the notes joined by "；"
     bool hasHomophoneWarning() const { return !homophoneWarnings.empty(); }

@@ -14,6 +14,8 @@ enum class NoteKind {
     SameInitial, // every character with one initial
     SameFinal, // every character with one final
     Homophone, // the name sounds like an unwelcome word
+    Popular, // the given name is in the published top lists of recent years
+    MixedLean, // a boy's character beside a girl's
 };
 
 struct Note {

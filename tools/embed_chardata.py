@@ -48,6 +48,16 @@ def ending(tables):
     return out + ["} // namespace chardata::detail", ""]
 
 
+def one_table_source(generated_from, records_header, element, function, rows):
+    """A whole generated source of one table: rows are the initialisers of its elements, and
+    function() hands the table out."""
+    out = opening(generated_from, records_header)
+    out.append(f"constexpr {element} table[] = {{")
+    out += [f"    {row}," for row in rows]
+    out += ending([(element, function, "table")])
+    return "\n".join(out)
+
+
 def embed_one_table(argv, description, to_source):
     """The whole of an embed script that reads one table: --table FILE --output FILE, the
     source made by to_source(the table's text)."""

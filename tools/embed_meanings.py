@@ -9,7 +9,7 @@ in code point order, every gloss non-empty, without blanks and at most LONGEST c
 
 import sys
 
-from embed_chardata import data_lines, embed_one_table, ending, literal, opening
+from embed_chardata import data_lines, embed_one_table, literal, one_table_source
 
 LONGEST = 20
 
@@ -33,11 +33,9 @@ def parse(text):
 
 
 def source(rows):
-    out = opening("tools/embed_meanings.py from data/meanings.tsv", "MeaningRecords.h")
-    out.append("constexpr MeaningRecord meaningTable[] = {")
-    out += [f"    {{U'{character}', {literal(meaning)}}}," for character, meaning in rows]
-    out += ending([("MeaningRecord", "meaningRecords", "meaningTable")])
-    return "\n".join(out)
+    return one_table_source("tools/embed_meanings.py from data/meanings.tsv", "MeaningRecords.h",
+                            "MeaningRecord", "meaningRecords",
+                            [f"{{U'{character}', {literal(meaning)}}}" for character, meaning in rows])
 
 
 def main(argv):

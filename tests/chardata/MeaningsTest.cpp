@@ -3,42 +3,19 @@
 
 #include "chardata/NameAnalysis.h"
 #include "core/CodePage936.h"
+#include "support/DataFile.h"
 
 #include <QString>
 #include <algorithm>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> dataLines(const char *path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);)
-        if (!line.empty() && line.front() != '#')
-            lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::string> fields(const std::string &line)
-{
-    std::vector<std::string> result;
-    std::istringstream stream(line);
-    for (std::string field; std::getline(stream, field, '\t');)
-        result.push_back(field);
-    return result;
-}
-
-std::u32string utf32(const std::string &text)
-{
-    return QString::fromStdString(text).toStdU32String();
-}
 
 // The file as written: the glosses by character, the file checked line by line.
 std::map<char32_t, std::string> glossesOfTheFile()
@@ -69,33 +46,44 @@ std::map<char32_t, std::string> glossesOfTheFile()
 TEST(Meanings, TheFileIsWellFormedAndEmbeddedWhole)
 {
     const auto glosses = glossesOfTheFile();
-    EXPECT_GT(glosses.size(), 3500u);
+    EXPECT_GE(glosses.size(), 6500u);
     for (const auto &[character, gloss] : glosses)
         EXPECT_EQ(chardata::meaningOf(character), gloss) << std::string(gloss);
     EXPECT_EQ(chardata::meaningOf(U'A'), "");
     EXPECT_EQ(chardata::meaningOf(U'䶮'), "") << "outside the covered set: nothing, not a guess";
 }
 
-TEST(Meanings, CoverTheStartingListsAndLevelOne)
+// Senses a review of the glosses found missing or wrong.
+TEST(Meanings, SayTheSensesAReviewFoundMissing)
+{
+    EXPECT_THAT(std::string(chardata::meaningOf(U'基')), testing::HasSubstr("同性恋"));
+    EXPECT_THAT(std::string(chardata::meaningOf(U'决')), testing::HasSubstr("处决"));
+    EXPECT_THAT(std::string(chardata::meaningOf(U'淞')), testing::Not(testing::HasSubstr("凇")));
+    EXPECT_THAT(std::string(chardata::meaningOf(U'凇')), testing::HasSubstr("雾凇"));
+}
+
+TEST(Meanings, CoverLevelsOneAndTwoAndTheStartingLists)
 {
     const auto glosses = glossesOfTheFile();
     std::set<char32_t> missing;
-    // Level 1 of the 2013 table, from the character table's column tgh_level.
+    // Levels 1 and 2 of the 2013 table, from the character table's column tgh_level.
     const auto table = dataLines(VELQUOR_DATA_DIR "/hanzi.tsv");
     const auto columns = fields(table.front());
     const auto column = [&](const char *name) {
         return std::size_t(std::find(columns.begin(), columns.end(), name) - columns.begin());
     };
-    std::size_t levelOne = 0;
+    std::map<std::string, std::size_t> perLevel;
     for (std::size_t i = 1; i < table.size(); ++i) {
         const auto row = fields(table[i]);
-        if (row.at(column("tgh_level")) != "1")
+        const std::string level = row.at(column("tgh_level"));
+        if (level != "1" && level != "2")
             continue;
-        ++levelOne;
+        ++perLevel[level];
         if (!glosses.contains(utf32(row.at(column("char"))).front()))
             missing.insert(utf32(row.at(column("char"))).front());
     }
-    EXPECT_EQ(levelOne, 3500u);
+    EXPECT_EQ(perLevel["1"], 3500u);
+    EXPECT_EQ(perLevel["2"], 3000u);
     // The starting element lists, the values of 属金 … 属土.
     std::ifstream file(VELQUOR_DATA_DIR "/myini.ini", std::ios::binary);
     std::size_t listed = 0;
@@ -112,7 +100,10 @@ TEST(Meanings, CoverTheStartingListsAndLevelOne)
         }
     }
     EXPECT_GT(listed, 700u);
-    EXPECT_TRUE(missing.empty()) << missing.size() << " characters without a gloss";
+    std::string named;
+    for (const char32_t character : missing)
+        named += QString::fromStdU32String({ character }).toStdString();
+    EXPECT_TRUE(missing.empty()) << missing.size() << " characters without a gloss: " << named;
 }
 
 TEST(Meanings, OfAGivenName)

@@ -114,7 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase { "TwoCharacterRhyme", U"张芳", { NoteKind::SameFinal }, "同韵母（ang）" },
         NoteCase { "ZeroInitialSpelledW", U"王五", { NoteKind::SameInitial }, "同声母（w）" },
         // Read zēng as a surname, 曾 shares 子's initial; céng would not.
-        NoteCase { "SurnameReadingSounds", U"曾子", { NoteKind::SameInitial }, "同声母（z）" }),
+        NoteCase { "SurnameReadingSounds", U"曾子", { NoteKind::SameInitial }, "同声母（z）" },
+        // In the national reports' top lists; the given name alone counts.
+        NoteCase { "Popular", U"李梦瑶", { NoteKind::Popular }, "热门：2020年女孩名第10" },
+        NoteCase { "NotPopularAsAWhole", U"梦瑶", {}, "" },
+        NoteCase {
+            "MixedLean", U"张浩婷", { NoteKind::MixedLean }, "“浩”偏男、“婷”偏女，合为中性" }),
     [](const auto &info) { return std::string(info.param.id); });
 
 // Short names are held in place, longer ones elsewhere: every length keeps every character.
@@ -129,6 +134,14 @@ TEST(NameAnalysis, NamesOfEveryLengthKeepTheirCharacters)
         const auto copy = analysis;
         EXPECT_EQ(copy.name.view(), name) << length;
     }
+}
+
+TEST(NameAnalysis, TheGivenNameLeans)
+{
+    EXPECT_EQ(analyzeName(U"龙婷", 1).leanText(), "偏女"); // the surname is not judged
+    EXPECT_EQ(analyzeName(U"李浩然", 1).leanText(), "偏男");
+    EXPECT_EQ(analyzeName(U"欧阳浩婷", 2).leanText(), "中性");
+    EXPECT_EQ(analyzeName(U"龙", 1).leanText(), ""); // no given name, nothing to judge
 }
 
 TEST(NameAnalysis, EmptyName)

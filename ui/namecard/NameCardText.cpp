@@ -106,6 +106,14 @@ QString characterTableHtml(const chardata::NameAnalysis &name)
                             [](const CharAnalysis &c) { return !c.meaning().empty(); }))
         html += meaningRow(name);
     html += row(
+        QStringLiteral("性别"), name,
+        [&](const CharAnalysis &c) {
+            // A surname has no lean: only the given name's characters are judged.
+            const bool inSurname = std::size_t(&c - name.characters.data()) < name.surnameLength;
+            return inSurname ? QString() : fromUtf8(chardata::leanName(c.lean()));
+        },
+        fromUtf8(name.leanText()));
+    html += row(
         QStringLiteral("声调"), name, [](const CharAnalysis &c) { return fromUtf8(c.toneText()); },
         QString());
     html += row(

@@ -16,6 +16,9 @@ QVariant headerTip(int section)
     switch (section) {
     case NameTableModel::Meaning:
         return QStringLiteral("名字每个字的字义：常用义在前，不宜入名的字义照直写出");
+    case NameTableModel::Gender:
+        return QStringLiteral(
+            "名字读来偏男、偏女还是中性：有偏男的字而无偏女的字为偏男，反之偏女，两者并有为中性");
     case NameTableModel::FiveGrids:
         return QStringLiteral("按五格吉凶排序：每格吉2分、半吉1分、凶0分，五格合计");
     case NameTableModel::ThreeTalents:
@@ -40,6 +43,8 @@ QString cellText(const chardata::NameAnalysis &name, int column)
         return fromUtf8(name.pinyin());
     case NameTableModel::Meaning:
         return fromUtf8(name.meaningText());
+    case NameTableModel::Gender:
+        return fromUtf8(name.leanText());
     case NameTableModel::Tones:
         return fromUtf8(name.toneNumbers());
     case NameTableModel::Strokes:
@@ -146,10 +151,11 @@ QVariant NameTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Vertical)
         return section + 1;
     static const QString titles[ColumnCount] = {
-        QStringLiteral("名字"),   QStringLiteral("拼音"), QStringLiteral("字义"),
-        QStringLiteral("声调"),   QStringLiteral("笔画"), QStringLiteral("康熙笔画"),
-        QStringLiteral("字级"),   QStringLiteral("五格"), QStringLiteral("三才"),
-        QStringLiteral("出处数"), QStringLiteral("出处"), QStringLiteral("提示"),
+        QStringLiteral("名字"),     QStringLiteral("拼音"),   QStringLiteral("字义"),
+        QStringLiteral("性别"),     QStringLiteral("声调"),   QStringLiteral("笔画"),
+        QStringLiteral("康熙笔画"), QStringLiteral("字级"),   QStringLiteral("五格"),
+        QStringLiteral("三才"),     QStringLiteral("出处数"), QStringLiteral("出处"),
+        QStringLiteral("提示"),
     };
     return section >= 0 && section < ColumnCount ? titles[section] : QVariant();
 }

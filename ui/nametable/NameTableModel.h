@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-// One row per name that the filter keeps: 名字, 拼音, 字义 (of the given name), 声调, 笔画,
+// One row per name that the filter keeps: 名字, 拼音, 字义 (of the given name), 性别, 声调, 笔画,
 // 康熙笔画, 字级, 五格, 三才, 出处数, 出处 (the first line found and its work), 提示. Strokes sort
 // by their totals, levels by rank, 五格 by its score, 三才 by its judgement and sources by their
 // number; the rest by their texts. Each name is analysed once, before the model is made; filtering
@@ -20,6 +20,7 @@ public:
         Name,
         Pinyin,
         Meaning,
+        Gender,
         Tones,
         Strokes,
         KangxiStrokes,

@@ -301,6 +301,7 @@ private Q_SLOTS:
             << rows(u"字|陈|子|涵|合计\n"
                     u"拼音|chén|zǐ|hán|\n"
                     u"字义|陈列，陈旧，陈述，姓|儿子，孩子，尊称，种子，地支第一位|包容，涵养|\n"
+                    u"性别||中性|中性|中性\n"
                     u"声调|2|3|2|\n"
                     u"笔画|7|3|11|21\n"
                     u"康熙笔画|16|3|12|31\n"
@@ -310,6 +311,7 @@ private Q_SLOTS:
             << rows(u"字|尉|迟|恭|合计\n"
                     u"拼音|yù|chí|gōng|\n"
                     u"字义|古代官名，军衔名，复姓尉迟|迟缓，晚，迟疑|恭敬，谦逊有礼|\n"
+                    u"性别|||中性|中性\n"
                     u"声调|4|2|1|\n"
                     u"笔画|11|7|10|28\n"
                     u"康熙笔画|11|18|10|39\n"
@@ -318,6 +320,7 @@ private Q_SLOTS:
                                  << rows(u"字|王|鑫|合计\n"
                                          u"拼音|wáng|xīn|\n"
                                          u"字义|君王，首领，最大的，姓|财富兴盛，多用于人名|\n"
+                                         u"性别||偏男|偏男\n"
                                          u"声调|2|1|\n"
                                          u"笔画|4|24|28\n"
                                          u"康熙笔画|4|24|28\n"
@@ -326,6 +329,7 @@ private Q_SLOTS:
                                  << rows(u"字|王|䶮|合计\n"
                                          u"拼音|wáng|yǎn|\n"
                                          u"字义|君王，首领，最大的，姓||\n"
+                                         u"性别||中性|中性\n"
                                          u"声调|2|3|\n"
                                          u"笔画|4|9|13\n"
                                          u"康熙笔画|4|20|24\n"
@@ -334,6 +338,7 @@ private Q_SLOTS:
                                                           << rows(u"字|王|後|合计\n"
                                                                   u"拼音|wáng|hòu|\n"
                                                                   u"字义|君王，首领，最大的，姓||\n"
+                                                                  u"性别||中性|中性\n"
                                                                   u"声调|2|4|\n"
                                                                   u"笔画|4|9|13\n"
                                                                   u"康熙笔画|4|9|13\n"
@@ -342,6 +347,7 @@ private Q_SLOTS:
                                            << rows(u"字|王|A|合计\n"
                                                    u"拼音|wáng|?|\n"
                                                    u"字义|君王，首领，最大的，姓||\n"
+                                                   u"性别||中性|中性\n"
                                                    u"声调|2|?|\n"
                                                    u"笔画|4|?|4\n"
                                                    u"康熙笔画|4|?|4\n"
@@ -359,6 +365,45 @@ private Q_SLOTS:
         QCOMPARE(actual.size(), expected.size());
         for (qsizetype i = 0; i < expected.size(); ++i)
             QCOMPARE(actual[i], expected[i]);
+    }
+
+    // The lean of each given-name character and of the name, and the places of the name in the
+    // national reports' top lists, most recent first.
+    void cardSaysHowTheNameReadsAndWhetherItIsPopular_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("leans");
+        QTest::addColumn<QStringList>("notes");
+        QTest::newRow("a boy's character and one of either, on every boys' list")
+            << QStringLiteral("李浩然") << QStringLiteral("性别||偏男|中性|偏男")
+            << QStringList { QStringLiteral("热门：2021年男孩名第7、2020年男孩名第8、"
+                                            "2019年男孩名第2、2018年男孩名第2") };
+        QTest::newRow("two girl's characters")
+            << QStringLiteral("王梦瑶") << QStringLiteral("性别||偏女|偏女|偏女")
+            << QStringList { QStringLiteral("热门：2020年女孩名第10") };
+        QTest::newRow("a boy's character with a girl's reads as either, and the card says why")
+            << QStringLiteral("张浩婷") << QStringLiteral("性别||偏男|偏女|中性")
+            << QStringList { QStringLiteral("“浩”偏男、“婷”偏女，合为中性") };
+        QTest::newRow("the surname is not judged")
+            << QStringLiteral("龙婷") << QStringLiteral("性别||偏女|偏女") << QStringList();
+    }
+
+    void cardSaysHowTheNameReadsAndWhetherItIsPopular()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, leans);
+        QFETCH(QStringList, notes);
+        const QString html = namecard::cardHtml(chardata::analyzeName(name.toStdU32String(), 1));
+        const QList<QStringList> table = cardRows(html);
+        const auto row = std::find_if(table.begin(), table.end(), [](const QStringList &cells) {
+            return cells.front() == QStringLiteral("性别");
+        });
+        QVERIFY(row != table.end());
+        QCOMPARE(row->join(QLatin1Char('|')), leans);
+        for (const QString &note : notes)
+            QVERIFY2(cardLines(html).contains(note), qPrintable(note));
+        QCOMPARE(cardLines(html).filter(QStringLiteral("热门")).size(),
+                 notes.filter(QStringLiteral("热门")).size());
     }
 
     void cardEscapesTheBoxText()

@@ -188,6 +188,41 @@ private Q_SLOTS:
             QCOMPARE(csv[row + 1].split(QLatin1Char(','))[NameTableModel::Source], lines[row]);
     }
 
+    // The gloss of a level-2 character, how each name reads and the national reports' top
+    // lists, in the table's 字义, 性别 and 提示 columns and in its CSV.
+    void genderAndPopularityShowInTheTableAndItsCsv()
+    {
+        const auto dialog = dialogOf(QStringLiteral("李浩然 王梦瑶 张浩婷 李子衿 陈"));
+        const auto &rows = shownRows(*dialog);
+        const QStringList genders = { QStringLiteral("偏男"), QStringLiteral("偏女"),
+                                      QStringLiteral("中性"), QStringLiteral("中性"), QString() };
+        QCOMPARE(column(rows, NameTableModel::Gender), genders);
+        QCOMPARE(rows.headerData(NameTableModel::Gender, Qt::Horizontal).toString(),
+                 QStringLiteral("性别"));
+        const QStringList notes = column(rows, NameTableModel::Notes);
+        QVERIFY2(notes[0].startsWith(QStringLiteral("热门：2021年男孩名第7、2020年男孩名第8")),
+                 qPrintable(notes[0]));
+        QVERIFY2(notes[1].startsWith(QStringLiteral("热门：2020年女孩名第10")),
+                 qPrintable(notes[1]));
+        QVERIFY2(notes[2].contains(QStringLiteral("“浩”偏男、“婷”偏女，合为中性")),
+                 qPrintable(notes[2]));
+        QVERIFY(!notes[2].contains(QStringLiteral("热门"))
+                && !notes[3].contains(QStringLiteral("热门")));
+        QVERIFY2(column(rows, NameTableModel::Meaning)[3].contains(QStringLiteral("衿：衣襟")),
+                 qPrintable(column(rows, NameTableModel::Meaning)[3]));
+
+        const QStringList csv = QString::fromUtf8(namecard::tableCsv(rows))
+                                    .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(csv.size(), 6);
+        QCOMPARE(csv[0].split(QLatin1Char(','))[NameTableModel::Gender], QStringLiteral("性别"));
+        for (int row = 0; row < genders.size(); ++row) {
+            const QStringList fields = csv[row + 1].split(QLatin1Char(','));
+            QCOMPARE(fields[NameTableModel::Gender], genders[row]);
+            QCOMPARE(fields[NameTableModel::Notes], notes[row]);
+            QCOMPARE(fields[NameTableModel::Meaning], column(rows, NameTableModel::Meaning)[row]);
+        }
+    }
+
     void fiveGridsColumnsShowFiguresAndSortByScore()
     {
         // Scores (吉 2, 半吉 1, 凶 0 over five figures): 李子衿 6, 张伟 0, 王A none.
@@ -356,16 +391,16 @@ private Q_SLOTS:
         tableOf(*dialog)->sortByColumn(NameTableModel::Strokes, Qt::DescendingOrder);
         const QByteArray expected = QByteArray("\xEF\xBB\xBF")
             + QStringLiteral(
-                  "名字,拼音,字义,声调,笔画,康熙笔画,字级,五格,三才,出处数,出处,提示\r\n"
-                  "王䶮,wáng yǎn,,2 3,4+9=13,4+20=24,三级,天5（吉） 人24（吉） "
+                  "名字,拼音,字义,性别,声调,笔画,康熙笔画,字级,五格,三才,出处数,出处,提示\r\n"
+                  "王䶮,wáng yǎn,,中性,2 3,4+9=13,4+20=24,三级,天5（吉） 人24（吉） "
                   "地21（吉） 外2（凶） 总24（吉）,"
                   "土火木（吉）,0,,"
                   "“䶮”是三级字，可能难以在户籍、银行系统中录入\r\n"
-                  "陈乐,chén lè,乐：快乐，喜欢，音乐,2 4,7+5=12,16+15=31,一级,天17（吉） "
+                  "陈乐,chén lè,乐：快乐，喜欢，音乐,中性,2 4,7+5=12,16+15=31,一级,天17（吉） "
                   "人31（吉） "
                   "地16（吉） 外2（凶） 总31（吉）,"
                   "金木土（凶）,0,,多音字：乐（lè、yuè）\r\n"
-                  "\"张,\"\"三\"\"\",zhāng ? ? sān ?,三：数目三，多次,1 ? ? 1 ?,7+?+?+3+?=10,"
+                  "\"张,\"\"三\"\"\",zhāng ? ? sān ?,三：数目三，多次,中性,1 ? ? 1 ?,7+?+?+3+?=10,"
                   "11+?+?+3+?=14,表外,,,0,,"
                   "\"“,”不在《通用规范汉字表》中；“\"\"”不在《通用规范汉字表》中；"
                   "“\"\"”不在《通用规范汉字表》中\"\r\n")
