@@ -119,15 +119,20 @@ bool NameFilter::accepts(const NameAnalysis &name) const
         allFilterParts, [&](FilterPart part) { return !isActive(part) || passes(part, name); });
 }
 
+int weighedTone(const CharAnalysis &character)
+{
+    const int tone = character.reading().tone;
+    if (tone != 0)
+        return tone;
+    const auto &readings = character.info.readings;
+    const auto toned =
+        std::ranges::find_if(readings, [](const Syllable &reading) { return reading.tone != 0; });
+    return toned == readings.end() ? 0 : (*toned).tone;
+}
+
 std::optional<ToneClass> toneClass(const CharAnalysis &character)
 {
-    int tone = character.reading().tone;
-    if (tone == 0) {
-        const auto &readings = character.info.readings;
-        const auto toned = std::ranges::find_if(
-            readings, [](const Syllable &reading) { return reading.tone != 0; });
-        tone = toned == readings.end() ? 0 : (*toned).tone;
-    }
+    const int tone = weighedTone(character);
     if (tone == 0)
         return std::nullopt;
     return tone <= 2 ? ToneClass::Level : ToneClass::Oblique;

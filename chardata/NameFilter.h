@@ -55,8 +55,11 @@ struct NameFilter {
     bool accepts(const NameAnalysis &name) const;
 };
 
-// The tone class a character is read with. A neutral-tone reading counts by the first
-// toned reading of the character; none when there is neither.
+// The tone a character is weighed with, 1 to 4: a neutral-tone reading counts by the first
+// toned reading of the character; 0 when there is neither.
+int weighedTone(const CharAnalysis &character);
+
+// The tone class of that tone; none without one.
 std::optional<ToneClass> toneClass(const CharAnalysis &character);
 
 // The tone patterns of a name of this many characters, the ones parents use first
