@@ -51,7 +51,7 @@ NameFacts nameFacts(const NameAnalysis &analysis)
     for (const CharAnalysis &character : given) {
         facts.rarestGivenLevel = std::max(facts.rarestGivenLevel, givenLevel(character));
         facts.unsuitableMeaning =
-            facts.unsuitableMeaning || hasUnsuitableSense(character.meaning());
+            facts.unsuitableMeaning || hasUnsuitableMeaning(character.info.character);
     }
     facts.homophoneWarning = analysis.hasHomophoneWarning();
     return facts;

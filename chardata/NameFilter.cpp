@@ -39,11 +39,11 @@ bool strokesWithin(const NameAnalysis &name, const NameFilter &filter)
     return true;
 }
 
-bool figuresGood(const NameAnalysis &name)
+bool figuresGood(const NameAnalysis &name, bool withOuter)
 {
     const auto &grids = name.grids;
     return grids && grids->person.luck == Luck::Good && grids->earth.luck == Luck::Good
-        && grids->total.luck == Luck::Good;
+        && grids->total.luck == Luck::Good && (!withOuter || grids->outer.luck == Luck::Good);
 }
 
 bool talentsGood(const NameAnalysis &name)
@@ -102,7 +102,7 @@ bool NameFilter::passes(FilterPart part, const NameAnalysis &name) const
     case FilterPart::Level:
         return name.rarestLevel <= highestLevel;
     case FilterPart::GoodFigures:
-        return figuresGood(name);
+        return figuresGood(name, withOuterFigure);
     case FilterPart::GoodTalents:
         return talentsGood(name);
     case FilterPart::WithSource:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "chardata/UnsuitableSenses.h"
 
+#include "chardata/MeaningRecords.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -173,6 +175,19 @@ bool hasUnsuitableSense(std::string_view gloss)
         leading = false;
     }
     return false;
+}
+
+bool hasUnsuitableMeaning(char32_t character)
+{
+    static const std::vector<char32_t> unsuitable = [] {
+        std::vector<char32_t> characters; // in code point order, as the glosses are
+        for (const auto &record : detail::meaningRecords()) {
+            if (hasUnsuitableSense(record.meaning))
+                characters.push_back(record.character);
+        }
+        return characters;
+    }();
+    return std::ranges::binary_search(unsuitable, character);
 }
 
 } // namespace chardata

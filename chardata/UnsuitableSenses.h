@@ -21,4 +21,8 @@ std::span<const UnsuitableSense> unsuitableSenses();
 // parted by ， and ；.
 bool hasUnsuitableSense(std::string_view gloss);
 
+// Whether our gloss of the character holds one, looked up in a list made once from every
+// gloss: a large name table asks for every character of every name.
+bool hasUnsuitableMeaning(char32_t character);
+
 } // namespace chardata

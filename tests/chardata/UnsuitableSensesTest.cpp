@@ -65,6 +65,7 @@ TEST_P(GlossedCharacters, AreJudgedByTheirGlosses)
 {
     const SenseCase &c = GetParam();
     EXPECT_EQ(hasUnsuitableSense(meaningOf(c.character)), c.unsuitable) << meaningOf(c.character);
+    EXPECT_EQ(hasUnsuitableMeaning(c.character), c.unsuitable);
 }
 
 INSTANTIATE_TEST_SUITE_P(
