@@ -39,11 +39,11 @@ bool strokesWithin(const NameAnalysis &name, const NameFilter &filter)
     return true;
 }
 
-bool figuresGood(const NameAnalysis &name)
+bool figuresGood(const NameAnalysis &name, bool withOuter)
 {
     const auto &grids = name.grids;
     return grids && grids->person.luck == Luck::Good && grids->earth.luck == Luck::Good
-        && grids->total.luck == Luck::Good;
+        && grids->total.luck == Luck::Good && (!withOuter || grids->outer.luck == Luck::Good);
 }
 
 bool talentsGood(const NameAnalysis &name)
@@ -102,7 +102,7 @@ bool NameFilter::passes(FilterPart part, const NameAnalysis &name) const
     case FilterPart::Level:
         return name.rarestLevel <= highestLevel;
     case FilterPart::GoodFigures:
-        return figuresGood(name);
+        return figuresGood(name, withOuterFigure);
     case FilterPart::GoodTalents:
         return talentsGood(name);
     case FilterPart::WithSource:
@@ -119,15 +119,20 @@ bool NameFilter::accepts(const NameAnalysis &name) const
         allFilterParts, [&](FilterPart part) { return !isActive(part) || passes(part, name); });
 }
 
+int weighedTone(const CharAnalysis &character)
+{
+    const int tone = character.reading().tone;
+    if (tone != 0)
+        return tone;
+    const auto &readings = character.info.readings;
+    const auto toned =
+        std::ranges::find_if(readings, [](const Syllable &reading) { return reading.tone != 0; });
+    return toned == readings.end() ? 0 : (*toned).tone;
+}
+
 std::optional<ToneClass> toneClass(const CharAnalysis &character)
 {
-    int tone = character.reading().tone;
-    if (tone == 0) {
-        const auto &readings = character.info.readings;
-        const auto toned = std::ranges::find_if(
-            readings, [](const Syllable &reading) { return reading.tone != 0; });
-        tone = toned == readings.end() ? 0 : (*toned).tone;
-    }
+    const int tone = weighedTone(character);
     if (tone == 0)
         return std::nullopt;
     return tone <= 2 ? ToneClass::Level : ToneClass::Oblique;

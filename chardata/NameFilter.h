@@ -44,6 +44,7 @@ struct NameFilter {
     int maximumStrokes = 0;
     int highestLevel = 0; // of the 2013 table, for every character: 1 or 2; 0: any
     bool goodFigures = false; // 人格, 地格 and 总格 all 吉 (天格 and 外格 are not weighed)
+    bool withOuterFigure = false; // and, with goodFigures, 外格 吉 as well (人格地格外格总格吉)
     bool goodTalents = false; // 三才 吉
     bool withSource = false; // a line of the classics holds the given name
     bool noHomophoneWarning = false; // sounds like no unwelcome word
@@ -55,8 +56,11 @@ struct NameFilter {
     bool accepts(const NameAnalysis &name) const;
 };
 
-// The tone class a character is read with. A neutral-tone reading counts by the first
-// toned reading of the character; none when there is neither.
+// The tone a character is weighed with, 1 to 4: a neutral-tone reading counts by the first
+// toned reading of the character; 0 when there is neither.
+int weighedTone(const CharAnalysis &character);
+
+// The tone class of that tone; none without one.
 std::optional<ToneClass> toneClass(const CharAnalysis &character);
 
 // The tone patterns of a name of this many characters, the ones parents use first

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Any text as a table's names and any filter: no crash, and every name the filter keeps
-// passes each part of it, checked here on the analysis apart from the filter's own code.
+// passes each part of it, checked here on the analysis apart from the filter's own code;
+// every name's 推荐 score lies within 0 to 100, and under the cap when the name warns.
 #include "FuzzCheck.h"
 #include "chardata/NameAnalysis.h"
 #include "chardata/NameFilter.h"
 #include "chardata/NameText.h"
+#include "chardata/Recommendation.h"
 
 #include <algorithm>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -63,6 +65,7 @@ NameFilter anyFilter(FuzzedDataProvider &input, std::size_t nameLength)
     filter.goodTalents = input.ConsumeBool();
     filter.withSource = input.ConsumeBool();
     filter.noHomophoneWarning = input.ConsumeBool();
+    filter.withOuterFigure = input.ConsumeBool();
     return filter;
 }
 
@@ -96,6 +99,7 @@ void checkKept(const NameFilter &filter, const NameAnalysis &name)
     FUZZ_CHECK(!filter.goodFigures
                || (grids && grids->person.luck == Luck::Good && grids->earth.luck == Luck::Good
                    && grids->total.luck == Luck::Good));
+    FUZZ_CHECK(!filter.goodFigures || !filter.withOuterFigure || grids->outer.luck == Luck::Good);
     FUZZ_CHECK(!filter.goodTalents || (grids && grids->talents->luck == Luck::Good));
     FUZZ_CHECK(!filter.withSource || !name.sources.empty());
     FUZZ_CHECK(!filter.noHomophoneWarning || name.homophoneWarnings.empty());
@@ -116,6 +120,10 @@ void showAll(const NameAnalysis &name)
         shown += source.citation().size();
     }
     FUZZ_CHECK(shown > 0);
+    const chardata::Recommendation recommendation = chardata::recommend(chardata::nameFacts(name));
+    FUZZ_CHECK(recommendation.score >= 0 && recommendation.score <= 100);
+    FUZZ_CHECK(!name.hasHomophoneWarning() || recommendation.score <= chardata::homophoneCap);
+    FUZZ_CHECK(!recommendation.breakdownText().empty());
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 // (analysing every name, building the model, showing the window, the first paint), sorting
 // it, and every filter change, alone and with all the others on. The bare table is a
 // QTableView over a QStandardItemModel of the same rows and cells, behind a
-// QSortFilterProxyModel filtered by a regular expression, timed at both sizes too. It prints
+// QSortFilterProxyModel filtered by a regular expression, timed at both sizes too. First, the
+// 推荐 score of the larger set from their analyses, against their analysis. It prints
 // each time, how it grows from the smaller size to the larger (5.2 is in step with the
 // names) and its ratio to the bare table's. Each time is the best of a few runs, as the
 // machine may be busy. Then, each in a fresh process, the resident memory an open table of
@@ -13,6 +14,7 @@
 //   NameTableOpen memory ours|bare N   the kibibytes one table of N names adds
 #include "bench/common/ResidentMemory.h"
 #include "chardata/CharInfo.h"
+#include "chardata/Recommendation.h"
 #include "ui/namecard/NameTools.h"
 #include "ui/nametable/NameTableDialog.h"
 #include "ui/nametable/NameTableModel.h"
@@ -314,6 +316,27 @@ int main(int argc, char **argv)
                                      namecard::analyzeNames(large.join(u' '), { 1, 1 });
                                  });
     std::printf("analysing %lld names alone: %.1f ms\n", qlonglong(large.size()), analysis);
+    // The score against the analysis name by name, both on one core: the table's analysis
+    // shares its names out among the cores, and the score would go with it.
+    std::vector<std::u32string> each;
+    for (const QString &name : large)
+        each.push_back(name.toStdU32String());
+    std::vector<chardata::NameAnalysis> analyses(each.size());
+    const double oneCore = best([] {},
+                                [&] {
+                                    for (std::size_t i = 0; i < each.size(); ++i)
+                                        analyses[i] = chardata::analyzeName(each[i], 1);
+                                });
+    long scores = 0; // kept, so that the work is not left out
+    const double scoring = best([] {},
+                                [&] {
+                                    for (const auto &name : analyses)
+                                        scores +=
+                                            chardata::recommendScore(chardata::nameFacts(name));
+                                });
+    std::printf("on one core: analysing them %.1f ms, their 推荐 from the analyses %.1f ms, "
+                "ratio %.3f (sum %ld)\n",
+                oneCore, scoring, scoring / oneCore, scores);
     const BareTimes bareSmall = bareTable(small);
     const BareTimes bareLarge = bareTable(large);
     const TableTimes smallTable = nameTable(small);

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "chardata/NameFacts.h"
+
+#include "chardata/ClassicsRecords.h"
+#include "chardata/NameFilter.h"
+#include "chardata/UnsuitableSenses.h"
+
+#include <algorithm>
+
+namespace chardata {
+
+namespace {
+
+int givenLevel(const CharAnalysis &character)
+{
+    constexpr int outsideTable = 4;
+    return character.info.tableLevel ? character.info.tableLevel : outsideTable;
+}
+
+} // namespace
+
+SourceFacts sourceFacts(const ClassicSource &source)
+{
+    return { source.adjacent ? SourceMark::Adjacent : SourceMark::Clause, false };
+}
+
+int bookRank(const ClassicSource &source)
+{
+    const detail::ClassicTables &tables = detail::classicTables();
+    return tables.books[tables.bookOf(source.clause)].rank + 1; // the table counts from 0
+}
+
+NameFacts nameFacts(const NameAnalysis &analysis)
+{
+    NameFacts facts;
+    if (!analysis.sources.empty()) {
+        // The lines come best first.
+        facts.source = sourceFacts(analysis.sources.front());
+        facts.sourceBookRank = bookRank(analysis.sources.front());
+    }
+    if (const auto &grids = analysis.grids)
+        facts.figures = FigureFacts { grids->person.luck, grids->earth.luck, grids->outer.luck,
+                                      grids->total.luck, grids->talents->luck };
+    facts.sounds.reserve(analysis.characters.size());
+    for (const CharAnalysis &character : analysis.characters) {
+        const Syllable reading = character.reading();
+        facts.sounds.push_back({ weighedTone(character), reading.initial, reading.final });
+    }
+    facts.surnameLength = analysis.surnameLength;
+    const auto given = std::span(analysis.characters).subspan(analysis.surnameLength);
+    for (const CharAnalysis &character : given) {
+        facts.rarestGivenLevel = std::max(facts.rarestGivenLevel, givenLevel(character));
+        facts.unsuitableMeaning =
+            facts.unsuitableMeaning || hasUnsuitableMeaning(character.info.character);
+    }
+    facts.homophoneWarning = analysis.hasHomophoneWarning();
+    return facts;
+}
+
+} // namespace chardata
