@@ -3,6 +3,7 @@
 
 #include "chardata/ClassicsRecords.h"
 #include "chardata/NameFilter.h"
+#include "chardata/TopNames.h"
 #include "chardata/UnsuitableSenses.h"
 
 #include <algorithm>
@@ -53,6 +54,7 @@ NameFacts nameFacts(const NameAnalysis &analysis)
         facts.unsuitableMeaning =
             facts.unsuitableMeaning || hasUnsuitableMeaning(character.info.character);
     }
+    facts.popular = !topNameListings(analysis.name.view().substr(facts.surnameLength)).empty();
     facts.homophoneWarning = analysis.hasHomophoneWarning();
     return facts;
 }

@@ -44,6 +44,8 @@ TEST(NameFacts, AreGatheredFromTheAnalysis)
     EXPECT_TRUE(factsOf(U"陈病").unsuitableMeaning); // 疾病
     EXPECT_FALSE(factsOf(U"病明").unsuitableMeaning); // in the surname only
     EXPECT_TRUE(factsOf(U"范统").homophoneWarning); // 饭桶
+    EXPECT_TRUE(factsOf(U"王浩宇").popular); // 2018–2021 男孩名 top lists
+    EXPECT_FALSE(factsOf(U"王宇浩").popular);
     EXPECT_EQ(factsOf(U"王䶮").rarestGivenLevel, 3);
     EXPECT_EQ(factsOf(U"王A").rarestGivenLevel, 4);
     EXPECT_FALSE(factsOf(U"王A").figures);
