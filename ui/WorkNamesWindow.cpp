@@ -3,6 +3,7 @@
 
 #include "chardata/CharInfo.h"
 #include "chardata/WorkNames.h"
+#include "ui/widgets/Application.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/Guarded.h"
 
@@ -77,6 +78,11 @@ void WorkNamesWindow::makeNames()
     for (int row = 0; row < m_works->count(); ++row) {
         if (m_works->item(row)->checkState() == Qt::Checked)
             books.push_back(std::size_t(row));
+    }
+    if (books.empty()) {
+        // Said, so that an earlier result is not taken for this one's.
+        Application::ShowError(QStringLiteral("没有勾选作品：请至少勾选一部作品。"));
+        return;
     }
     const Query query = m_query();
     const std::u32string listed = characters(query.listCharacters);

@@ -4,8 +4,8 @@
 #include "settings/RefusedWrite.h"
 #include "ui/namecard/ShortlistExport.h"
 #include "ui/widgets/Application.h"
+#include "ui/widgets/SaveFileDialog.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -29,15 +29,12 @@ void exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> 
 {
     if (!namesToShare(names))
         return;
-    const QString pdfFilter = QStringLiteral("PDF 文件 (*.pdf)");
-    QString path = QFileDialog::getSaveFileName(
+    const QString path = askSaveFileName(
         parent, QStringLiteral("导出名单"), QStringLiteral("起名候选名单.pdf"),
-        pdfFilter + QStringLiteral(";;长图 PNG，1080 像素宽 (*.png)"));
+        { { QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("pdf") },
+          { QStringLiteral("长图 PNG，1080 像素宽 (*.png)"), QStringLiteral("png") } });
     if (path.isEmpty())
         return;
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QStringLiteral("pdf") && suffix != QStringLiteral("png"))
-        path += QStringLiteral(".pdf");
     if (!writeShortlist(ShortlistPages(names, QDate::currentDate(), baziLine), path))
         Application::ShowError(
             QStringLiteral("名单太长，做不成一张图片：请导出 PDF，或少选一些名字。"));

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void buttonAndCtrlDOpenTheWindowWithoutMovingAnything();
     void namesOfTheListsCharactersFromTheChosenBook();
     void anyCharacterOfLevelsOneAndTwo();
+    void noWorkTickedIsSaidAndChangesNothing();
 };
 
 void WorkNamesCommandTest::buttonAndCtrlDOpenTheWindowWithoutMovingAnything()
@@ -111,6 +112,27 @@ void WorkNamesCommandTest::anyCharacterOfLevelsOneAndTwo()
     QVERIFY(!table->findItems(QStringLiteral("李天地"), Qt::MatchExactly).isEmpty());
     QVERIFY(!table->findItems(QStringLiteral("李乐山"), Qt::MatchExactly).isEmpty());
     QVERIFY(form->RzMemo1->Text().starts_with(gbkOf(table->item(0, 0)->text() + u' ')));
+}
+
+void WorkNamesCommandTest::noWorkTickedIsSaidAndChangesNothing()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[查询]", u"姓氏=王", u"[五行]", u"属金=子衿青悠" });
+    const auto form = openForm(file.path());
+    form->RzBitBtn1->click();
+    const GbkText before = form->RzMemo1->Text();
+    QVERIFY(!before.empty());
+    const QString caption = form->GroupBox3->title();
+    field<QAbstractButton>(*form, "WorkNames")->click();
+    chooseBooks(*form, {});
+    QStringList boxes;
+    Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+    inWindow<QAbstractButton>(*form, "MakeWorkNames")->click();
+    Application::SetErrorBoxHook({});
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.front().contains(QStringLiteral("勾选")), qPrintable(boxes.front()));
+    QCOMPARE(form->RzMemo1->Text(), before);
+    QCOMPARE(form->GroupBox3->title(), caption);
 }
 
 QTEST_MAIN(WorkNamesCommandTest)

@@ -13,9 +13,12 @@
 #include "ui/widgets/Guarded.h"
 
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -223,6 +226,67 @@ private Q_SLOTS:
         Application::SetErrorBoxHook({});
         QCOMPARE(boxes, QStringList(QStringLiteral("Unable to write to ") + path + u'.'));
         QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // A name typed without its suffix is the file of the chosen type: one there already is
+    // asked about, and written over only when the user says so.
+    void aNameWithoutItsSuffixIsAskedAboutBeforeWritingOver_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("pdf, kept") << QString() << QStringLiteral("起名 名单.pdf") << false;
+        QTest::newRow("pdf, replaced") << QString() << QStringLiteral("起名 名单.pdf") << true;
+        QTest::newRow("png, kept") << QStringLiteral("长图 PNG，1080 像素宽 (*.png)")
+                                   << QStringLiteral("起名 名单.png") << false;
+    }
+
+    void aNameWithoutItsSuffixIsAskedAboutBeforeWritingOver()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, file);
+        QFETCH(bool, replace);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::WriteOnly) && before.write("before") == 6);
+        before.close();
+
+        QStringList questions;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *question = qobject_cast<QMessageBox *>(modal)) {
+                questions << question->text();
+                question->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                if (!questions.isEmpty()) {
+                    files->reject(); // the user gives up
+                    return;
+                }
+                if (!type.isEmpty())
+                    files->selectNameFilter(type);
+                files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                    ->setText(dir.filePath(QStringLiteral("起名 名单")));
+                // As its own button does, after this answer: the question it may ask runs a
+                // loop of its own, in which this timer would not fire again.
+                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+            }
+        });
+        answer.start(50);
+        QWidget window;
+        namecard::exportShortlist(&window, namesOf(QStringLiteral("李子衿 李乐瑶")));
+        answer.stop();
+
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions.front().contains(file), qPrintable(questions.front()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList(file));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        if (replace)
+            QVERIFY(bytes.startsWith("%PDF"));
+        else
+            QCOMPARE(bytes, QByteArray("before"));
     }
 
     // A full disk midway: the file there before stays as it was, and nothing is left beside it.
