@@ -7,8 +7,11 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <algorithm>
 
 namespace namecard {
 
@@ -37,15 +40,29 @@ QByteArray shortlistPdf(const ShortlistPages &pages)
     return withCharacterText(buffer.data());
 }
 
-QByteArray shortlistPng(const ShortlistPages &pages)
+namespace {
+
+QByteArray pngOf(const QImage &picture)
 {
-    const QImage picture = pages.longPicture(longPictureWidth);
     if (picture.isNull())
         return {};
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     return buffer.data();
+}
+
+void removeAll(const std::vector<QString> &paths)
+{
+    for (const QString &path : paths)
+        QFile::remove(path);
+}
+
+} // namespace
+
+QByteArray shortlistPng(const ShortlistPages &pages)
+{
+    return pngOf(pages.longPicture(longPictureWidth));
 }
 
 bool writeShortlist(const ShortlistPages &pages, const QString &path)
@@ -56,6 +73,42 @@ bool writeShortlist(const ShortlistPages &pages, const QString &path)
         return false;
     if (!settings::saveChecked(path, bytes))
         throw RefusedWrite(QDir(path).absolutePath());
+    return true;
+}
+
+std::vector<QString> picturePaths(const QString &path, std::size_t cards)
+{
+    const QFileInfo file(path);
+    std::vector<QString> paths;
+    for (std::size_t from = 0, number = 1; from < cards; from += cardsPerPicture, ++number)
+        paths.push_back(file.dir().filePath(QStringLiteral("%1-%2.%3")
+                                                .arg(file.completeBaseName())
+                                                .arg(number)
+                                                .arg(file.suffix())));
+    return paths;
+}
+
+bool writeShortlistPictures(const ShortlistPages &pages, const QString &path)
+{
+    // Every picture made before any is written, so a picture too tall leaves the folder be.
+    std::vector<QByteArray> pictures;
+    for (std::size_t from = 0; from < pages.cardCount(); from += cardsPerPicture) {
+        pictures.push_back(pngOf(pages.longPicture(
+            longPictureWidth, from, std::min(from + cardsPerPicture, pages.cardCount()))));
+        if (pictures.back().isEmpty())
+            return false;
+    }
+    const std::vector<QString> paths = picturePaths(path, pages.cardCount());
+    std::vector<QString> made; // files that were not there before
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const bool existed = QFileInfo::exists(paths[i]);
+        if (!settings::saveChecked(paths[i], pictures[i])) {
+            removeAll(made);
+            throw RefusedWrite(QDir(paths[i]).absolutePath());
+        }
+        if (!existed)
+            made.push_back(paths[i]);
+    }
     return true;
 }
 

@@ -28,6 +28,10 @@ public:
     // Everything in one picture of the given width in pixels, as tall as the cards need:
     // null when that is too tall to make.
     QImage longPicture(int width) const;
+    // The cards from..to (the title above the first card) in one such picture.
+    QImage longPicture(int width, std::size_t from, std::size_t to) const;
+
+    std::size_t cardCount() const { return m_cards.size(); }
 
     // Each page's first card: from where, in cards of these heights, a page of room for the
     // given height starts (the first page's room taken by the title first).

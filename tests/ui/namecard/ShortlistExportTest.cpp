@@ -333,19 +333,46 @@ private Q_SLOTS:
         QVERIFY2(text.contains(u"1.李子衿") && text.contains(u"2.李乐瑶"), qPrintable(text));
     }
 
-    // A list too long for a picture a phone opens is said, and no file is made.
-    void aListTooLongForAPictureIsSaid()
+    // A list longer than one picture holds is asked about before any picture is made: cut
+    // into pictures of 25 cards, 名单-1.png and on, that open anywhere, or nothing made.
+    void aListTooLongForAPictureIsAskedAboutFirst_data()
     {
-        QStringList boxes;
-        Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("not cut") << false << QStringList();
+        QStringList pictures;
+        for (int number = 1; number <= 5; ++number)
+            pictures << QStringLiteral("名单-%1.png").arg(number);
+        QTest::newRow("cut") << true << pictures;
+    }
+
+    void aListTooLongForAPictureIsAskedAboutFirst()
+    {
+        QFETCH(bool, cut);
+        QFETCH(QStringList, files);
+        QStringList questions;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                questions << box->text();
+                box->button(cut ? QMessageBox::Yes : QMessageBox::No)->click();
+            }
+        });
+        answer.start(50);
         QTemporaryDir dir;
         QWidget window;
         answerFileDialog(dir.path(), dir.filePath(QStringLiteral("名单.png")),
                          [&] { namecard::exportShortlist(&window, namesOf(manyNames(120))); });
-        Application::SetErrorBoxHook({});
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes.front().contains(QStringLiteral("PDF")), qPrintable(boxes.front()));
-        QVERIFY(QDir(dir.path()).isEmpty());
+        answer.stop();
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions.front().contains(QStringLiteral("PDF"))
+                     && questions.front().contains(QStringLiteral("名单-5.png")),
+                 qPrintable(questions.front()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);
+        for (const QString &file : files) {
+            const QImage picture(dir.filePath(file));
+            QCOMPARE(picture.width(), namecard::longPictureWidth);
+        }
     }
 
     void anEmptyListIsSaidNotExported()
