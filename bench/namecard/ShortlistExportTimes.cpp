@@ -138,7 +138,11 @@ void growth()
         int many;
     };
     constexpr int few = 20;
-    for (const Case &format : { Case { "PDF", &namecard::shortlistPdf, 200 },
+    for (const Case &format : { Case { "PDF",
+                                       [](const namecard::ShortlistPages &pages) {
+                                           return namecard::shortlistPdf(pages);
+                                       },
+                                       200 },
                                 Case { "PNG", &namecard::shortlistPng, 60 } }) {
         const auto exportOf = [&](int count) {
             return best([&] {

@@ -4,6 +4,7 @@
 #include "settings/RefusedWrite.h"
 #include "ui/namecard/ShortlistExport.h"
 #include "ui/widgets/Application.h"
+#include "ui/widgets/LongWork.h"
 #include "ui/widgets/SaveFileDialog.h"
 
 #include <QFileInfo>
@@ -39,8 +40,20 @@ void exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> 
         return;
     const QString tooLong = QStringLiteral("名单太长，做不成图片：请导出 PDF，或少选一些名字。");
     const ShortlistPages pages(names, QDate::currentDate(), baziLine);
-    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
-        || names.size() <= cardsPerPicture) {
+    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        // Off the window's thread: a list of thousands takes seconds. Written only when done.
+        const auto bytes = runLongWork<QByteArray>(
+            parent, QStringLiteral("正在导出名单…"), [&](WorkProgress &progress) {
+                return shortlistPdf(pages, [&](int done, int total) {
+                    progress.advance(done, total);
+                    return !progress.cancelled();
+                });
+            });
+        if (bytes && !bytes->isEmpty())
+            saveExport(path, *bytes);
+        return;
+    }
+    if (names.size() <= cardsPerPicture) {
         if (!writeShortlist(pages, path))
             Application::ShowError(tooLong);
         return;

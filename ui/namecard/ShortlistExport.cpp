@@ -22,7 +22,7 @@ constexpr qreal pageMarginMillimetres = 15;
 
 } // namespace
 
-QByteArray shortlistPdf(const ShortlistPages &pages)
+QByteArray shortlistPdf(const ShortlistPages &pages, const ShortlistPages::GoOn &goOn)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -35,7 +35,8 @@ QByteArray shortlistPdf(const ShortlistPages &pages)
                                          QPageLayout::Millimeter));
         writer.setCreator(QStringLiteral("Velquor辅助起名软件"));
         writer.setTitle(QStringLiteral("起名候选名单"));
-        pages.paint(writer);
+        if (!pages.paint(writer, goOn))
+            return {};
     }
     return withCharacterText(buffer.data());
 }
@@ -71,9 +72,14 @@ bool writeShortlist(const ShortlistPages &pages, const QString &path)
     const QByteArray bytes = picture ? shortlistPng(pages) : shortlistPdf(pages);
     if (bytes.isEmpty())
         return false;
+    saveExport(path, bytes);
+    return true;
+}
+
+void saveExport(const QString &path, const QByteArray &bytes)
+{
     if (!settings::saveChecked(path, bytes))
         throw RefusedWrite(QDir(path).absolutePath());
-    return true;
 }
 
 std::vector<QString> picturePaths(const QString &path, std::size_t cards)
@@ -102,9 +108,11 @@ bool writeShortlistPictures(const ShortlistPages &pages, const QString &path)
     std::vector<QString> made; // files that were not there before
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const bool existed = QFileInfo::exists(paths[i]);
-        if (!settings::saveChecked(paths[i], pictures[i])) {
+        try {
+            saveExport(paths[i], pictures[i]);
+        } catch (const RefusedWrite &) {
             removeAll(made);
-            throw RefusedWrite(QDir(paths[i]).absolutePath());
+            throw;
         }
         if (!existed)
             made.push_back(paths[i]);

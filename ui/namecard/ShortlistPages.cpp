@@ -100,7 +100,7 @@ std::vector<int> ShortlistPages::pageStarts(const std::vector<qreal> &cardHeight
     return starts;
 }
 
-bool ShortlistPages::paint(QPagedPaintDevice &device) const
+bool ShortlistPages::paint(QPagedPaintDevice &device, const GoOn &goOn) const
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -141,6 +141,10 @@ bool ShortlistPages::paint(QPagedPaintDevice &device) const
         }
         painter.drawText(QRectF(0, room, width, footHeight), Qt::AlignHCenter | Qt::AlignBottom,
                          QStringLiteral("第 %1 / %2 页").arg(page + 1).arg(pages));
+        if (goOn && !goOn(page + 1, pages)) {
+            painter.end();
+            return false;
+        }
     }
     return painter.end();
 }

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -22,8 +23,10 @@ public:
 
     // Paints the pages on a PDF writer or a printer, begun and ended here; the page number at
     // the foot of each. A card taller than a page is made smaller to fit it. False when the
-    // device cannot be painted on (a printer's file that cannot be written).
-    bool paint(QPagedPaintDevice &device) const;
+    // device cannot be painted on (a printer's file that cannot be written), or when goOn,
+    // told after each page how many of how many are done, says to stop.
+    using GoOn = std::function<bool(int pagesDone, int pages)>;
+    bool paint(QPagedPaintDevice &device, const GoOn &goOn = {}) const;
 
     // Everything in one picture of the given width in pixels, as tall as the cards need:
     // null when that is too tall to make.

@@ -18,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -287,6 +288,33 @@ private Q_SLOTS:
             QVERIFY(bytes.startsWith("%PDF"));
         else
             QCOMPARE(bytes, QByteArray("before"));
+    }
+
+    // A long export shows its progress after half a second, off the window's thread; 取消
+    // there ends it with no file left and nothing said.
+    void cancellingALongExportLeavesNoFile()
+    {
+        QStringList boxes;
+        Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+        QTemporaryDir dir;
+        QWidget window;
+        bool cancelled = false;
+        QTimer cancel;
+        QObject::connect(&cancel, &QTimer::timeout, [&] {
+            auto *progress = window.findChild<QProgressDialog *>();
+            if (progress && progress->isVisible() && !cancelled) {
+                cancelled = true;
+                progress->findChild<QPushButton *>()->click();
+            }
+        });
+        cancel.start(50);
+        answerFileDialog(dir.path(), dir.filePath(QStringLiteral("名单.pdf")),
+                         [&] { namecard::exportShortlist(&window, namesOf(manyNames(600))); });
+        cancel.stop();
+        Application::SetErrorBoxHook({});
+        QVERIFY(cancelled);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(u'\n')));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // A full disk midway: the file there before stays as it was, and nothing is left beside it.
