@@ -11,6 +11,7 @@
 // Run with QT_QPA_PLATFORM=offscreen in a Release build:
 //   ShortlistExportTimes               everything
 //   ShortlistExportTimes <way> <names> one case (way: pdf or bare), printing ms and peak KiB
+#include "bench/common/ResidentMemory.h"
 #include "ui/namecard/NameTools.h"
 #include "ui/namecard/ShortlistCard.h"
 #include "ui/namecard/ShortlistExport.h"
@@ -93,24 +94,12 @@ QByteArray barePdf(int count)
     return buffer.data();
 }
 
-long peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
 int oneCase(const QString &way, int count)
 {
     QElapsedTimer timer;
     timer.start();
     const QByteArray bytes = way == QStringLiteral("bare") ? barePdf(count) : exportPdf(count);
-    std::printf("%.1f %ld %lld\n", double(timer.nsecsElapsed()) / 1e6, peakKiB(),
+    std::printf("%.1f %ld %lld\n", double(timer.nsecsElapsed()) / 1e6, peakResidentKiB(),
                 static_cast<long long>(bytes.size()));
     return bytes.isEmpty() ? 1 : 0;
 }

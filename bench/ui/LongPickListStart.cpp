@@ -6,6 +6,7 @@
 // Run by hand under Xvfb or QT_QPA_PLATFORM=offscreen, in a Release build:
 //   LongPickListStart              both cases, with the figures before
 //   LongPickListStart <megabytes>  one case, printing ms and peak KiB
+#include "bench/common/ResidentMemory.h"
 #include "ui/Unit1.h"
 #include "ui/widgets/Application.h"
 
@@ -38,18 +39,6 @@ QByteArray pickList(qsizetype bytes)
     return list;
 }
 
-long peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
 int oneCase(qsizetype bytes)
 {
     QTemporaryDir dir;
@@ -67,7 +56,7 @@ int oneCase(qsizetype bytes)
     form.show();
     form.repaint();
     QCoreApplication::processEvents();
-    std::printf("%.1f %ld\n", double(timer.nsecsElapsed()) / 1e6, peakKiB());
+    std::printf("%.1f %ld\n", double(timer.nsecsElapsed()) / 1e6, peakResidentKiB());
     return 0;
 }
 
