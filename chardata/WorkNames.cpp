@@ -4,6 +4,7 @@
 #include "chardata/ClassicsRecords.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 
 namespace chardata {
@@ -12,15 +13,20 @@ std::vector<ClausePair> pairsInClauses(std::span<const std::u32string_view> clau
                                        const CharacterAllowed &allowed)
 {
     std::vector<ClausePair> pairs;
-    std::unordered_set<std::u32string> seen;
+    // A pair as one number: hashing two characters, not a string, for half a million pairs.
+    std::unordered_set<std::uint64_t> seen;
     for (std::size_t clause = 0; clause < clauses.size(); ++clause) {
         const std::u32string_view text = clauses[clause];
+        bool previousAllowed = !text.empty() && allowed(text[0]);
         for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-            if (!allowed(text[i]) || !allowed(text[i + 1]))
+            const bool nextAllowed = allowed(text[i + 1]);
+            const bool both = previousAllowed && nextAllowed;
+            previousAllowed = nextAllowed;
+            if (!both)
                 continue;
-            std::u32string pair(text.substr(i, 2));
-            if (seen.insert(pair).second)
-                pairs.push_back({ std::move(pair), clause });
+            const std::uint64_t key = std::uint64_t(text[i]) << 32 | text[i + 1];
+            if (seen.insert(key).second)
+                pairs.push_back({ std::u32string(text.substr(i, 2)), clause });
         }
     }
     return pairs;

@@ -27,7 +27,6 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSet>
 #include <functional>
 #include <initializer_list>
@@ -202,7 +201,9 @@ void TForm1::buildPickList()
 {
     GroupBox4 =
         place(new QGroupBox(QStringLiteral("挑选列表"), this), "GroupBox4", { 1137, 296, 96, 449 });
-    RzMemo3 = place(new TRzMemo(GroupBox4), "RzMemo3", { 10, 15, 72, 398 });
+    // In chunks: a pick list of millions of names starts at once and shows them.
+    RzMemo3 = place(new BlankWrapMemo(GroupBox4, BlankWrapMemo::Blocks::Chunks), "RzMemo3",
+                    { 10, 15, 72, 398 });
     RzBitBtn9 =
         place(new TRzBitBtn(QStringLiteral("保存"), GroupBox4), "RzBitBtn9", { 10, 417, 75, 25 });
 
@@ -417,13 +418,9 @@ void TForm1::addNamesToPickList(const QStringList &names)
 
 void TForm1::appendToPickList(const QString &names)
 {
-    // Added as the box's own text: the list is converted once, when it is stored.
-    QTextCursor end = RzMemo3->textCursor();
-    end.movePosition(QTextCursor::End);
-    end.insertText(RzMemo3->document()->isEmpty() ? names : QLatin1Char(' ') + names);
-    // The list's end is shown, where the names just added are.
-    RzMemo3->setTextCursor(end);
-    RzMemo3->verticalScrollBar()->setValue(RzMemo3->verticalScrollBar()->maximum());
+    // Added as the box's own text: the list is converted once, when it is stored. The list's
+    // end is shown, where the names just added are.
+    RzMemo3->AppendText(RzMemo3->document()->isEmpty() ? names : QLatin1Char(' ') + names);
     RzBitBtn9Click();
 }
 

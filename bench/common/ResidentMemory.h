@@ -5,16 +5,28 @@
 #include <QFile>
 #include <malloc.h>
 
-// The resident set of this process, in kibibytes, after returning freed memory to the system.
-inline long residentKiB()
+// A field of /proc/self/status in kibibytes ("VmRSS:", "VmHWM:"); 0 when unreadable.
+inline long statusKiB(const QByteArray &field)
 {
-    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &statusLine : status.readAll().split('\n')) {
-        if (statusLine.startsWith("VmRSS:"))
-            return statusLine.mid(6).trimmed().split(' ').value(0).toLong();
+        if (statusLine.startsWith(field))
+            return statusLine.mid(field.size()).trimmed().split(' ').value(0).toLong();
     }
     return 0;
+}
+
+// The resident set of this process, in kibibytes, after returning freed memory to the system.
+inline long residentKiB()
+{
+    malloc_trim(0);
+    return statusKiB("VmRSS:");
+}
+
+// The most this process has held resident, in kibibytes.
+inline long peakResidentKiB()
+{
+    return statusKiB("VmHWM:");
 }

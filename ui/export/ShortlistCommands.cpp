@@ -4,11 +4,14 @@
 #include "settings/RefusedWrite.h"
 #include "ui/export/ShortlistExport.h"
 #include "ui/widgets/Application.h"
+#include "ui/widgets/LongWork.h"
+#include "ui/widgets/SaveFileDialog.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 
 namespace namecard {
 
@@ -29,18 +32,50 @@ void exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> 
 {
     if (!namesToShare(names))
         return;
-    const QString pdfFilter = QStringLiteral("PDF 文件 (*.pdf)");
-    QString path = QFileDialog::getSaveFileName(
+    const QString path = askSaveFileName(
         parent, QStringLiteral("导出名单"), QStringLiteral("起名候选名单.pdf"),
-        pdfFilter + QStringLiteral(";;长图 PNG，1080 像素宽 (*.png)"));
+        { { QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("pdf") },
+          { QStringLiteral("长图 PNG，1080 像素宽 (*.png)"), QStringLiteral("png") } });
     if (path.isEmpty())
         return;
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QStringLiteral("pdf") && suffix != QStringLiteral("png"))
-        path += QStringLiteral(".pdf");
-    if (!writeShortlist(ShortlistPages(names, QDate::currentDate(), baziLine), path))
-        Application::ShowError(
-            QStringLiteral("名单太长，做不成一张图片：请导出 PDF，或少选一些名字。"));
+    const QString tooLong = QStringLiteral("名单太长，做不成图片：请导出 PDF，或少选一些名字。");
+    const ShortlistPages pages(names, QDate::currentDate(), baziLine);
+    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        // Off the window's thread: a list of thousands takes seconds. Written only when done.
+        const auto bytes = runLongWork<QByteArray>(
+            parent, QStringLiteral("正在导出名单…"), [&](WorkProgress &progress) {
+                return shortlistPdf(pages, [&](int done, int total) {
+                    progress.advance(done, total);
+                    return !progress.cancelled();
+                });
+            });
+        if (bytes && !bytes->isEmpty())
+            saveExport(path, *bytes);
+        return;
+    }
+    if (names.size() <= cardsPerPicture) {
+        if (!writeShortlist(pages, path))
+            Application::ShowError(tooLong);
+        return;
+    }
+    // Asked before any picture is made: one picture holds only so many cards.
+    const std::vector<QString> paths = picturePaths(path, names.size());
+    const bool replaces = std::any_of(paths.begin(), paths.end(), [](const QString &picture) {
+        return QFileInfo::exists(picture);
+    });
+    const QString question =
+        QStringLiteral(
+            "一张长图最多放 %1 个名字，这份名单有 %2 个。\n分成 %3 张图片（%4 … %5）吗？%6"
+            "\n不分的话，请改为导出 PDF。")
+            .arg(cardsPerPicture)
+            .arg(names.size())
+            .arg(paths.size())
+            .arg(QFileInfo(paths.front()).fileName(), QFileInfo(paths.back()).fileName(),
+                 replaces ? QStringLiteral("\n文件夹里已有的同名图片会被替换。") : QString());
+    if (QMessageBox::question(parent, QStringLiteral("导出名单"), question) != QMessageBox::Yes)
+        return;
+    if (!writeShortlistPictures(pages, path))
+        Application::ShowError(tooLong);
 }
 
 void printShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &names,

@@ -11,8 +11,8 @@ class QWidget;
 namespace namecard {
 
 // 导出名单: asks for a file as the CSV export does and writes the cards of the names there, a
-// PDF or a long picture by the name's ending (a PDF when it has neither), the 八字 line at the
-// top when one is given; throws RefusedWrite when the system refuses the file.
+// PDF or a long picture by the name's ending (the chosen type's added to a name with neither),
+// the 八字 line at the top when one is given; throws RefusedWrite when the system refuses the file.
 void exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &names,
                      const QString &baziLine = {});
 

@@ -7,8 +7,11 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <algorithm>
 
 namespace namecard {
 
@@ -19,7 +22,7 @@ constexpr qreal pageMarginMillimetres = 15;
 
 } // namespace
 
-QByteArray shortlistPdf(const ShortlistPages &pages)
+QByteArray shortlistPdf(const ShortlistPages &pages, const ShortlistPages::GoOn &goOn)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -32,14 +35,16 @@ QByteArray shortlistPdf(const ShortlistPages &pages)
                                          QPageLayout::Millimeter));
         writer.setCreator(QStringLiteral("Velquor辅助起名软件"));
         writer.setTitle(QStringLiteral("起名候选名单"));
-        pages.paint(writer);
+        if (!pages.paint(writer, goOn))
+            return {};
     }
     return withCharacterText(buffer.data());
 }
 
-QByteArray shortlistPng(const ShortlistPages &pages)
+namespace {
+
+QByteArray pngOf(const QImage &picture)
 {
-    const QImage picture = pages.longPicture(longPictureWidth);
     if (picture.isNull())
         return {};
     QBuffer buffer;
@@ -48,14 +53,70 @@ QByteArray shortlistPng(const ShortlistPages &pages)
     return buffer.data();
 }
 
+void removeAll(const std::vector<QString> &paths)
+{
+    for (const QString &path : paths)
+        QFile::remove(path);
+}
+
+} // namespace
+
+QByteArray shortlistPng(const ShortlistPages &pages)
+{
+    return pngOf(pages.longPicture(longPictureWidth));
+}
+
 bool writeShortlist(const ShortlistPages &pages, const QString &path)
 {
     const bool picture = path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
     const QByteArray bytes = picture ? shortlistPng(pages) : shortlistPdf(pages);
     if (bytes.isEmpty())
         return false;
+    saveExport(path, bytes);
+    return true;
+}
+
+void saveExport(const QString &path, const QByteArray &bytes)
+{
     if (!settings::saveChecked(path, bytes))
         throw RefusedWrite(QDir(path).absolutePath());
+}
+
+std::vector<QString> picturePaths(const QString &path, std::size_t cards)
+{
+    const QFileInfo file(path);
+    std::vector<QString> paths;
+    for (std::size_t from = 0, number = 1; from < cards; from += cardsPerPicture, ++number)
+        paths.push_back(file.dir().filePath(QStringLiteral("%1-%2.%3")
+                                                .arg(file.completeBaseName())
+                                                .arg(number)
+                                                .arg(file.suffix())));
+    return paths;
+}
+
+bool writeShortlistPictures(const ShortlistPages &pages, const QString &path)
+{
+    // Every picture made before any is written, so a picture too tall leaves the folder be.
+    std::vector<QByteArray> pictures;
+    for (std::size_t from = 0; from < pages.cardCount(); from += cardsPerPicture) {
+        pictures.push_back(pngOf(pages.longPicture(
+            longPictureWidth, from, std::min(from + cardsPerPicture, pages.cardCount()))));
+        if (pictures.back().isEmpty())
+            return false;
+    }
+    const std::vector<QString> paths = picturePaths(path, pages.cardCount());
+    std::vector<QString> made; // files that were not there before
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const bool existed = QFileInfo::exists(paths[i]);
+        try {
+            saveExport(paths[i], pictures[i]);
+        } catch (const RefusedWrite &) {
+            removeAll(made);
+            throw;
+        }
+        if (!existed)
+            made.push_back(paths[i]);
+    }
     return true;
 }
 

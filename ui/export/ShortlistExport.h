@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 class QWidget;
 
@@ -12,9 +13,12 @@ namespace namecard {
 
 // A phone's width, for a picture sent in a chat.
 constexpr int longPictureWidth = 1080;
+// The most cards in one long picture, about 23,000 pixels tall: a taller one may not open on
+// a phone, nor in Qt within its default memory for a picture.
+constexpr std::size_t cardsPerPicture = 25;
 
-// The pages as a PDF on A4, its text real text.
-QByteArray shortlistPdf(const ShortlistPages &pages);
+// The pages as a PDF on A4, its text real text; empty when goOn says to stop.
+QByteArray shortlistPdf(const ShortlistPages &pages, const ShortlistPages::GoOn &goOn = {});
 
 // The cards as one long PNG picture, longPictureWidth wide; empty when too tall to make.
 QByteArray shortlistPng(const ShortlistPages &pages);
@@ -23,5 +27,17 @@ QByteArray shortlistPng(const ShortlistPages &pages);
 // whole or not at all; throws RefusedWrite when the system refuses the file. False, with
 // nothing written, when the list is too long for one picture.
 bool writeShortlist(const ShortlistPages &pages, const QString &path);
+
+// Writes an export's bytes to path, whole or not at all; throws RefusedWrite when refused.
+void saveExport(const QString &path, const QByteArray &bytes);
+
+// The files of the pictures a list of that many cards is cut into for a picture at path,
+// cardsPerPicture cards each: 名单-1.png, 名单-2.png …
+std::vector<QString> picturePaths(const QString &path, std::size_t cards);
+
+// Writes the cards as the pictures of picturePaths; throws RefusedWrite as writeShortlist
+// does, leaving none of the files it made. False, with nothing written, when a picture
+// would be too tall.
+bool writeShortlistPictures(const ShortlistPages &pages, const QString &path);
 
 } // namespace namecard

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <span>
 
 namespace namecard {
 
@@ -53,7 +54,7 @@ struct LaidOut {
     std::vector<qreal> heights; // each card's, with the gap after it
 };
 
-LaidOut layOut(const QString &title, const std::vector<QString> &cards, QPaintDevice *device,
+LaidOut layOut(const QString &title, std::span<const QString> cards, QPaintDevice *device,
                qreal width, qreal gap)
 {
     LaidOut result { laidOut(title, device, width), {}, {} };
@@ -99,7 +100,7 @@ std::vector<int> ShortlistPages::pageStarts(const std::vector<qreal> &cardHeight
     return starts;
 }
 
-bool ShortlistPages::paint(QPagedPaintDevice &device) const
+bool ShortlistPages::paint(QPagedPaintDevice &device, const GoOn &goOn) const
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -140,11 +141,20 @@ bool ShortlistPages::paint(QPagedPaintDevice &device) const
         }
         painter.drawText(QRectF(0, room, width, footHeight), Qt::AlignHCenter | Qt::AlignBottom,
                          QStringLiteral("第 %1 / %2 页").arg(page + 1).arg(pages));
+        if (goOn && !goOn(page + 1, pages)) {
+            painter.end();
+            return false;
+        }
     }
     return painter.end();
 }
 
 QImage ShortlistPages::longPicture(int width) const
+{
+    return longPicture(width, 0, m_cards.size());
+}
+
+QImage ShortlistPages::longPicture(int width, std::size_t from, std::size_t to) const
 {
     const int dotsPerMeter = int(std::lround(pictureDotsPerInch / 0.0254));
     const auto withResolution = [dotsPerMeter](QImage image) {
@@ -155,9 +165,13 @@ QImage ShortlistPages::longPicture(int width) const
     QImage reference = withResolution(QImage(1, 1, QImage::Format_RGB32));
     const int margin = int(pictureMarginInches * pictureDotsPerInch);
     const qreal gap = gapInches * pictureDotsPerInch;
-    const LaidOut laid = layOut(m_title, m_cards, &reference, width - 2 * margin, gap);
+    const LaidOut laid =
+        layOut(from == 0 ? m_title : QString(), std::span(m_cards).subspan(from, to - from),
+               &reference, width - 2 * margin, gap);
 
-    std::vector<QTextDocument *> parts { laid.title.get() };
+    std::vector<QTextDocument *> parts;
+    if (from == 0)
+        parts.push_back(laid.title.get());
     for (const auto &card : laid.cards)
         parts.push_back(card.get());
     // Each part in a band of its own, copied into the picture: painting far down a tall

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -22,12 +23,18 @@ public:
 
     // Paints the pages on a PDF writer or a printer, begun and ended here; the page number at
     // the foot of each. A card taller than a page is made smaller to fit it. False when the
-    // device cannot be painted on (a printer's file that cannot be written).
-    bool paint(QPagedPaintDevice &device) const;
+    // device cannot be painted on (a printer's file that cannot be written), or when goOn,
+    // told after each page how many of how many are done, says to stop.
+    using GoOn = std::function<bool(int pagesDone, int pages)>;
+    bool paint(QPagedPaintDevice &device, const GoOn &goOn = {}) const;
 
     // Everything in one picture of the given width in pixels, as tall as the cards need:
     // null when that is too tall to make.
     QImage longPicture(int width) const;
+    // The cards from..to (the title above the first card) in one such picture.
+    QImage longPicture(int width, std::size_t from, std::size_t to) const;
+
+    std::size_t cardCount() const { return m_cards.size(); }
 
     // Each page's first card: from where, in cards of these heights, a page of room for the
     // given height starts (the first page's room taken by the title first).

@@ -10,8 +10,8 @@
 #include "ui/nametable/RowNumberHeader.h"
 #include "ui/voice/NameVoice.h"
 #include "ui/widgets/Guarded.h"
+#include "ui/widgets/SaveFileDialog.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -125,9 +125,9 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
 
 void NameTableDialog::exportTable()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出名字分析"),
-                                                      QStringLiteral("名字分析.csv"),
-                                                      QStringLiteral("CSV 文件 (*.csv)"));
+    const QString path =
+        askSaveFileName(this, QStringLiteral("导出名字分析"), QStringLiteral("名字分析.csv"),
+                        { { QStringLiteral("CSV 文件 (*.csv)"), QStringLiteral("csv") } });
     if (!path.isEmpty())
         namecard::writeTableCsv(*m_model, path);
 }

@@ -15,6 +15,8 @@ namespace {
 
 // Lines laid out at once below a change; more than a screenful of the result box.
 constexpr int reflowLineBudget = 40;
+// Characters of a block in chunks: a few screens of the pick list, laid out at once.
+constexpr qsizetype chunkLength = 2048;
 
 QString withLineSeparators(QString text)
 {
@@ -31,8 +33,9 @@ QString withNewlines(QString text)
 
 } // namespace
 
-BlankWrapMemo::BlankWrapMemo(QWidget *parent)
+BlankWrapMemo::BlankWrapMemo(QWidget *parent, Blocks blocks)
     : TRzMemo(parent)
+    , m_blocks(blocks)
 {
     connect(document(), &QTextDocument::contentsChange, this, &BlankWrapMemo::noteChange);
     // Lines below a change that the change pushed on are laid out a budget at a time
@@ -107,7 +110,7 @@ bool BlankWrapMemo::viewportEvent(QEvent *event)
 void BlankWrapMemo::changeEvent(QEvent *event)
 {
     TRzMemo::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange && m_breaker)
         showText(VisibleText());
 }
 
@@ -118,6 +121,10 @@ QString BlankWrapMemo::accepted(const QString &offered)
 
 void BlankWrapMemo::showText(const QString &text)
 {
+    if (m_blocks == Blocks::Chunks) {
+        setPlainText(softbreaks::inChunks(withLineSeparators(text), chunkLength));
+        return;
+    }
     m_breaker = std::make_unique<BlankLineBreaker>(font(), lineRoom(), tabStopDistance());
     m_changedFrom = m_changedTo = -1;
     // Keep the cursor, the selection and the first line shown on the same characters.
@@ -189,7 +196,7 @@ void BlankWrapMemo::noteChange(int position, int removed, int added)
         if (position < unsettled)
             unsettled = std::max(position, unsettled + added - removed);
     }
-    if (m_rearranging)
+    if (m_rearranging || !m_breaker)
         return;
     if (m_changedFrom < 0) {
         m_changedFrom = position;

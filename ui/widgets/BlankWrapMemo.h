@@ -8,14 +8,19 @@
 
 class BlankLineBreaker;
 
-// The result box: a TRzMemo that wraps only at blanks, so a name is never split across
-// lines. Display only: Text(), SelText(), the clipboard and the cursor's steps see no breaks.
-// Each line on screen is a block of its own (SoftLineBreaks.h), so a key stays fast in a
-// box of 100,000 names; the text's own line breaks are U+2028 inside the blocks.
+// The result box (and, in chunks, the pick list): a TRzMemo that wraps only at blanks, so a name is
+// never split across lines. Display only: Text(), SelText(), the clipboard and the cursor's steps
+// see no breaks. Each line on screen is a block of its own (SoftLineBreaks.h), so a key stays fast
+// in a box of 100,000 names; the text's own line breaks are U+2028 inside the blocks.
 class BlankWrapMemo : public TRzMemo {
     Q_OBJECT
 public:
-    explicit BlankWrapMemo(QWidget *parent = nullptr);
+    // Where the soft breaks go: at the blank that ends each line on screen, or, for a list
+    // that may run to millions of names, at a blank every few thousand characters, Qt
+    // wrapping the lines between them (a name then stays whole only where it fits a line).
+    enum class Blocks { Lines, Chunks };
+
+    explicit BlankWrapMemo(QWidget *parent = nullptr, Blocks blocks = Blocks::Lines);
     ~BlankWrapMemo() override;
 
     // Whether lines that a change pushed on are all laid out again (they are shortly after
@@ -43,7 +48,8 @@ private:
     void settle(); // goes on below where a reflow spent its budget
     void reflow(int from, int to);
 
-    std::unique_ptr<BlankLineBreaker> m_breaker;
+    Blocks m_blocks;
+    std::unique_ptr<BlankLineBreaker> m_breaker; // none in chunks
     bool m_rearranging = false; // the box itself is moving its soft breaks
     int m_changedFrom = -1; // the characters changed since the last reflow
     int m_changedTo = -1;

@@ -30,6 +30,27 @@ QString withBreaks(QStringView visible, const BlankLineBreaker &breaker)
     return result;
 }
 
+QString inChunks(QStringView visible, qsizetype length)
+{
+    QString result;
+    result.reserve(visible.size() + visible.size() / length + 1);
+    qsizetype start = 0;
+    while (start < visible.size()) {
+        qsizetype end = visible.size();
+        for (qsizetype at = start + length; at < visible.size(); ++at) {
+            if (visible[at] == u' ' || visible[at] == u'\t') {
+                end = at + 1;
+                break;
+            }
+        }
+        result += visible.mid(start, end - start);
+        if (end < visible.size())
+            result += QLatin1Char('\n');
+        start = end;
+    }
+    return result;
+}
+
 qsizetype visibleOffset(const QTextDocument &document, int position)
 {
     return position - document.findBlock(position).blockNumber();

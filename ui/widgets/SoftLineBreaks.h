@@ -18,6 +18,11 @@ QString visibleText(const QTextDocument &document);
 // Text for setPlainText: visible text with a "\n" at every soft break.
 QString withBreaks(QStringView visible, const BlankLineBreaker &breaker);
 
+// Text for setPlainText: visible text with a "\n" after the first blank once every length
+// characters or more, so that Qt lays out only the blocks on screen of a text of millions
+// of names, wrapping each block itself.
+QString inChunks(QStringView visible, qsizetype length);
+
 // Offsets in the visible text and positions in the document, both ways.
 qsizetype visibleOffset(const QTextDocument &document, int position);
 int documentPosition(const QTextDocument &document, qsizetype offset);

@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -38,6 +39,15 @@ GbkText TRzMemo::SelText() const
 void TRzMemo::Clear()
 {
     clear();
+}
+
+void TRzMemo::AppendText(const QString &text)
+{
+    QTextCursor end = textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertText(accepted(text));
+    setTextCursor(end);
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 int TRzMemo::FontSize() const

@@ -22,6 +22,8 @@ public:
     void SetText(const GbkText &text);
     GbkText SelText() const; // empty when nothing is selected; line breaks as CR LF
     void Clear();
+    // Adds text at the end as the box holds typed text, and shows the end.
+    void AppendText(const QString &text);
 
     int FontSize() const; // points
     void SetFontSize(int points);

@@ -3,6 +3,8 @@
 
 #include "chardata/CharInfo.h"
 #include "chardata/WorkNames.h"
+#include "ui/worknames/WorkNamesModel.h"
+#include "ui/widgets/Application.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/Guarded.h"
 
@@ -12,7 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
 #include <string>
 
@@ -44,7 +46,8 @@ WorkNamesWindow::WorkNamesWindow(QWidget *parent, std::function<Query()> query,
                         "FromElementLists"))
     , m_fromLevels(named(new QRadioButton(QStringLiteral("一、二级字"), this), "FromLevels"))
     , m_make(named(new QPushButton(QStringLiteral("取名"), this), "MakeWorkNames"))
-    , m_table(named(new QTableWidget(0, 3, this), "WorkNameTable"))
+    , m_names(new WorkNamesModel(this))
+    , m_table(named(new QTableView(this), "WorkNameTable"))
 {
     setObjectName(QStringLiteral("WorkNamesWindow"));
     setWindowTitle(QStringLiteral("从作品取名"));
@@ -53,8 +56,7 @@ WorkNamesWindow::WorkNamesWindow(QWidget *parent, std::function<Query()> query,
         item->setCheckState(m_works->count() == 1 ? Qt::Checked : Qt::Unchecked);
     }
     m_fromLists->setChecked(true);
-    m_table->setHorizontalHeaderLabels(
-        { QStringLiteral("名字"), QStringLiteral("诗文"), QStringLiteral("出处") });
+    m_table->setModel(m_names);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
@@ -78,10 +80,15 @@ void WorkNamesWindow::makeNames()
         if (m_works->item(row)->checkState() == Qt::Checked)
             books.push_back(std::size_t(row));
     }
+    if (books.empty()) {
+        // Said, so that an earlier result is not taken for this one's.
+        Application::ShowError(QStringLiteral("没有勾选作品：请至少勾选一部作品。"));
+        return;
+    }
     const Query query = m_query();
     const std::u32string listed = characters(query.listCharacters);
     const bool fromLists = m_fromLists->isChecked();
-    const auto names = chardata::namesFromWorks(books, [&](char32_t c) {
+    auto names = chardata::namesFromWorks(books, [&](char32_t c) {
         if (fromLists)
             return listed.find(c) != std::u32string::npos;
         const int level = chardata::lookup(c).tableLevel;
@@ -92,21 +99,19 @@ void WorkNamesWindow::makeNames()
     const GbkText surname = ui::toGbk(query.surname);
     const std::string separator(std::size_t(std::max(query.spaces, 0)), ' ');
     CombineResult result;
-    m_table->setRowCount(0);
-    for (const auto &name : names) {
+    std::vector<chardata::WorkName> shown;
+    shown.reserve(names.size());
+    for (auto &name : names) {
         const QString given = ui::fromUtf32(name.given);
         if (!ui::unrepresentableCharacters(given).isEmpty())
             continue;
-        if (result.count > 0)
+        if (result.count++ > 0)
             result.text += separator;
         result.text += surname + ui::toGbk(given);
-        const int row = result.count++;
-        m_table->insertRow(row);
-        m_table->setItem(row, 0, new QTableWidgetItem(query.surname + given));
-        m_table->setItem(row, 1, new QTableWidgetItem(ui::fromUtf32(name.source.sentence())));
-        m_table->setItem(row, 2, new QTableWidgetItem(ui::fromUtf8(name.source.citation())));
+        shown.push_back(std::move(name));
     }
-    m_table->resizeColumnToContents(0);
+    m_names->setNames(query.surname, std::move(shown));
+    m_table->resizeColumnToContents(WorkNamesModel::Name);
     result.caption = combineCaption(result.count);
     m_show(result);
 }

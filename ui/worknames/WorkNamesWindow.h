@@ -10,7 +10,8 @@
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
+class WorkNamesModel;
 
 // 从作品取名: names of the surname and two characters that stand side by side in the lines of
 // the works chosen, of the characters of the two panels' lists or of any of levels 1–2. The
@@ -37,5 +38,6 @@ private:
     QRadioButton *m_fromLists;
     QRadioButton *m_fromLevels;
     QPushButton *m_make;
-    QTableWidget *m_table;
+    WorkNamesModel *m_names;
+    QTableView *m_table;
 };

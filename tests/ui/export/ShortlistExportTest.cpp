@@ -13,9 +13,13 @@
 #include "ui/widgets/Guarded.h"
 
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -225,6 +229,94 @@ private Q_SLOTS:
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 
+    // A name typed without its suffix is the file of the chosen type: one there already is
+    // asked about, and written over only when the user says so.
+    void aNameWithoutItsSuffixIsAskedAboutBeforeWritingOver_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("pdf, kept") << QString() << QStringLiteral("起名 名单.pdf") << false;
+        QTest::newRow("pdf, replaced") << QString() << QStringLiteral("起名 名单.pdf") << true;
+        QTest::newRow("png, kept") << QStringLiteral("长图 PNG，1080 像素宽 (*.png)")
+                                   << QStringLiteral("起名 名单.png") << false;
+    }
+
+    void aNameWithoutItsSuffixIsAskedAboutBeforeWritingOver()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, file);
+        QFETCH(bool, replace);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::WriteOnly) && before.write("before") == 6);
+        before.close();
+
+        QStringList questions;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *question = qobject_cast<QMessageBox *>(modal)) {
+                questions << question->text();
+                question->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                if (!questions.isEmpty()) {
+                    files->reject(); // the user gives up
+                    return;
+                }
+                if (!type.isEmpty())
+                    files->selectNameFilter(type);
+                files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                    ->setText(dir.filePath(QStringLiteral("起名 名单")));
+                // As its own button does, after this answer: the question it may ask runs a
+                // loop of its own, in which this timer would not fire again.
+                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+            }
+        });
+        answer.start(50);
+        QWidget window;
+        namecard::exportShortlist(&window, namesOf(QStringLiteral("李子衿 李乐瑶")));
+        answer.stop();
+
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions.front().contains(file), qPrintable(questions.front()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList(file));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        if (replace)
+            QVERIFY(bytes.startsWith("%PDF"));
+        else
+            QCOMPARE(bytes, QByteArray("before"));
+    }
+
+    // A long export shows its progress after half a second, off the window's thread; 取消
+    // there ends it with no file left and nothing said.
+    void cancellingALongExportLeavesNoFile()
+    {
+        QStringList boxes;
+        Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+        QTemporaryDir dir;
+        QWidget window;
+        bool cancelled = false;
+        QTimer cancel;
+        QObject::connect(&cancel, &QTimer::timeout, [&] {
+            auto *progress = window.findChild<QProgressDialog *>();
+            if (progress && progress->isVisible() && !cancelled) {
+                cancelled = true;
+                progress->findChild<QPushButton *>()->click();
+            }
+        });
+        cancel.start(50);
+        answerFileDialog(dir.path(), dir.filePath(QStringLiteral("名单.pdf")),
+                         [&] { namecard::exportShortlist(&window, namesOf(manyNames(600))); });
+        cancel.stop();
+        Application::SetErrorBoxHook({});
+        QVERIFY(cancelled);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(u'\n')));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
     // A full disk midway: the file there before stays as it was, and nothing is left beside it.
     void aFullDiskKeepsTheFileBefore()
     {
@@ -269,19 +361,46 @@ private Q_SLOTS:
         QVERIFY2(text.contains(u"1.李子衿") && text.contains(u"2.李乐瑶"), qPrintable(text));
     }
 
-    // A list too long for a picture a phone opens is said, and no file is made.
-    void aListTooLongForAPictureIsSaid()
+    // A list longer than one picture holds is asked about before any picture is made: cut
+    // into pictures of 25 cards, 名单-1.png and on, that open anywhere, or nothing made.
+    void aListTooLongForAPictureIsAskedAboutFirst_data()
     {
-        QStringList boxes;
-        Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("not cut") << false << QStringList();
+        QStringList pictures;
+        for (int number = 1; number <= 5; ++number)
+            pictures << QStringLiteral("名单-%1.png").arg(number);
+        QTest::newRow("cut") << true << pictures;
+    }
+
+    void aListTooLongForAPictureIsAskedAboutFirst()
+    {
+        QFETCH(bool, cut);
+        QFETCH(QStringList, files);
+        QStringList questions;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                questions << box->text();
+                box->button(cut ? QMessageBox::Yes : QMessageBox::No)->click();
+            }
+        });
+        answer.start(50);
         QTemporaryDir dir;
         QWidget window;
         answerFileDialog(dir.path(), dir.filePath(QStringLiteral("名单.png")),
                          [&] { namecard::exportShortlist(&window, namesOf(manyNames(120))); });
-        Application::SetErrorBoxHook({});
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes.front().contains(QStringLiteral("PDF")), qPrintable(boxes.front()));
-        QVERIFY(QDir(dir.path()).isEmpty());
+        answer.stop();
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions.front().contains(QStringLiteral("PDF"))
+                     && questions.front().contains(QStringLiteral("名单-5.png")),
+                 qPrintable(questions.front()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);
+        for (const QString &file : files) {
+            const QImage picture(dir.filePath(file));
+            QCOMPARE(picture.width(), namecard::longPictureWidth);
+        }
     }
 
     void anEmptyListIsSaidNotExported()

@@ -3,6 +3,9 @@
 // shown, combined, kept over a restart and saved whole.
 #include "FormFixture.h"
 
+#include <QImage>
+#include <QTextCursor>
+
 using namespace form_test;
 
 namespace {
@@ -33,6 +36,7 @@ class LongListsTest : public QObject {
 private Q_SLOTS:
     void longElementListCombinesWhole();
     void longPickListSurvivesRestartAddAndSave();
+    void pickListOfMillionsOfNamesIsShownAndKeptWhole();
 };
 
 void LongListsTest::longElementListCombinesWhole()
@@ -86,6 +90,41 @@ void LongListsTest::longPickListSurvivesRestartAddAndSave()
     click(form->RzBitBtn9);
     QCOMPARE(file.read(), expected);
     QCOMPARE(openForm(file.path())->RzMemo3->Text(), added);
+}
+
+// Some 14 MB of names, too many lines for Qt to lay out as one block: the box shows its first
+// names at the top, gives them all back, and a save keeps them all.
+void LongListsTest::pickListOfMillionsOfNamesIsShownAndKeptWhole()
+{
+    constexpr int count = 2'000'000;
+    GbkText pickList;
+    pickList.reserve(std::size_t(count) * 7);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            pickList += ' ';
+        pickList += gbkOf(u"王");
+        for (const int character : { i % 3755, i / 3755 })
+            pickList += GbkText { char(0xB0 + character / 94), char(0xA1 + character % 94) };
+    }
+    const TempSettingsFile file;
+    file.write(gbkOf(u"[选中]\r\n姓名=") + pickList + "\r\n");
+    const auto form = openForm(file.path());
+    QCOMPARE(form->RzMemo3->Text(), pickList);
+
+    // The first name is drawn at the top left, where a person looks first.
+    const QImage shown = form->RzMemo3->viewport()->grab().toImage();
+    int inked = 0;
+    for (int y = 0; y < std::min(shown.height(), 24); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            inked += qGray(shown.pixel(x, y)) < 128;
+    }
+    QVERIFY2(inked > 20, qPrintable(QString::number(inked)));
+    const QRect first = form->RzMemo3->cursorRect(QTextCursor(form->RzMemo3->document()));
+    QCOMPARE(form->RzMemo3->VisibleOffsetAt(first.center() + QPoint(first.height() / 2, 0)),
+             std::optional<qsizetype>(0));
+
+    click(form->RzBitBtn9);
+    QCOMPARE(stored(file.path(), settings::Setting::PickList), pickList);
 }
 
 VELQUOR_FORM_TEST_MAIN(LongListsTest)

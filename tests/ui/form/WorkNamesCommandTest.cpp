@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "FormFixture.h"
 
+#include <QAbstractItemModel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace form_test;
 
@@ -20,6 +21,11 @@ template<typename Widget> Widget *inWindow(const TForm1 &form, const char *name)
     if (!widget)
         qFatal("no control %s in the window 从作品取名", name);
     return widget;
+}
+
+QString cell(const QAbstractItemModel &table, int row, int column)
+{
+    return table.index(row, column).data().toString();
 }
 
 // Checks the given books only, by name.
@@ -40,6 +46,7 @@ private Q_SLOTS:
     void buttonAndCtrlDOpenTheWindowWithoutMovingAnything();
     void namesOfTheListsCharactersFromTheChosenBook();
     void anyCharacterOfLevelsOneAndTwo();
+    void noWorkTickedIsSaidAndChangesNothing();
 };
 
 void WorkNamesCommandTest::buttonAndCtrlDOpenTheWindowWithoutMovingAnything()
@@ -74,19 +81,19 @@ void WorkNamesCommandTest::namesOfTheListsCharactersFromTheChosenBook()
     QVERIFY(inWindow<QRadioButton>(*form, "FromElementLists")->isChecked());
     inWindow<QAbstractButton>(*form, "MakeWorkNames")->click();
 
-    const auto *table = inWindow<QTableWidget>(*form, "WorkNameTable");
+    const auto *table = inWindow<QTableView>(*form, "WorkNameTable")->model();
     QVERIFY(table->rowCount() > 0);
     QStringList names;
     for (int row = 0; row < table->rowCount(); ++row) {
-        const QString name = table->item(row, 0)->text();
+        const QString name = cell(*table, row, 0);
         names << name;
         QCOMPARE(name.size(), 3);
         QVERIFY(name.startsWith(QStringLiteral("王")));
         for (const QChar c : name.mid(1))
             QVERIFY2(QStringLiteral("子衿青悠").contains(c), qPrintable(name));
         // Its line holds the two characters side by side, in a poem of the 诗经.
-        QVERIFY2(table->item(row, 1)->text().contains(name.mid(1)), qPrintable(name));
-        QVERIFY(table->item(row, 2)->text().startsWith(QStringLiteral("诗经·")));
+        QVERIFY2(cell(*table, row, 1).contains(name.mid(1)), qPrintable(name));
+        QVERIFY(cell(*table, row, 2).startsWith(QStringLiteral("诗经·")));
     }
     QVERIFY(names.contains(QStringLiteral("王子衿")));
     QVERIFY(names.contains(QStringLiteral("王青青")));
@@ -105,12 +112,37 @@ void WorkNamesCommandTest::anyCharacterOfLevelsOneAndTwo()
     chooseBooks(*form, { QStringLiteral("千字文"), QStringLiteral("论语") });
     inWindow<QRadioButton>(*form, "FromLevels")->setChecked(true);
     inWindow<QAbstractButton>(*form, "MakeWorkNames")->click();
-    const auto *table = inWindow<QTableWidget>(*form, "WorkNameTable");
+    const auto *table = inWindow<QTableView>(*form, "WorkNameTable")->model();
     // The 论语 comes first in the order of sources; 天地 opens the 千字文.
-    QCOMPARE(table->item(0, 2)->text().left(3), QStringLiteral("论语·"));
-    QVERIFY(!table->findItems(QStringLiteral("李天地"), Qt::MatchExactly).isEmpty());
-    QVERIFY(!table->findItems(QStringLiteral("李乐山"), Qt::MatchExactly).isEmpty());
-    QVERIFY(form->RzMemo1->Text().starts_with(gbkOf(table->item(0, 0)->text() + u' ')));
+    QCOMPARE(cell(*table, 0, 2).left(3), QStringLiteral("论语·"));
+    const auto listed = [&](const QString &name) {
+        return !table->match(table->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly)
+                    .isEmpty();
+    };
+    QVERIFY(listed(QStringLiteral("李天地")));
+    QVERIFY(listed(QStringLiteral("李乐山")));
+    QVERIFY(form->RzMemo1->Text().starts_with(gbkOf(cell(*table, 0, 0) + u' ')));
+}
+
+void WorkNamesCommandTest::noWorkTickedIsSaidAndChangesNothing()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[查询]", u"姓氏=王", u"[五行]", u"属金=子衿青悠" });
+    const auto form = openForm(file.path());
+    form->RzBitBtn1->click();
+    const GbkText before = form->RzMemo1->Text();
+    QVERIFY(!before.empty());
+    const QString caption = form->GroupBox3->title();
+    field<QAbstractButton>(*form, "WorkNames")->click();
+    chooseBooks(*form, {});
+    QStringList boxes;
+    Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+    inWindow<QAbstractButton>(*form, "MakeWorkNames")->click();
+    Application::SetErrorBoxHook({});
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.front().contains(QStringLiteral("勾选")), qPrintable(boxes.front()));
+    QCOMPARE(form->RzMemo1->Text(), before);
+    QCOMPARE(form->GroupBox3->title(), caption);
 }
 
 QTEST_MAIN(WorkNamesCommandTest)
