@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The Windows part of the test command: builds the Windows tree with its tests and the zip,
+# then runs under Wine, in a prefix made for this run, the GoogleTest suites and the Qt Tests
+# (offscreen), and the end-to-end check of velquor.exe from the unpacked zip under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+export VELQUOR_WINDOWS_BUILD=${VELQUOR_WINDOWS_BUILD:-build-windows}
+VELQUOR_WINDOWS_TESTS=ON bash scripts/windows/build.sh
+
+run=$(mktemp -d "${TMPDIR:-/tmp}/velquor-wine.XXXXXX")
+cleanup() {
+    declare -F wine_stop >/dev/null && wine_stop
+    rm -rf "$run"
+}
+trap cleanup EXIT
+echo "windows/test.sh: a fresh Wine prefix in $run"
+source scripts/windows/wine-env.sh "$run/wine"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$VELQUOR_WINDOWS_BUILD" --output-on-failure --timeout 900 -j "${VELQUOR_JOBS:-2}"
+unset QT_QPA_PLATFORM
+bash tests/windows/zip_round_trip.sh "$VELQUOR_WINDOWS_BUILD/Velquor-1.0-win64.zip" "$run/e2e"

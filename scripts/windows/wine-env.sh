@@ -1,0 +1,26 @@
+# Sourced: a Wine of this run alone, in a fresh prefix under $1, with a Chinese locale made by
+# localedef into a folder of its own (without it Wine cannot name a file in Chinese, and the
+# system code page is not 936). Sets WINEPREFIX and the rest; wine_stop ends its wineserver.
+wine_env_root=$1
+mkdir -p "$wine_env_root/locale"
+if ! localedef -i zh_CN -f UTF-8 "$wine_env_root/locale/zh_CN.UTF-8" 2>"$wine_env_root/localedef.log" &&
+    [ ! -f "$wine_env_root/locale/zh_CN.UTF-8/LC_CTYPE" ]; then
+    cat "$wine_env_root/localedef.log" >&2
+    echo "wine-env.sh: localedef could not make zh_CN.UTF-8 (package locales): run scripts/deps.sh" >&2
+    return 1
+fi
+export LOCPATH=$wine_env_root/locale
+export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+export WINEPREFIX=$wine_env_root/prefix WINEARCH=win64 WINEDEBUG=-all
+# No Mono or Gecko to offer to install: the programs need neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+wine_program=/usr/lib/wine/wine64
+[ -x "$wine_program" ] || { echo "wine-env.sh: no $wine_program (package wine64): run scripts/deps.sh" >&2; return 1; }
+export VELQUOR_WINE=$wine_program
+wine_stop() { WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true; }
+if ! timeout 300 "$wine_program" wineboot --init >"$wine_env_root/wineboot.log" 2>&1; then
+    tail -n 20 "$wine_env_root/wineboot.log" >&2
+    echo "wine-env.sh: making the Wine prefix $WINEPREFIX failed" >&2
+    return 1
+fi
+timeout 120 wineserver -w || true
