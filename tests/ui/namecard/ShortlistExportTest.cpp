@@ -84,6 +84,7 @@ private Q_SLOTS:
 
     void pdfHoldsEachCardAsText()
     {
+        SKIP_WITHOUT_PDF_READER();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("名单.pdf"));
         QVERIFY(namecard::writeShortlist(
@@ -115,6 +116,7 @@ private Q_SLOTS:
     // where it begins.
     void pagesBreakBetweenCards()
     {
+        SKIP_WITHOUT_PDF_READER();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("名单.pdf"));
         const auto names = namesOf(manyNames(40));
@@ -221,7 +223,8 @@ private Q_SLOTS:
             });
         });
         Application::SetErrorBoxHook({});
-        QCOMPARE(boxes, QStringList(QStringLiteral("Unable to write to ") + path + u'.'));
+        QCOMPARE(boxes, QStringList(QStringLiteral("Unable to write to ")
+                                    + QDir::toNativeSeparators(path) + u'.'));
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 
@@ -249,6 +252,7 @@ private Q_SLOTS:
     // 打印… paints the same pages, here on the print dialog's printer to a file.
     void printingPaintsTheSamePages()
     {
+        SKIP_WITHOUT_PDF_READER();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("printed.pdf"));
         QTimer answer;
