@@ -21,7 +21,7 @@ bool isLowSurrogate(char16_t unit)
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-// The bytes of units, or nothing when one of them has no code page 936 form. No best fit: 
+// The bytes of units, or nothing when one of them has no code page 936 form. No best fit:
 // a character code page 936 lacks must not become a look-alike.
 bool encodeExactly(std::u16string_view units, std::string &out)
 {

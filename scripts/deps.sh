@@ -15,7 +15,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick librsvg2-bin desktop-file-utils libglib2.0-bin
     unicode-data rime-data-pinyin-simp opencc python3 python3-ephem tzdata util-linux procps
     ca-certificates git espeak-ng poppler-utils
-    g++-mingw-w64-x86-64-posix googletest wine64 locales dpkg-dev xz-utils zip unzip xclip
+    g++-mingw-w64-x86-64-posix googletest wine wine64 locales dpkg-dev xz-utils zip unzip xclip
 )
 # npm fetches the classics for their generator's test, and lunar-javascript, which node runs
 # to check the calendar against. A machine may already have Node.js with its own npm, which

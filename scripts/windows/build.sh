@@ -68,6 +68,7 @@ x86_64-w64-mingw32-strip --strip-unneeded "$folder"/*.dll "$folder"/platforms/*.
 cp -r "$qt/licences/." "$folder/licences/"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$folder/licences/mingw-w64-gcc-runtime-copyright.txt"
 cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$folder/licences/mingw-w64-runtime-copyright.txt"
+rm "$folder/licences/LicenseRef-Qt-Commercial.txt" # no part of the zip is under it
 
 (cd "$stage" && zip -qr -X "../$name.zip" "$name")
 echo "windows/build.sh: $build/$name.zip ($(du -k "$build/$name.zip" | cut -f1) KB)"

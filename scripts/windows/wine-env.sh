@@ -17,10 +17,10 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 wine_program=/usr/lib/wine/wine64
 [ -x "$wine_program" ] || { echo "wine-env.sh: no $wine_program (package wine64): run scripts/deps.sh" >&2; return 1; }
 export VELQUOR_WINE=$wine_program
-wine_stop() { WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true; }
+wine_stop() { /usr/lib/wine/wineserver -k 2>/dev/null || true; }
 if ! timeout 300 "$wine_program" wineboot --init >"$wine_env_root/wineboot.log" 2>&1; then
     tail -n 20 "$wine_env_root/wineboot.log" >&2
     echo "wine-env.sh: making the Wine prefix $WINEPREFIX failed" >&2
     return 1
 fi
-timeout 120 wineserver -w || true
+timeout 120 /usr/lib/wine/wineserver -w || true

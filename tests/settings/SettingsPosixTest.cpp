@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What the settings file keeps on Linux: permission bits, and paths with "/".
 #include "settings/SettingsStore.h"
-
 #include "support/TempSettingsFile.h"
 
 #include <QFileInfo>
@@ -22,7 +21,6 @@ TEST(SettingsStoreTest, WritesCrLfAndKeepsPermissions)
     EXPECT_EQ(QFileInfo(file.path()).permissions() & ownerGroupOther,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
 }
-
 
 TEST(SettingsStoreTest, ErrorMessageNamesTheFile)
 {

@@ -2,7 +2,6 @@
 // What the settings file does on Windows: the read-only attribute, paths with "\", a folder
 // with a Chinese name and spaces, and files the Windows profile functions read and write.
 #include "settings/SettingsStore.h"
-
 #include "support/GbkLiteral.h"
 
 #include <QDir>

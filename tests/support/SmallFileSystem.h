@@ -16,9 +16,7 @@ public:
     explicit SmallFileSystem(const QString &folder)
         : m_folder(folder)
 #ifdef _WIN32
-        , m_mounted(false)
-    {
-    }
+        , m_mounted(false) {}
 #else
         , m_mounted(mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k")
                     == 0)
@@ -32,11 +30,17 @@ public:
     }
 #endif
 
-    SmallFileSystem(const SmallFileSystem &) = delete;
+        SmallFileSystem(const SmallFileSystem &) = delete;
     SmallFileSystem &operator=(const SmallFileSystem &) = delete;
 
-    bool mounted() const { return m_mounted; }
-    QString filler() const { return m_folder + QStringLiteral("/filler"); }
+    bool mounted() const
+    {
+        return m_mounted;
+    }
+    QString filler() const
+    {
+        return m_folder + QStringLiteral("/filler");
+    }
 
     // Fills it but for one page, so that a small file (a lock) still fits and a larger one
     // does not.

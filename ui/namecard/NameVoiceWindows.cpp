@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // 朗读 on Windows: the system's speech API (SAPI 5) with an installed Chinese voice.
 #include "ui/namecard/NameVoice.h"
-
 #include "ui/widgets/Application.h"
 
 #include <string>
@@ -21,8 +20,7 @@ QString noChineseVoiceText()
 }
 
 // Releases a COM interface when it goes.
-template<typename Interface>
-class Com {
+template<typename Interface> class Com {
 public:
     Com() = default;
     ~Com()

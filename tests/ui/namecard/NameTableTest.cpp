@@ -413,8 +413,9 @@ private Q_SLOTS:
         exportThroughTheDialog(*dialog, dir, path);
 
         Application::SetErrorBoxHook({});
-        QCOMPARE(boxes, QStringList(QStringLiteral("Unable to write to ")
-                                    + QDir::toNativeSeparators(path) + u'.'));
+        QCOMPARE(boxes,
+                 QStringList(QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path)
+                             + u'.'));
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 

@@ -223,8 +223,9 @@ private Q_SLOTS:
             });
         });
         Application::SetErrorBoxHook({});
-        QCOMPARE(boxes, QStringList(QStringLiteral("Unable to write to ")
-                                    + QDir::toNativeSeparators(path) + u'.'));
+        QCOMPARE(boxes,
+                 QStringList(QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path)
+                             + u'.'));
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 
