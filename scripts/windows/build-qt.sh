@@ -43,9 +43,12 @@ aptopts=(-o "Dir::State=$apt" -o "Dir::State::status=$apt/status" -o "Dir::Cache
     -o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
     -o "APT::Sandbox::User=root" -o "Debug::NoLocking=1")
 echo "build-qt.sh: fetching the source of Debian's qt6-base"
-apt-get "${aptopts[@]}" -qq update || fail "apt-get update of the source entries failed"
+# An entry without sources (a vendor's binary archive) fails its part of the update only; what
+# matters is that the next step finds qt6-base.
+apt-get "${aptopts[@]}" -qq update >"$work/update.log" 2>&1 || cat "$work/update.log" >&2
 (cd "$work" && apt-get "${aptopts[@]}" -qq source qt6-base >"$work/source.log" 2>&1) ||
-    { cat "$work/source.log" >&2; fail "apt-get source qt6-base failed (needs dpkg-dev)"; }
+    { cat "$work/source.log" >&2
+      fail "apt-get source qt6-base failed: no deb-src of Debian 12 reachable, or no dpkg-dev"; }
 src=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$version*" | head -n1)
 [ -n "$src" ] && [ -f "$src/CMakeLists.txt" ] || fail "no unpacked qt6-base $version source in $work"
 

@@ -7,14 +7,7 @@ cd "$(dirname "$0")/../.."
 export VELQUOR_WINDOWS_BUILD=${VELQUOR_WINDOWS_BUILD:-build-windows}
 VELQUOR_WINDOWS_TESTS=ON bash scripts/windows/build.sh
 
-run=$(mktemp -d "${TMPDIR:-/tmp}/velquor-wine.XXXXXX")
-cleanup() {
-    declare -F wine_stop >/dev/null && wine_stop
-    rm -rf "$run"
-}
-trap cleanup EXIT
-echo "windows/test.sh: a fresh Wine prefix in $run"
-source scripts/windows/wine-env.sh "$run/wine"
+source scripts/windows/wine-env.sh
 # Offscreen, Qt finds fonts in a folder of files, not through Windows: the Noto CJK faces.
 export QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR=/usr/share/fonts/opentype/noto
 ctest --test-dir "$VELQUOR_WINDOWS_BUILD" --output-on-failure --timeout 900 -j "${VELQUOR_JOBS:-2}"
