@@ -80,4 +80,18 @@ TEST(CodePage936Test, InvalidBytesDecodeToReplacementEach)
     EXPECT_EQ(gbk::decode("\xBD\xF0\xBD"), u"金\uFFFD");
 }
 
+// The one place the two tables differ: the user-defined areas, here the first character of AAA1.
+TEST(CodePage936Test, UserDefinedAreaIsThePlatformsOwn)
+{
+#ifdef _WIN32
+    EXPECT_EQ(gbk::decode("\xAA\xA1"), u"\uE000");
+    EXPECT_EQ(gbk::encode(u"\uE000").text, "\xAA\xA1");
+    EXPECT_EQ(gbk::encode(u"\uE000").unrepresentable, 0u);
+#else
+    EXPECT_EQ(gbk::decode("\xAA\xA1"), u"\uFFFD\uFFFD");
+    EXPECT_EQ(gbk::encode(u"\uE000").text, "?");
+    EXPECT_EQ(gbk::encode(u"\uE000").unrepresentable, 1u);
+#endif
+}
+
 } // namespace

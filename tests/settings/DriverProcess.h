@@ -6,10 +6,22 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <optional>
-#include <pwd.h>
 #include <stdexcept>
 #include <string>
+#ifndef _WIN32
+#include <pwd.h>
 #include <unistd.h>
+#endif
+
+// Root ignores permission bits; Windows has no root, and its drivers run as the current user.
+inline bool runsAsRoot()
+{
+#ifdef _WIN32
+    return false;
+#else
+    return geteuid() == 0;
+#endif
+}
 
 // The store driver program (tests/settings/helper) as a child process. Root ignores
 // permission bits, so a driver that must meet them runs as the unprivileged user "nobody"
@@ -22,7 +34,7 @@ public:
     {
         QStringList arguments = QStringList { file } + mode;
         QString program = QStringLiteral(STORE_DRIVER);
-        if (user == User::unprivileged && geteuid() == 0) {
+        if (user == User::unprivileged && runsAsRoot()) {
             arguments.prepend(copyForEveryone());
             arguments =
                 QStringList { QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
@@ -123,11 +135,13 @@ private:
 };
 
 // Hands a file to the user the unprivileged driver runs as, as if that user had made it.
-inline void giveToDriverUser(const QString &path)
+inline void giveToDriverUser([[maybe_unused]] const QString &path)
 {
-    if (geteuid() != 0)
+    if (!runsAsRoot())
         return;
+#ifndef _WIN32
     const passwd *nobody = getpwnam("nobody");
     if (!nobody || chown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
         throw std::runtime_error("cannot hand " + path.toStdString() + " to nobody");
+#endif
 }

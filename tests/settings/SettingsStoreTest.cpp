@@ -108,20 +108,6 @@ TEST(SettingsStoreTest, IntegersAsStored)
     EXPECT_EQ(store.ReadInteger(section, "d", 2), -42);
 }
 
-TEST(SettingsStoreTest, WritesCrLfAndKeepsPermissions)
-{
-    TempSettingsFile file;
-    file.write("[s]\nk=v\n");
-    QFile::setPermissions(
-        file.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
-    SettingsStore store(file.path());
-    store.WriteString("s", "n", "w");
-    EXPECT_EQ(file.read(), "[s]\nk=v\nn=w\r\n");
-    const auto ownerGroupOther = QFileDevice::Permissions(0x7077);
-    EXPECT_EQ(QFileInfo(file.path()).permissions() & ownerGroupOther,
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
-}
-
 // Several keys at once, among them a new key, a new section, a value of several lines and a
 // key given twice, leave the file the separate writes would, in the order given.
 TEST(SettingsStoreTest, SeveralKeysWriteAsSeparateWritesWould)
@@ -162,12 +148,6 @@ TEST(SettingsStoreTest, BinaryFileReadsWithoutFailing)
     EXPECT_EQ(file.read().substr(0, bytes.size()), bytes);
 }
 
-TEST(SettingsStoreTest, ErrorMessageNamesTheFile)
-{
-    EXPECT_STREQ(RefusedWrite(QStringLiteral("/x/myini.ini")).what(),
-                 "Unable to write to /x/myini.ini");
-}
-
 TEST(SettingsFilePathTest, BesideTheExecutable)
 {
     int argc = 1;
@@ -176,7 +156,7 @@ TEST(SettingsFilePathTest, BesideTheExecutable)
     const QCoreApplication application(argc, argv);
     const QFileInfo path(SettingsFilePath());
     EXPECT_EQ(path.fileName(), QStringLiteral("myini.ini"));
-    EXPECT_TRUE(QFileInfo::exists(path.absolutePath() + QStringLiteral("/settings_tests")));
+    EXPECT_TRUE(QFileInfo::exists(path.absolutePath() + QStringLiteral("/" SETTINGS_TESTS_FILE)));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/bazi/BirthEntry.h"
 
+#include "chardata/ChinaSummerTime.h"
+
 #include <QDateTime>
-#include <QTimeZone>
 #include <vector>
 
 using chardata::CalendarError;
@@ -47,7 +48,8 @@ Checked<std::vector<int>> dateOf(const BirthEntry &entry, const QString &calenda
                      { entry.day, calendar + QStringLiteral("日") } });
 }
 
-// Beijing standard time of a clock time in China: summer time is taken an hour back.
+// Beijing standard time of a clock time in China: summer time is taken an hour back. (The
+// moment is held as UTC only to count in it: no zone applies.)
 struct StandardTime {
     QDateTime time;
     bool summerTimeTakenBack = false;
@@ -55,14 +57,19 @@ struct StandardTime {
 
 Checked<StandardTime> standardTimeOf(QDate date, QTime clock)
 {
-    const QTimeZone china(QByteArrayLiteral("Asia/Shanghai"));
-    const QDateTime local(date, clock, china);
-    // A time the clocks skipped does not exist in the zone.
-    if (!local.isValid() || local.time() != clock || local.date() != date)
+    using namespace std::chrono;
+    const local_seconds clockTime =
+        local_days(year_month_day(year(date.year()), month(unsigned(date.month())),
+                                  day(unsigned(date.day()))))
+        + hours(clock.hour()) + minutes(clock.minute());
+    const chardata::ChinaClock shown = chardata::chinaClock(clockTime);
+    if (shown == chardata::ChinaClock::skipped)
         return error(QStringLiteral("%1 %2 不存在：这天夏令时开始，时钟从2点直接拨到3点")
                          .arg(date.toString(storedDateFormat), clock.toString(u"HH:mm")));
-    const bool summer = china.isDaylightTime(local);
-    return StandardTime { local.toOffsetFromUtc(8 * 3600), summer };
+    const QDateTime local(date, clock, Qt::UTC);
+    if (shown == chardata::ChinaClock::summer)
+        return StandardTime { local.addSecs(-3600), true };
+    return StandardTime { local, false };
 }
 
 Checked<chardata::BirthTime> solarBirth(const BirthEntry &entry, chardata::BaziOptions &options)

@@ -27,7 +27,7 @@ struct CheckedBirth {
 };
 
 // Checks the entry and works out the chart, or says in a word what is wrong. A clock time of
-// China's summer time (1986-1991, by the system's time zone data) is taken an hour back; one
-// that the clocks skipped is refused. A 农历 birth is kept as its 公历 day and the middle of
-// its 时辰.
+// China's summer time (1986-1991, by the rules of chardata/ChinaSummerTime.h) is taken an hour
+// back; one that the clocks skipped is refused. A 农历 birth is kept as its 公历 day and the middle
+// of its 时辰.
 chardata::Checked<CheckedBirth> checkBirth(const BirthEntry &entry);

@@ -82,7 +82,7 @@ void NameVoice::stop()
 {
     if (!m_reading)
         return;
-    QProcess *reading = m_reading;
+    auto *reading = static_cast<QProcess *>(m_reading.data());
     m_reading.clear();
     reading->disconnect(this);
     reading->kill();

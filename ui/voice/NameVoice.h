@@ -21,9 +21,10 @@ QStringList voiceArguments(const chardata::NameAnalysis &name);
 // put a stand-in that records what it is given).
 void setVoiceProgram(const QString &program);
 
-// Reads names aloud through espeak-ng, run as a separate program. One name at a time: a new
-// name stops the one still being read. Says so in the error box when espeak-ng is not
-// installed or cannot read.
+// Reads names aloud through espeak-ng, run as a separate program (on Windows through the
+// speech API with a Chinese voice, NameVoiceWindows.cpp). One name at a time: a new name stops
+// the one still being read. Says so in the error box when espeak-ng (or a Chinese voice) is
+// not installed or cannot read.
 class NameVoice : public QObject {
     Q_OBJECT
 public:
@@ -35,7 +36,8 @@ public:
 private:
     void stop();
 
-    QPointer<QProcess> m_reading;
+    // The name being read: espeak-ng's process, or on Windows the speech API's voice.
+    QPointer<QObject> m_reading;
 };
 
 } // namespace namecard

@@ -19,10 +19,13 @@
 
 #include <QByteArray>
 #include <QLockFile>
+#include <chrono>
 #include <csignal>
 #include <iostream>
+#include <thread>
+#ifndef _WIN32
 #include <sys/resource.h>
-#include <unistd.h>
+#endif
 
 namespace {
 
@@ -36,15 +39,21 @@ std::string toHex(const std::string &bytes)
     return QByteArray::fromStdString(bytes).toHex().toStdString();
 }
 
-// The largest file this process may write, as a quota or a full disk would have it.
+// The largest file this process may write, as a quota or a full disk would have it (Linux's
+// alone: Windows has no such limit, and the tests that set one are Linux's).
 void limitFileSize(const std::string &bytes)
 {
+#ifdef _WIN32
+    static_cast<void>(bytes);
+    throw std::runtime_error("no file size limit on Windows");
+#else
     // A write past the limit then fails with EFBIG instead of ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit {};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = bytes == "none" ? limit.rlim_max : rlim_t(std::stoull(bytes));
     setrlimit(RLIMIT_FSIZE, &limit);
+#endif
 }
 
 int serve(const QString &file)
@@ -117,7 +126,7 @@ int holdLock(const QString &file)
         return 1;
     std::cout << "ready" << std::endl;
     for (;;)
-        pause();
+        std::this_thread::sleep_for(std::chrono::hours(1));
 }
 
 } // namespace

@@ -88,6 +88,7 @@ private Q_SLOTS:
 
     void pdfHoldsEachCardAsText()
     {
+        SKIP_WITHOUT_PDF_READER();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("名单.pdf"));
         QVERIFY(namecard::writeShortlist(
@@ -119,6 +120,7 @@ private Q_SLOTS:
     // where it begins.
     void pagesBreakBetweenCards()
     {
+        SKIP_WITHOUT_PDF_READER();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("名单.pdf"));
         const auto names = namesOf(manyNames(40));
@@ -225,7 +227,9 @@ private Q_SLOTS:
             });
         });
         Application::SetErrorBoxHook({});
-        QCOMPARE(boxes, QStringList(QStringLiteral("Unable to write to ") + path + u'.'));
+        QCOMPARE(boxes,
+                 QStringList(QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path)
+                             + u'.'));
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 
@@ -341,6 +345,7 @@ private Q_SLOTS:
     // 打印… paints the same pages, here on the print dialog's printer to a file.
     void printingPaintsTheSamePages()
     {
+        SKIP_WITHOUT_PDF_READER();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("printed.pdf"));
         QTimer answer;

@@ -49,6 +49,7 @@ private Q_SLOTS:
     // Ctrl+P writes the pick list's names, in its order, as cards in a PDF.
     void ctrlPExportsThePickListAsAPdf()
     {
+        SKIP_WITHOUT_PDF_READER();
         const TempSettingsFile file;
         const auto form = openActiveForm(file);
         QTemporaryDir dir;
@@ -67,6 +68,7 @@ private Q_SLOTS:
     // With a birth kept, its 八字 heads the first page.
     void theKeptBirthHeadsTheFirstPage()
     {
+        SKIP_WITHOUT_PDF_READER();
         const TempSettingsFile file;
         const auto form = openActiveForm(file, true);
         QTemporaryDir dir;
@@ -84,6 +86,7 @@ private Q_SLOTS:
     // ending in .pdf or .png is a PDF, one ending in .png a long picture.
     void theContextMenuExportsAPicture()
     {
+        SKIP_WITHOUT_PDF_READER();
         const TempSettingsFile file;
         const auto form = openActiveForm(file);
         QMenu *menu = pickListMenu(*form);
@@ -117,13 +120,17 @@ private Q_SLOTS:
         answerFileDialog(dir.path(), path,
                          [&] { field<QAction>(*form, "ExportPickList")->trigger(); });
         QCOMPARE(boxes.boxes().size(), 1);
-        QCOMPARE(boxes.boxes().front().text, QStringLiteral("Unable to write to ") + path + u'.');
+        QCOMPARE(boxes.boxes().front().text,
+                 QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path) + u'.');
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 
     // Ctrl+Shift+P opens the print dialog; cancelled, nothing is printed or said.
     void ctrlShiftPOpensThePrintDialog()
     {
+#ifdef _WIN32
+        QSKIP("the print dialog is Windows' own there, no Qt widget a test can answer");
+#endif
         const TempSettingsFile file;
         const auto form = openActiveForm(file);
         bool asked = false;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "FormFixture.h"
+#include "support/LayoutFaces.h"
 #include "ui/FormTexts.h"
 #include "ui/widgets/BlankWrapMemo.h"
 #include "ui/widgets/TAAFadeText.h"
@@ -285,11 +286,11 @@ void StartUpTest::textsFontsAndColours()
     QVERIFY(!statement.contains(u'@') && !banner.at(2).contains(u'@')); // no invented contact
     QCOMPARE(form->AAFadeText1->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     QCOMPARE(form->AAFadeText1->font().pixelSize(), 14);
-    QCOMPARE(QFontInfo(form->AAFadeText1->font()).family(), QStringLiteral("Noto Sans CJK SC"));
+    QCOMPARE(faceOf(form->AAFadeText1->font()), expectedFace(QStringLiteral("黑体")));
 
-    QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("Noto Serif CJK SC"));
+    QCOMPARE(faceOf(form->font()), expectedFace(QStringLiteral("宋体")));
     QCOMPARE(form->font().pixelSize(), 12);
-    QCOMPARE(QFontInfo(form->RzLabel3->font()).family(), QStringLiteral("Noto Serif CJK SC"));
+    QCOMPARE(faceOf(form->RzLabel3->font()), expectedFace(QStringLiteral("宋体")));
 
     const std::pair<TRzMemo *, QColor> listBoxes[] = {
         { form->RzMemo1, QColor(183, 237, 154) },
@@ -298,12 +299,12 @@ void StartUpTest::textsFontsAndColours()
     };
     for (const auto &[memo, colour] : listBoxes) {
         QCOMPARE(memo->palette().color(QPalette::Base), colour);
-        QCOMPARE(QFontInfo(memo->font()).family(), QStringLiteral("Noto Sans CJK SC"));
+        QCOMPARE(faceOf(memo->font()), expectedFace(QStringLiteral("MS Sans Serif")));
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
     QCOMPARE(form->RzMemo3->palette().color(QPalette::Base),
              QApplication::palette().color(QPalette::Base));
-    QCOMPARE(QFontInfo(form->RzMemo3->font()).family(), QStringLiteral("Noto Serif CJK SC"));
+    QCOMPARE(faceOf(form->RzMemo3->font()), expectedFace(QStringLiteral("宋体")));
     QCOMPARE(form->RzMemo3->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     // The result box wraps only at blanks, so no name is split across lines.
     QVERIFY(qobject_cast<const BlankWrapMemo *>(form->RzMemo1));

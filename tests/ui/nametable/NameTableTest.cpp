@@ -449,7 +449,9 @@ private Q_SLOTS:
         exportThroughTheDialog(*dialog, dir, path);
 
         Application::SetErrorBoxHook({});
-        QCOMPARE(boxes, QStringList(QStringLiteral("Unable to write to ") + path + u'.'));
+        QCOMPARE(boxes,
+                 QStringList(QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path)
+                             + u'.'));
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 
@@ -562,7 +564,8 @@ private Q_SLOTS:
             namecard::writeTableCsv(shownRows(*dialog), path);
             QFAIL("the export into a missing folder succeeded");
         } catch (const RefusedWrite &error) {
-            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to ") + path);
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path));
         }
     }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "support/LayoutFaces.h"
 #include "ui/widgets/CjkFonts.h"
 #include "ui/widgets/TRzLabel.h"
 
@@ -11,19 +12,16 @@ private Q_SLOTS:
     void layoutNamesGetCjkFaces_data()
     {
         QTest::addColumn<QString>("layoutName");
-        QTest::addColumn<QString>("family");
-        QTest::newRow("宋体") << QStringLiteral("宋体") << QStringLiteral("Noto Serif CJK SC");
-        QTest::newRow("MS Sans Serif")
-            << QStringLiteral("MS Sans Serif") << QStringLiteral("Noto Sans CJK SC");
-        QTest::newRow("黑体") << QStringLiteral("黑体") << QStringLiteral("Noto Sans CJK SC");
+        for (const char16_t *name : { u"宋体", u"MS Sans Serif", u"黑体" })
+            QTest::newRow(QString::fromUtf16(name).toUtf8().constData())
+                << QString::fromUtf16(name);
     }
     void layoutNamesGetCjkFaces()
     {
         QFETCH(QString, layoutName);
-        QFETCH(QString, family);
         const QFont font = layoutFont(layoutName, 19);
         QCOMPARE(font.pixelSize(), 19);
-        QCOMPARE(QFontInfo(font).family(), family);
+        QCOMPARE(faceOf(font), expectedFace(layoutName));
         const QFontMetrics metrics(font);
         for (const char32_t c : { U'王', U'鑫', U'（', U'A' })
             QVERIFY(metrics.inFontUcs4(c));
