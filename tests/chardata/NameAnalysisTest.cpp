@@ -103,13 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase { "ThreeThirdsInThreeCharacters",
                    U"李雨晓",
                    { NoteKind::SameTone, NoteKind::ThreeThirdTones },
-                   "三字同调（都是第3声）；三个三声相连，读起来拗口" },
+                   // 雨晓 is read as 利于: no fault, said last.
+                   "三字同调（都是第3声）；三个三声相连，读起来拗口；读音同：利于" },
         NoteCase { "ThreeThirdsInFour",
                    U"张李雨晓",
                    { NoteKind::ThreeThirdTones },
                    "三个三声相连，读起来拗口" },
         NoteCase { "SameInitial", U"张振章", { NoteKind::SameInitial }, "同声母（zh）" },
-        NoteCase { "SameFinalU", U"吕雨菊", { NoteKind::SameFinal }, "同韵母（ü）" }, // lǚ yǔ jú
+        NoteCase { "SameFinalU",
+                   U"吕雨菊",
+                   { NoteKind::SameFinal },
+                   "同韵母（ü）；读音同：语句" }, // lǚ yǔ jú
         NoteCase { "InitialsDiffer", U"周志宏", {}, "" }, // zh zh h: not every character
         NoteCase { "TwoCharacterRhyme", U"张芳", { NoteKind::SameFinal }, "同韵母（ang）" },
         NoteCase { "ZeroInitialSpelledW", U"王五", { NoteKind::SameInitial }, "同声母（w）" },

@@ -2,7 +2,8 @@
 """Regenerates data/homophone-words.tsv, data/homophone-candidates.tsv and
 data/classics-words.tsv from Debian's rime-data-pinyin-simp (the candidates also from 百家姓 of
 the chinese-poetry package, npm pack, and OpenCC; the words of the classics from
-data/classics.tsv) and compares byte for byte.
+data/classics.tsv), and data/surname-sounds.tsv from 百家姓 and our lists, and compares byte
+for byte.
 
 Fails when the package, npm or opencc is not installed: scripts/deps.sh installs them.
 
@@ -22,6 +23,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools"))
 import classics_words  # noqa: E402
 import homophone_candidates  # noqa: E402
 import homophone_table  # noqa: E402
+import surname_sounds  # noqa: E402
 
 DICTIONARY = "/usr/share/rime-data/pinyin_simp.dict.yaml"
 
@@ -43,11 +45,14 @@ def main(argv):
         classics = os.path.join(tmp, "classics-words.tsv")
         homophone_table.main(["--output", words])
         classics_words.main(["--output", classics])
-        homophone_candidates.main(["--cache", args.cache or os.path.join(tmp, "cache"),
-                                   "--output", made])
+        cache = args.cache or os.path.join(tmp, "cache")
+        homophone_candidates.main(["--cache", cache, "--output", made])
+        sounds = os.path.join(tmp, "surname-sounds.tsv")
+        surname_sounds.main(["--cache", cache, "--output", sounds])
         return compare(((words, "data/homophone-words.tsv"),
                         (made, "data/homophone-candidates.tsv"),
-                        (classics, "data/classics-words.tsv")))
+                        (classics, "data/classics-words.tsv"),
+                        (sounds, "data/surname-sounds.tsv")))
 
 
 if __name__ == "__main__":
