@@ -195,7 +195,16 @@ const std::vector<Filter> &filters()
           [](NameTableDialog &d) {
               find<QComboBox>(d, "HighestLevel")->setCurrentIndex(0);
           } },
-        switchFilter("有出处", "WithSource"),
+        { "有出处",
+          [](NameTableDialog &d) { find<QComboBox>(d, "SourceChoice")->setCurrentIndex(1); },
+          [](NameTableDialog &d) {
+              find<QComboBox>(d, "SourceChoice")->setCurrentIndex(0);
+          } },
+        { "有佳句",
+          [](NameTableDialog &d) { find<QComboBox>(d, "SourceChoice")->setCurrentIndex(2); },
+          [](NameTableDialog &d) {
+              find<QComboBox>(d, "SourceChoice")->setCurrentIndex(0);
+          } },
         switchFilter("人格地格总格吉", "GoodFigures"),
         switchFilter("三才吉", "GoodTalents"),
         switchFilter("无谐音提示", "NoHomophoneWarning"),

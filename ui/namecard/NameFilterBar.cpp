@@ -70,7 +70,7 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidg
     , m_level(new QComboBox(this))
     , m_goodFigures(switchBox(partName(chardata::FilterPart::GoodFigures), "GoodFigures", this))
     , m_goodTalents(switchBox(partName(chardata::FilterPart::GoodTalents), "GoodTalents", this))
-    , m_withSource(switchBox(partName(chardata::FilterPart::WithSource), "WithSource", this))
+    , m_source(new QComboBox(this))
     , m_noHomophoneWarning(
           switchBox(partName(chardata::FilterPart::NoHomophoneWarning), "NoHomophoneWarning", this))
 {
@@ -96,8 +96,11 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidg
         QStringLiteral("人格、地格、总格都是吉数（半吉不算）；天格、外格不看，三才另有一项"));
     m_goodTalents->setToolTip(
         QStringLiteral("天格、人格、地格的五行两两相生或相同，没有相克（半吉不算）"));
-    m_withSource->setToolTip(
-        QStringLiteral("诗经、楚辞、唐诗三百首、宋词三百首的同一句中依次有名字的两个字"));
+    m_source->setObjectName(QStringLiteral("SourceChoice"));
+    m_source->addItems(
+        { QStringLiteral("不限"), QStringLiteral("有出处"), QStringLiteral("有佳句") });
+    m_source->setToolTip(QStringLiteral("有出处：古诗文的同一句中依次有名字的两个字；"
+                                        "有佳句：两字相连（成词或相连），且不是伤感的句子"));
     m_noHomophoneWarning->setToolTip(QStringLiteral("听起来不像不好的词"));
     readKept();
 
@@ -120,7 +123,9 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidg
     auto *switches = new QHBoxLayout;
     switches->addWidget(new QLabel(partName(chardata::FilterPart::Level), this));
     switches->addWidget(m_level);
-    for (QCheckBox *box : { m_withSource, m_goodFigures, m_goodTalents, m_noHomophoneWarning })
+    switches->addWidget(new QLabel(QStringLiteral("出处"), this));
+    switches->addWidget(m_source);
+    for (QCheckBox *box : { m_goodFigures, m_goodTalents, m_noHomophoneWarning })
         switches->addWidget(box);
     switches->addStretch();
     layout->addLayout(switches, 1, 0, 1, 7);
@@ -143,12 +148,12 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidg
     connect(m_strokeCounting, &QComboBox::currentIndexChanged, this,
             keepNumber(Setting::StrokeCounting));
     connect(m_level, &QComboBox::currentIndexChanged, this, keepNumber(Setting::HighestLevel));
+    connect(m_source, &QComboBox::currentIndexChanged, this, keepNumber(Setting::SourceChoice));
     for (QSpinBox *box : { m_minimum, m_maximum })
         connect(box, &QSpinBox::valueChanged, this, &NameFilterBar::orderStrokeRange);
     const std::pair<QCheckBox *, const settings::NumberSetting &> kept[] = {
         { m_goodFigures, Setting::GoodFigures },
         { m_goodTalents, Setting::GoodTalents },
-        { m_withSource, Setting::WithSource },
         { m_noHomophoneWarning, Setting::NoHomophoneWarning },
     };
     for (const auto &[box, setting] : kept) {
@@ -157,7 +162,7 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, QString settingsPath, QWidg
     }
 }
 
-QString NameFilterBar::partName(chardata::FilterPart part)
+QString NameFilterBar::partName(chardata::FilterPart part, chardata::SourceChoice source)
 {
     using chardata::FilterPart;
     switch (part) {
@@ -176,7 +181,8 @@ QString NameFilterBar::partName(chardata::FilterPart part)
     case FilterPart::GoodTalents:
         return QStringLiteral("三才吉");
     case FilterPart::WithSource:
-        return QStringLiteral("有出处");
+        return source == chardata::SourceChoice::FineLine ? QStringLiteral("有佳句")
+                                                          : QStringLiteral("有出处");
     case FilterPart::NoHomophoneWarning:
         return QStringLiteral("无谐音提示");
     }
@@ -198,7 +204,7 @@ chardata::NameFilter NameFilterBar::filter() const
     filter.highestLevel = m_level->currentIndex();
     filter.goodFigures = m_goodFigures->isChecked();
     filter.goodTalents = m_goodTalents->isChecked();
-    filter.withSource = m_withSource->isChecked();
+    filter.source = chardata::SourceChoice(m_source->currentIndex());
     filter.noHomophoneWarning = m_noHomophoneWarning->isChecked();
     return filter;
 }
@@ -217,7 +223,10 @@ void NameFilterBar::readKept()
     m_level->setCurrentIndex(level >= 0 && level < m_level->count() ? level : 0);
     m_goodFigures->setChecked(store.ReadInteger(Setting::GoodFigures) != 0);
     m_goodTalents->setChecked(store.ReadInteger(Setting::GoodTalents) != 0);
-    m_withSource->setChecked(store.ReadInteger(Setting::WithSource) != 0);
+    const int source = store.ReadInteger(Setting::SourceChoice);
+    m_source->setCurrentIndex(source >= 0 && source < m_source->count()         ? source
+                                  : store.ReadInteger(Setting::WithSource) != 0 ? 1
+                                                                                : 0);
     m_noHomophoneWarning->setChecked(store.ReadInteger(Setting::NoHomophoneWarning) != 0);
 }
 

@@ -27,7 +27,9 @@ public:
     chardata::NameFilter filter() const;
 
     // The words of the control that sets the part, for saying what it removed.
-    static QString partName(chardata::FilterPart part);
+    // The 出处 part is named by its choice: 有出处 or 有佳句.
+    static QString partName(chardata::FilterPart part,
+                            chardata::SourceChoice source = chardata::SourceChoice::WithSource);
 
 Q_SIGNALS:
     void changed();
@@ -53,6 +55,6 @@ private:
     QComboBox *m_level = nullptr;
     QCheckBox *m_goodFigures = nullptr;
     QCheckBox *m_goodTalents = nullptr;
-    QCheckBox *m_withSource = nullptr;
+    QComboBox *m_source = nullptr;
     QCheckBox *m_noHomophoneWarning = nullptr;
 };

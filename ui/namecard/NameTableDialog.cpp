@@ -192,8 +192,9 @@ void NameTableDialog::updateCount()
         QStringList removed;
         for (const auto &[part, count] : m_model->removedByPart()) {
             if (count > 0)
-                removed
-                    << QStringLiteral("%1 去掉 %2").arg(NameFilterBar::partName(part)).arg(count);
+                removed << QStringLiteral("%1 去掉 %2")
+                               .arg(NameFilterBar::partName(part, m_filterBar->filter().source))
+                               .arg(count);
         }
         text += QStringLiteral("；") + removed.join(QStringLiteral("，"));
     }

@@ -277,6 +277,28 @@ private Q_SLOTS:
         QVERIFY(switchNamed("GoodFigures")->toolTip().contains(QStringLiteral("人格、地格、总格")));
     }
 
+    // 李子衿: 青青子衿, side by side; 李俊杰: 俊杰在位; 王静姝: 静女其姝, apart; 李泪痕: only
+    // lines of tears; 李衿子: no line.
+    void sourceChoiceTellsAnyLineFromAFineOneAndSaysWhatItRemoved()
+    {
+        const auto dialog = dialogOf(QStringLiteral("李子衿 李俊杰 王静姝 李泪痕 李衿子"));
+        auto *source = dialog->findChild<QComboBox *>(QStringLiteral("SourceChoice"));
+        const QStringList choices = { QStringLiteral("不限"), QStringLiteral("有出处"),
+                                      QStringLiteral("有佳句") };
+        QCOMPARE(source->count(), 3);
+        for (int i = 0; i < source->count(); ++i)
+            QCOMPARE(source->itemText(i), choices[i]);
+        const auto count = [&] {
+            return dialog->findChild<QLabel *>(QStringLiteral("ShownCount"))->text();
+        };
+        source->setCurrentIndex(1);
+        QCOMPARE(count(), QStringLiteral("显示 4 / 5；有出处 去掉 1"));
+        source->setCurrentIndex(2);
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
+                 QStringList({ QStringLiteral("李子衿"), QStringLiteral("李俊杰") }));
+        QCOMPARE(count(), QStringLiteral("显示 2 / 5；有佳句 去掉 3"));
+    }
+
     // 李子衿: 青青子衿, 人格 10 凶. 王子衿: 人7 地13 总17. 范统: 饭桶. 李明: none of these.
     void switchesCombine()
     {
@@ -288,15 +310,17 @@ private Q_SLOTS:
         QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
                  QStringList({ QStringLiteral("李子衿"), QStringLiteral("王子衿"),
                                QStringLiteral("李明") }));
-        switchNamed("WithSource")->click();
+        auto *source = dialog->findChild<QComboBox *>(QStringLiteral("SourceChoice"));
+        source->setCurrentIndex(1);
         QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
                  QStringList({ QStringLiteral("李子衿"), QStringLiteral("王子衿") }));
         switchNamed("GoodFigures")->click();
         QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
                  QStringList(QStringLiteral("王子衿")));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("名字分析（1 / 4）"));
-        for (const char *name : { "NoHomophoneWarning", "WithSource", "GoodFigures" })
+        for (const char *name : { "NoHomophoneWarning", "GoodFigures" })
             switchNamed(name)->click();
+        source->setCurrentIndex(0);
         QCOMPARE(shownRows(*dialog).rowCount(), 4);
     }
 
