@@ -22,7 +22,7 @@ int givenLevel(const CharAnalysis &character)
 
 SourceFacts sourceFacts(const ClassicSource &source)
 {
-    return { source.adjacent ? SourceMark::Adjacent : SourceMark::Clause, false };
+    return { source.adjacent() ? SourceMark::Adjacent : SourceMark::Clause, false };
 }
 
 int bookRank(const ClassicSource &source)

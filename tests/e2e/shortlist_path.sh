@@ -25,11 +25,11 @@ stored() { settings_text | sed -n "s/^$1=//p"; }
 surname_box='100 163'
 candidate_wood='1150 211' # 木 in the candidate panel's element switch
 reference_water='1150 62' # 水 in the reference panel's
-# Controls of the name table, from its top left corner: the switches, the name cells of the
-# first rows, the button that sends the selection to the pick list.
-with_source='262 51'
-good_figures='330 51'
-no_homophone_warning='512 51'
+# Controls of the name table, from its top left corner: the 出处 choice, the switches, the
+# name cells of the first rows, the button that sends the selection to the pick list.
+source_choice='320 51'
+good_figures='380 51'
+no_homophone_warning='580 51'
 first_row_y=102
 row_height=20
 name_column_x=80
@@ -94,7 +94,9 @@ switch_on() {
     switch_input() { settings_hold "$key=1" || table_click $where; }
     step 1 "the switch $key" switch_input settings_hold "$key=1"
 }
-switch_on "$with_source" 有出处
+# 出处: a click opens the choice, the next item below 不限 is 有出处.
+choose_with_source() { settings_hold "出处=1" || { table_click $source_choice && xdotool key Down Return; }; }
+step 2 "the choice 有出处" choose_with_source settings_hold "出处=1"
 switch_on "$good_figures" 人地总格吉
 switch_on "$no_homophone_warning" 无谐音提示
 fewer_than_all() { (($(shown_count) < all_names)); }
