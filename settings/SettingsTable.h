@@ -50,7 +50,10 @@ struct Setting {
     // The switches: 1 on, 0 off.
     static constexpr NumberSetting GoodFigures { { u"分析", u"人地总格吉" }, 0 };
     static constexpr NumberSetting GoodTalents { { u"分析", u"三才吉" }, 0 };
+    // Kept by earlier versions as a switch, and read where 出处 is not kept.
     static constexpr NumberSetting WithSource { { u"分析", u"有出处" }, 0 };
+    // 0 不限, 1 有出处, 2 有佳句; -1 when not kept.
+    static constexpr NumberSetting SourceChoice { { u"分析", u"出处" }, -1 };
     static constexpr NumberSetting NoHomophoneWarning { { u"分析", u"无谐音提示" }, 0 };
     // The birth for 生辰八字: the clock time in China (yyyy-MM-dd HH:mm, or yyyy-MM-dd when
     // the hour is unknown), how 晚子时 counts (次日 or 当日), and the longitude for 真太阳时,

@@ -42,7 +42,21 @@ void narrow(const NameFilterBar &bar, const FilterPartRow &row)
     case FilterControl::Switch:
         control<QCheckBox>(bar, row.objectName)->setChecked(true);
         break;
+    case FilterControl::Choice: {
+        // The last item, which narrows the most, so that coming back as another fails.
+        auto *box = control<QComboBox>(bar, row.objectName);
+        box->setCurrentIndex(box->count() - 1);
+        break;
     }
+    }
+}
+
+// The item a choice holds; -1 for a part of another control.
+int chosenItem(const NameFilterBar &bar, const FilterPartRow &row)
+{
+    return row.control == FilterControl::Choice
+        ? control<QComboBox>(bar, row.objectName)->currentIndex()
+        : -1;
 }
 
 // Names of every kind: common and rare characters, few and many strokes, a line of the
@@ -69,6 +83,8 @@ private Q_SLOTS:
             names.insert(name);
             objectNames.insert(QLatin1String(parts[i].objectName));
             QVERIFY(parts[i].control != FilterControl::Switch || parts[i].flag);
+            QVERIFY(parts[i].control != FilterControl::Choice
+                    || (parts[i].choose && parts[i].items.size() > 1));
         }
         QCOMPARE(names.size(), qsizetype(parts.size()));
         QCOMPARE(objectNames.size(), qsizetype(parts.size()));
@@ -80,16 +96,19 @@ private Q_SLOTS:
     {
         for (const FilterPartRow &row : filterParts()) {
             const TempSettingsFile file;
+            int chosen = -1;
             {
                 const NameFilterBar bar(3, SettingsFile(file.path()));
                 QVERIFY(!bar.filter().isActive(row.part));
                 narrow(bar, row);
                 QVERIFY2(bar.filter().isActive(row.part), row.objectName);
+                chosen = chosenItem(bar, row);
             }
             const NameFilterBar again(3, SettingsFile(file.path()));
             const bool kept = row.keys[0] != nullptr;
             QCOMPARE(kept, row.part != chardata::FilterPart::Tones);
             QVERIFY2(again.filter().isActive(row.part) == kept, row.objectName);
+            QCOMPARE(chosenItem(again, row), chosen);
         }
     }
 
@@ -115,7 +134,7 @@ private Q_SLOTS:
     void theSourceTipNamesEveryBook()
     {
         const NameFilterBar bar(3, SettingsFile());
-        const QString tip = control<QCheckBox>(bar, "WithSource")->toolTip();
+        const QString tip = control<QComboBox>(bar, "SourceChoice")->toolTip();
         for (const QString &book :
              { QStringLiteral("诗经"), QStringLiteral("论语"), QStringLiteral("宋词三百首") })
             QVERIFY2(tip.contains(book), qPrintable(tip));
