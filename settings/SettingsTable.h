@@ -45,6 +45,9 @@ struct Setting {
                                                     0 }; // 0 Kangxi, 1 simplified
     static constexpr NumberSetting MinimumStrokes { { u"分析", u"最少笔画" }, 0 }; // 0 for no bound
     static constexpr NumberSetting MaximumStrokes { { u"分析", u"最多笔画" }, 0 };
+    // The tone pattern as the filter bar shows it (平仄平), empty for any; a pattern of
+    // another length than the table's names reads as any.
+    static constexpr TextSetting TonePattern { { u"分析", u"声调" }, u"" };
     // 0 any, 1 level 1 only, 2 levels 1 and 2
     static constexpr NumberSetting HighestLevel { { u"分析", u"字级" }, 0 };
     // The switches: 1 on, 0 off.

@@ -12,7 +12,7 @@
 // How a part of the filter is set in the filter bar.
 enum class FilterControl {
     Characters, // a field of characters, kept when it is done with
-    TonePattern, // a choice of the patterns of the names' length
+    TonePattern, // a choice of the patterns of the names' length, kept as its text
     StrokeRange, // the counting and a range per character
     Level, // a choice of the highest level
     Switch, // a check box, kept at each change as 1 or 0

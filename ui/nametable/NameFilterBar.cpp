@@ -156,7 +156,11 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, SettingsFile settings, QWid
         connectCommand(field, &QLineEdit::editingFinished, this,
                        [this, field] { finishCharacters(field); });
     }
-    connect(m_tones, &QComboBox::currentIndexChanged, this, &NameFilterBar::changed);
+    connectCommand(m_tones, &QComboBox::currentIndexChanged, this, [this](int index) {
+        Q_EMIT changed();
+        const QString pattern = index > 0 ? m_tones->currentText() : QString();
+        keep({ { Setting::TonePattern, ui::toGbk(pattern) } });
+    });
     // The choices apply and are kept at each change.
     const auto keepNumber = [this](const settings::NumberSetting &setting) {
         return [this, &setting](int value) {
@@ -219,6 +223,8 @@ void NameFilterBar::readKept()
     const Settings kept = m_settings.open();
     m_avoided->SetText(kept.text(Setting::AvoidedCharacters));
     m_required->SetText(kept.text(Setting::RequiredCharacters));
+    const int tones = m_tones->findText(ui::fromGbk(kept.text(Setting::TonePattern)));
+    m_tones->setCurrentIndex(tones > 0 ? tones : 0);
     m_strokeCounting->setCurrentIndex(kept.number(Setting::StrokeCounting) == 1 ? 1 : 0);
     m_minimum->setValue(kept.number(Setting::MinimumStrokes));
     m_maximum->setValue(kept.number(Setting::MaximumStrokes));

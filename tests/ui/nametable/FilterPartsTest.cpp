@@ -90,8 +90,6 @@ private Q_SLOTS:
         QCOMPARE(objectNames.size(), qsizetype(parts.size()));
     }
 
-    // 声调 is chosen anew for each table (its patterns follow the names' length); every
-    // other part comes back as it was set.
     void everyKeptPartSurvivesARestart()
     {
         for (const FilterPartRow &row : filterParts()) {
@@ -105,11 +103,56 @@ private Q_SLOTS:
                 chosen = chosenItem(bar, row);
             }
             const NameFilterBar again(3, SettingsFile(file.path()));
-            const bool kept = row.keys[0] != nullptr;
-            QCOMPARE(kept, row.part != chardata::FilterPart::Tones);
-            QVERIFY2(again.filter().isActive(row.part) == kept, row.objectName);
+            QVERIFY2(row.keys[0] != nullptr, row.objectName);
+            QVERIFY2(again.filter().isActive(row.part), row.objectName);
             QCOMPARE(chosenItem(again, row), chosen);
         }
+    }
+
+    // Each pattern comes back as itself; one kept for names of another length is not
+    // offered, so the table starts with any.
+    void theTonePatternSurvivesARestartForItsLength_data()
+    {
+        QTest::addColumn<int>("keptLength");
+        QTest::addColumn<int>("shownLength");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("two") << 2 << 2 << true;
+        QTest::newRow("three") << 3 << 3 << true;
+        QTest::newRow("two, then three") << 2 << 3 << false;
+        QTest::newRow("three, then two") << 3 << 2 << false;
+    }
+    void theTonePatternSurvivesARestartForItsLength()
+    {
+        QFETCH(int, keptLength);
+        QFETCH(int, shownLength);
+        QFETCH(bool, same);
+        const int patterns = int(chardata::tonePatterns(std::size_t(keptLength)).size());
+        QVERIFY(patterns > 1);
+        for (int index = 1; index <= patterns; ++index) {
+            const TempSettingsFile file;
+            std::vector<chardata::ToneClass> chosen;
+            {
+                const NameFilterBar bar(std::size_t(keptLength), SettingsFile(file.path()));
+                control<QComboBox>(bar, "TonePattern")->setCurrentIndex(index);
+                chosen = bar.filter().tones;
+                QVERIFY(!chosen.empty());
+            }
+            const NameFilterBar again(std::size_t(shownLength), SettingsFile(file.path()));
+            const auto tones = again.filter().tones;
+            QVERIFY(tones == (same ? chosen : std::vector<chardata::ToneClass>()));
+        }
+    }
+
+    void anyToneIsKeptAsAny()
+    {
+        const TempSettingsFile file;
+        {
+            const NameFilterBar bar(2, SettingsFile(file.path()));
+            auto *tones = control<QComboBox>(bar, "TonePattern");
+            tones->setCurrentIndex(1);
+            tones->setCurrentIndex(0);
+        }
+        QVERIFY(NameFilterBar(2, SettingsFile(file.path())).filter().tones.empty());
     }
 
     void everyPartRemovesANameAndKeepsAnother()
