@@ -56,10 +56,9 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     m_table->setItemDelegate(new NameCellDelegate(m_table));
     m_table->setVerticalHeader(new RowNumberHeader(m_model->totalCount(), m_table));
     m_table->setModel(m_model);
-    // The box's order until a header is clicked. Turning sorting on sorts by the header's
-    // indicator, so it is moved off the name column first: sorting 20,000 names by their
-    // text only to undo it would take longer than showing them.
-    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    // Best first until a header is clicked: turning sorting on sorts by the header's
+    // indicator, by the scores made with the model, and equal scores keep the box's order.
+    m_table->horizontalHeader()->setSortIndicator(NameTableModel::Recommend, Qt::DescendingOrder);
     m_table->setSortingEnabled(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

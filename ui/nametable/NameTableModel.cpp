@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/nametable/NameTableModel.h"
 
+#include "chardata/Recommendation.h"
 #include "ui/namecard/NameCardText.h"
 #include "ui/nametable/FilterParts.h"
 #include "ui/widgets/ControlText.h"
@@ -14,6 +15,8 @@ namespace {
 QVariant headerTip(int section)
 {
     switch (section) {
+    case NameTableModel::Recommend:
+        return ui::fromUtf8(chardata::recommendPartsText());
     case NameTableModel::Meaning:
         return QStringLiteral("名字每个字的字义：常用义在前，不宜入名的字义照直写出");
     case NameTableModel::Gender:
@@ -115,6 +118,9 @@ NameTableModel::NameTableModel(std::vector<chardata::NameAnalysis> names, QObjec
     , m_names(std::move(names))
     , m_order(m_names.size())
 {
+    m_scores.reserve(m_names.size());
+    for (const auto &name : m_names)
+        m_scores.push_back(chardata::recommendScore(chardata::nameFacts(name)));
     std::iota(m_order.begin(), m_order.end(), 0);
     m_shown = m_order;
 }
@@ -139,6 +145,8 @@ QVariant NameTableModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount()
         || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
+    if (index.column() == Recommend)
+        return QString::number(score(index.row()));
     return cellText(analysis(index.row()), index.column());
 }
 
@@ -151,11 +159,11 @@ QVariant NameTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Vertical)
         return section + 1;
     static const QString titles[ColumnCount] = {
-        QStringLiteral("名字"),     QStringLiteral("拼音"),   QStringLiteral("字义"),
-        QStringLiteral("性别"),     QStringLiteral("声调"),   QStringLiteral("笔画"),
-        QStringLiteral("康熙笔画"), QStringLiteral("字级"),   QStringLiteral("五格"),
-        QStringLiteral("三才"),     QStringLiteral("出处数"), QStringLiteral("出处"),
-        QStringLiteral("提示"),
+        QStringLiteral("名字"), QStringLiteral("推荐"),     QStringLiteral("拼音"),
+        QStringLiteral("字义"), QStringLiteral("性别"),     QStringLiteral("声调"),
+        QStringLiteral("笔画"), QStringLiteral("康熙笔画"), QStringLiteral("字级"),
+        QStringLiteral("五格"), QStringLiteral("三才"),     QStringLiteral("出处数"),
+        QStringLiteral("出处"), QStringLiteral("提示"),
     };
     return section >= 0 && section < ColumnCount ? titles[section] : QVariant();
 }
@@ -166,7 +174,9 @@ void NameTableModel::sort(int column, Qt::SortOrder order)
         std::iota(m_order.begin(), m_order.end(), 0);
         if (column < 0 || column >= ColumnCount)
             return;
-        if (sortsByNumber(column)) {
+        if (column == Recommend) {
+            sortByKeys(m_order, m_scores, order);
+        } else if (sortsByNumber(column)) {
             std::vector<int> keys;
             keys.reserve(m_names.size());
             for (const auto &name : m_names)

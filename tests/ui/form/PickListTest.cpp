@@ -137,7 +137,8 @@ void PickListTest::nameTableAddsNamesTheListDoesNotHold()
 
     click(addToPickListButton(*table));
 
-    const GbkText expected = gbkOf(u"王子轩 王子涵 王子铭");
+    // In the table's order, best first: 王子铭 62, 王子涵 54.
+    const GbkText expected = gbkOf(u"王子轩 王子铭 王子涵");
     QCOMPARE(form->RzMemo3->Text(), expected);
     QCOMPARE(stored(file.path(), settings::Setting::PickList), expected);
     // Everything is listed now: nothing more to add, nothing written.
