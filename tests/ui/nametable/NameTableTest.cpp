@@ -380,6 +380,31 @@ private Q_SLOTS:
         QCOMPARE(count(), QStringLiteral("显示 2 / 5；有佳句 去掉 3"));
     }
 
+    // 王浩然 reads as a boy's, 王婷婷 and 王思琪 as a girl's, 王浩婷 and 王子涵 as either.
+    void genderChoiceLeavesOutTheOtherLeanAndSaysHowMany()
+    {
+        const auto dialog = dialogOf(QStringLiteral("王浩然 王婷婷 王浩婷 王子涵 王思琪"));
+        auto *gender = dialog->findChild<QComboBox *>(QStringLiteral("GenderChoice"));
+        QVERIFY(gender);
+        QCOMPARE(gender->count(), 3);
+        QCOMPARE(gender->currentText(), QStringLiteral("不限"));
+        const auto count = [&] {
+            return dialog->findChild<QLabel *>(QStringLiteral("ShownCount"))->text();
+        };
+        gender->setCurrentText(QStringLiteral("男孩"));
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
+                 QStringList({ QStringLiteral("王浩然"), QStringLiteral("王浩婷"),
+                               QStringLiteral("王子涵") }));
+        QCOMPARE(count(), QStringLiteral("显示 3 / 5；男孩 去掉 2"));
+        gender->setCurrentText(QStringLiteral("女孩"));
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
+                 QStringList({ QStringLiteral("王婷婷"), QStringLiteral("王浩婷"),
+                               QStringLiteral("王子涵"), QStringLiteral("王思琪") }));
+        QCOMPARE(count(), QStringLiteral("显示 4 / 5；女孩 去掉 1"));
+        gender->setCurrentText(QStringLiteral("不限"));
+        QCOMPARE(shownRows(*dialog).rowCount(), 5);
+    }
+
     // 李子衿: 青青子衿, 人格 10 凶. 王子衿: 人7 地13 总17. 范统: 饭桶. 李明: none of these.
     void switchesCombine()
     {
