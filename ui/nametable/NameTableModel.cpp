@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 namespace {
 
@@ -116,6 +117,7 @@ void sortByKeys(std::vector<int> &order, const std::vector<Key> &keys, Qt::SortO
 NameTableModel::NameTableModel(std::vector<chardata::NameAnalysis> names, QObject *parent)
     : QAbstractTableModel(parent)
     , m_names(std::move(names))
+    , m_picked(m_names.size())
     , m_order(m_names.size())
 {
     m_scores.reserve(m_names.size());
@@ -142,8 +144,13 @@ const chardata::NameAnalysis &NameTableModel::analysis(int row) const
 
 QVariant NameTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount()
-        || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    if (role == Qt::CheckStateRole) {
+        const bool picked = m_picked[std::size_t(m_shown[std::size_t(index.row())])];
+        return index.column() == Name && picked ? QVariant(Qt::Checked) : QVariant();
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     if (index.column() == Recommend)
         return QString::number(score(index.row()));
@@ -190,6 +197,18 @@ void NameTableModel::sort(int column, Qt::SortOrder order)
             sortByKeys(m_order, keys, order);
         }
     });
+}
+
+void NameTableModel::setPicked(const QStringList &names)
+{
+    // Looked up by the analyses' own text, so that a large table converts none of its names.
+    std::set<std::u32string, std::less<>> picked;
+    for (const QString &name : names)
+        picked.insert(name.toStdU32String());
+    for (std::size_t i = 0; i < m_names.size(); ++i)
+        m_picked[i] = !picked.empty() && picked.contains(m_names[i].name.view());
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, Name), index(rowCount() - 1, Name), { Qt::CheckStateRole });
 }
 
 void NameTableModel::setFilter(const chardata::NameFilter &filter)

@@ -5,6 +5,7 @@
 #include "chardata/NameFilter.h"
 
 #include <QAbstractTableModel>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     void setFilter(const chardata::NameFilter &filter);
+    // The names the pick list holds: their name cells are checked.
+    void setPicked(const QStringList &names);
     int totalCount() const { return int(m_names.size()); }
     // For each part of the filter in use, how many of all the names it removes on its own.
     std::vector<std::pair<chardata::FilterPart, int>> removedByPart() const;
@@ -59,6 +62,7 @@ private:
 
     std::vector<chardata::NameAnalysis> m_names;
     std::vector<int> m_scores; // 推荐, per name
+    std::vector<bool> m_picked; // per name
     std::vector<int> m_order; // every name, in the order sorted
     std::vector<int> m_shown; // the names the filter keeps, in that order
     chardata::NameFilter m_filter;

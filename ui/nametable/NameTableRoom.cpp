@@ -42,6 +42,7 @@ void installNameTable(FormHost &host)
     const NameTableDialog::Links links {
         [&host](const QStringList &names) { host.addToPickList(names); },
         host.settingsFile(),
+        [&host] { return host.pickListText(); },
     };
     const auto context = nameContextOf(host);
     auto *button = makeInFreePlace<TRzBitBtn>(host, FreePlace::NameAnalysis,

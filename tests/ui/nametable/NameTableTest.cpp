@@ -612,7 +612,7 @@ private Q_SLOTS:
         QStringList sent;
         NameTableDialog dialog(
             namecard::analyzeNames(QStringLiteral("曾子涵 陈乐 王子轩"), { 1, 1 }),
-            { [&](const QStringList &names) { sent = names; }, {} });
+            { [&](const QStringList &names) { sent = names; }, {}, {} });
         QTableView *table = tableOf(dialog);
         table->sortByColumn(NameTableModel::Name, Qt::DescendingOrder);
         table->selectAll();
@@ -633,6 +633,63 @@ private Q_SLOTS:
         // Without a pick list to send to, there is no such button.
         QVERIFY(!dialogOf(QStringLiteral("陈乐"))
                      ->findChild<QPushButton *>(QStringLiteral("AddToPickList")));
+    }
+
+    // Space adds the selected rows, or the current one, where the table stands, and a row
+    // the pick list holds is checked.
+    void spaceAddsRowsWhereTheTableStandsAndMarksThem()
+    {
+        QStringList names;
+        for (int i = 0; i < 300; ++i)
+            names << QStringLiteral("王子") + QChar(u'一' + i);
+        QStringList pickList = { QStringLiteral("王子一") };
+        NameTableDialog dialog(namecard::analyzeNames(names.join(u' '), { 1, 1 }),
+                               { [&](const QStringList &added) {
+                                    for (const QString &name : added)
+                                        if (!pickList.contains(name))
+                                            pickList << name;
+                                },
+                                 {},
+                                 [&] {
+                                     return pickList.join(u' ');
+                                 } });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTableView *table = tableOf(dialog);
+        table->sortByColumn(-1, Qt::AscendingOrder);
+        const auto &rows = shownRows(dialog);
+        const auto picked = [&](int row) {
+            return rows.index(row, NameTableModel::Name).data(Qt::CheckStateRole)
+                == QVariant(Qt::Checked);
+        };
+        QVERIFY(picked(0));
+        QVERIFY(!picked(1));
+        QVERIFY(!rows.index(0, NameTableModel::Pinyin).data(Qt::CheckStateRole).isValid());
+
+        table->setFocus();
+        table->scrollTo(rows.index(200, NameTableModel::Name), QAbstractItemView::PositionAtTop);
+        table->selectionModel()->setCurrentIndex(rows.index(205, NameTableModel::Name),
+                                                 QItemSelectionModel::NoUpdate);
+        table->clearSelection();
+        const int scrolled = table->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        QTest::keyClick(table, Qt::Key_Space);
+        const QString current = rows.index(205, NameTableModel::Name).data().toString();
+        QCOMPARE(pickList, QStringList({ QStringLiteral("王子一"), current }));
+        QVERIFY(picked(205));
+        QCOMPARE(table->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(table->currentIndex().row(), 205);
+
+        table->selectionModel()->select(rows.index(201, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        table->selectionModel()->select(rows.index(203, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QTest::keyClick(table, Qt::Key_Space);
+        QCOMPARE(pickList.mid(2),
+                 QStringList({ rows.index(201, 0).data().toString(),
+                               rows.index(203, 0).data().toString() }));
+        QVERIFY(picked(201) && picked(203) && !picked(202));
+        QCOMPARE(table->verticalScrollBar()->value(), scrolled);
     }
 
     void doubleClickShowsTheFullCardBesideTheTable()
