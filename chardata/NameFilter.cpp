@@ -51,6 +51,14 @@ bool talentsGood(const NameAnalysis &name)
     return name.grids && name.grids->talents->luck == Luck::Good;
 }
 
+bool fitsGender(const NameAnalysis &name, GenderChoice gender)
+{
+    const Lean lean = name.lean.lean;
+    return gender == GenderChoice::Boy ? lean != Lean::Girl
+        : gender == GenderChoice::Girl ? lean != Lean::Boy
+                                       : true;
+}
+
 } // namespace
 
 bool NameFilter::isActive(FilterPart part) const
@@ -74,6 +82,8 @@ bool NameFilter::isActive(FilterPart part) const
         return source != SourceChoice::Any;
     case FilterPart::NoHomophoneWarning:
         return noHomophoneWarning;
+    case FilterPart::Gender:
+        return gender != GenderChoice::Any;
     }
     return false;
 }
@@ -111,6 +121,8 @@ bool NameFilter::passes(FilterPart part, const NameAnalysis &name) const
             && (source != SourceChoice::FineLine || name.sources.front().fine());
     case FilterPart::NoHomophoneWarning:
         return !name.hasHomophoneWarning();
+    case FilterPart::Gender:
+        return fitsGender(name, gender);
     }
     return true;
 }

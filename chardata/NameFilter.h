@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "chardata/Lean.h"
 #include "chardata/NameAnalysis.h"
 
 #include <optional>
@@ -18,6 +19,10 @@ enum class StrokeCounting { Kangxi, Simplified };
 // glad to read aloud: 成词 or 相连, and not 伤感).
 enum class SourceChoice { Any, WithSource, FineLine };
 
+// Whom the name is for: 不限, 男孩 (no name that reads as a girl's), 女孩 (none that reads as a
+// boy's). A name that reads as either stays for both.
+enum class GenderChoice { Any, Boy, Girl };
+
 // The parts of a filter, each checked on its own, so that the table can say which part
 // removed how many names.
 enum class FilterPart {
@@ -30,12 +35,14 @@ enum class FilterPart {
     GoodTalents,
     WithSource,
     NoHomophoneWarning,
+    Gender,
 };
 
 inline constexpr FilterPart allFilterParts[] = {
     FilterPart::Avoided,     FilterPart::Required,   FilterPart::Tones,
     FilterPart::Strokes,     FilterPart::Level,      FilterPart::GoodFigures,
     FilterPart::GoodTalents, FilterPart::WithSource, FilterPart::NoHomophoneWarning,
+    FilterPart::Gender,
 };
 
 // What a name must be to stay in the name table: it passes when it passes every part.
@@ -52,6 +59,7 @@ struct NameFilter {
     bool goodTalents = false; // 三才 吉
     SourceChoice source = SourceChoice::Any;
     bool noHomophoneWarning = false; // sounds like no unwelcome word
+    GenderChoice gender = GenderChoice::Any; // by the lean of the given name's characters
 
     bool isActive(FilterPart part) const;
     // The parts that narrow the table, in the order of allFilterParts.

@@ -66,6 +66,7 @@ NameFilter anyFilter(FuzzedDataProvider &input, std::size_t nameLength)
     filter.source = chardata::SourceChoice(input.ConsumeIntegralInRange(0, 2));
     filter.noHomophoneWarning = input.ConsumeBool();
     filter.withOuterFigure = input.ConsumeBool();
+    filter.gender = chardata::GenderChoice(input.ConsumeIntegralInRange(0, 2));
     return filter;
 }
 
@@ -107,6 +108,10 @@ void checkKept(const NameFilter &filter, const NameAnalysis &name)
     FUZZ_CHECK(filter.source != SourceChoice::FineLine
                || std::ranges::any_of(name.sources, [](const auto &s) { return s.fine(); }));
     FUZZ_CHECK(!filter.noHomophoneWarning || name.homophoneWarnings.empty());
+    using chardata::GenderChoice;
+    using chardata::Lean;
+    FUZZ_CHECK(filter.gender != GenderChoice::Boy || name.lean.lean != Lean::Girl);
+    FUZZ_CHECK(filter.gender != GenderChoice::Girl || name.lean.lean != Lean::Boy);
 }
 
 // What the table and the card show of every name.

@@ -58,6 +58,8 @@ struct Setting {
     // 0 不限, 1 有出处, 2 有佳句; -1 when not kept.
     static constexpr NumberSetting SourceChoice { { u"分析", u"出处" }, -1 };
     static constexpr NumberSetting NoHomophoneWarning { { u"分析", u"无谐音提示" }, 0 };
+    // 0 不限, 1 男孩, 2 女孩.
+    static constexpr NumberSetting Gender { { u"分析", u"性别" }, 0 };
     // The birth for 生辰八字: the clock time in China (yyyy-MM-dd HH:mm, or yyyy-MM-dd when
     // the hour is unknown), how 晚子时 counts (次日 or 当日), and the longitude for 真太阳时,
     // empty when it is off.

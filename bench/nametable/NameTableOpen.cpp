@@ -210,6 +210,7 @@ const std::vector<Filter> &filters()
 struct TableTimes {
     double open;
     double sort;
+    double sortByScore; // 推荐, best first, as the table opens
     std::vector<double> filters; // each alone, then the last with all the others on
 };
 
@@ -245,6 +246,9 @@ TableTimes nameTable(const QStringList &names)
     times.sort =
         best([&] { table->sortByColumn(-1, Qt::AscendingOrder); },
              [&] { table->sortByColumn(NameTableModel::KangxiStrokes, Qt::DescendingOrder); });
+    times.sortByScore =
+        best([&] { table->sortByColumn(-1, Qt::AscendingOrder); },
+             [&] { table->sortByColumn(NameTableModel::Recommend, Qt::DescendingOrder); });
     table->sortByColumn(-1, Qt::AscendingOrder);
 
     for (const Filter &filter : filters()) {
@@ -350,6 +354,8 @@ int main(int argc, char **argv)
                 "vs bare", "vs bare");
     line("open", smallTable.open, largeTable.open, bareSmall.open, bareLarge.open);
     line("sort by Kangxi strokes", smallTable.sort, largeTable.sort, bareSmall.filter,
+         bareLarge.filter);
+    line("sort by 推荐", smallTable.sortByScore, largeTable.sortByScore, bareSmall.filter,
          bareLarge.filter);
     for (std::size_t i = 0; i < filters().size(); ++i)
         line(filters()[i].what, smallTable.filters[i], largeTable.filters[i], bareSmall.filter,

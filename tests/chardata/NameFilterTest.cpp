@@ -60,6 +60,8 @@ const NameFilter withSource =
 const NameFilter fineLine =
     with([](NameFilter &f) { f.source = chardata::SourceChoice::FineLine; });
 const NameFilter noHomophoneWarning = with([](NameFilter &f) { f.noHomophoneWarning = true; });
+const NameFilter forABoy = with([](NameFilter &f) { f.gender = GenderChoice::Boy; });
+const NameFilter forAGirl = with([](NameFilter &f) { f.gender = GenderChoice::Girl; });
 
 struct FilterCase {
     const char *what;
@@ -142,6 +144,16 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase { "no fine line without a line", fineLine, U"李衿子", 1, false },
         FilterCase { "no warning", noHomophoneWarning, U"李明", 1, true },
         FilterCase { "warns of 饭桶", noHomophoneWarning, U"范统", 1, false },
+        // 王浩然 reads as a boy's, 王婷婷 as a girl's, 王浩婷 (浩 a boy's, 婷 a girl's) and 王子涵
+        // as either.
+        FilterCase { "a boy's name for a boy", forABoy, U"王浩然", 1, true },
+        FilterCase { "a girl's name for a boy", forABoy, U"王婷婷", 1, false },
+        FilterCase { "either for a boy", forABoy, U"王子涵", 1, true },
+        FilterCase { "mixed, so either, for a boy", forABoy, U"王浩婷", 1, true },
+        FilterCase { "a girl's name for a girl", forAGirl, U"王婷婷", 1, true },
+        FilterCase { "a boy's name for a girl", forAGirl, U"王浩然", 1, false },
+        FilterCase { "mixed, so either, for a girl", forAGirl, U"王浩婷", 1, true },
+        FilterCase { "a girl's name, not for anyone in particular", {}, U"王婷婷", 1, true },
         FilterCase { "parts combine", with([](NameFilter &f) {
                          f.avoided = U"铭";
                          f.required = U"涵";

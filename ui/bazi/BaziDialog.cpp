@@ -115,10 +115,14 @@ void BaziDialog::buildFields()
     m_toCandidate->setObjectName(QStringLiteral("UseAsCandidate"));
     m_toReference = new QPushButton(QStringLiteral("用作参考用字"), this);
     m_toReference->setObjectName(QStringLiteral("UseAsReference"));
+    m_nameFromSuggested = new QPushButton(QStringLiteral("用建议五行取名"), this);
+    m_nameFromSuggested->setObjectName(QStringLiteral("NameFromSuggested"));
+    m_nameFromSuggested->setToolTip(
+        QStringLiteral("姓氏加建议的各个五行已保存用字中的两字，两两组合，并打开名字分析"));
     m_copy = new QPushButton(QStringLiteral("复制"), this);
     m_copy->setObjectName(QStringLiteral("CopyResult"));
     m_copy->setToolTip(QStringLiteral("复制全部结果（Ctrl+Shift+C）"));
-    for (QPushButton *button : { m_toCandidate, m_toReference, m_copy })
+    for (QPushButton *button : { m_toCandidate, m_toReference, m_nameFromSuggested, m_copy })
         button->setAutoDefault(false);
 
     auto *layout = new QGridLayout(this);
@@ -154,6 +158,7 @@ void BaziDialog::buildFields()
     layout->addLayout(row({ label(QStringLiteral("建议用字五行")), m_suggested, m_toCandidate,
                             m_toReference, m_copy }),
                       7, 0, 1, 2);
+    layout->addLayout(row({ m_nameFromSuggested }), 8, 0, 1, 2);
     layout->setRowStretch(6, 1);
     resize(560, 600);
 
@@ -182,6 +187,8 @@ void BaziDialog::buildFields()
             [this, chosen] { Q_EMIT useAsCandidate(chosen()); });
     connect(m_toReference, &QPushButton::clicked, this,
             [this, chosen] { Q_EMIT useAsReference(chosen()); });
+    connect(m_nameFromSuggested, &QPushButton::clicked, this,
+            [this] { Q_EMIT nameFromSuggested(m_suggestedElements); });
     m_trueSolarTime->toggled(false);
     showCalendar();
 }
@@ -244,14 +251,17 @@ bool BaziDialog::work(bool keep)
     const chardata::Checked<CheckedBirth> checked = checkBirth(birth);
     const auto *wrong = std::get_if<chardata::CalendarError>(&checked);
     m_inputError->setText(wrong ? QString::fromStdString(wrong->message) : QString());
-    enableResultCommands(!wrong);
     if (wrong) {
+        m_suggestedElements.clear();
+        enableResultCommands(false);
         m_result->clear();
         return false;
     }
     const CheckedBirth &good = std::get<CheckedBirth>(checked);
     m_result->setPlainText(QString::fromStdString(chardata::baziText(good.chart)));
     const chardata::BaziReading reading = chardata::readBazi(good.chart);
+    m_suggestedElements = reading.suggested;
+    enableResultCommands(true);
     if (!reading.suggested.empty())
         m_suggested->setCurrentIndex(m_suggested->findData(int(reading.suggested.front())));
     if (keep) {
@@ -275,6 +285,7 @@ void BaziDialog::enableResultCommands(bool enabled)
     for (QWidget *control :
          std::initializer_list<QWidget *> { m_copy, m_toCandidate, m_toReference })
         control->setEnabled(enabled);
+    m_nameFromSuggested->setEnabled(enabled && !m_suggestedElements.empty());
 }
 
 void BaziDialog::calculate()

@@ -5,6 +5,7 @@
 #include "settings/Settings.h"
 
 #include <QDialog>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -16,7 +17,8 @@ class QRadioButton;
 struct BirthEntry;
 
 // 生辰八字: from the birth date and time to the four pillars, the count of each element, what
-// is missing and the element suggested for the name, which the buttons put in either panel.
+// is missing and the element suggested for the name, which the buttons put in either panel,
+// or whose lists, every element suggested, make names at once.
 // The birth is kept in the settings file when a result is worked out; the window shows the
 // result for the kept birth when it opens.
 class BaziDialog : public QDialog {
@@ -30,6 +32,8 @@ public:
 Q_SIGNALS:
     void useAsCandidate(Element element); // 用作指定用字
     void useAsReference(Element element); // 用作参考用字
+    // 用建议五行取名: every element suggested, in the reading's order.
+    void nameFromSuggested(const std::vector<Element> &elements);
 
 private:
     void buildFields();
@@ -62,4 +66,6 @@ private:
     QPushButton *m_copy;
     QPushButton *m_toCandidate;
     QPushButton *m_toReference;
+    QPushButton *m_nameFromSuggested;
+    std::vector<Element> m_suggestedElements; // of the result shown
 };

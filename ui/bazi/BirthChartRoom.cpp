@@ -2,6 +2,7 @@
 #include "ui/bazi/BirthChartRoom.h"
 
 #include "ui/bazi/BaziDialog.h"
+#include "ui/bazi/SuggestedNames.h"
 #include "ui/host/FreeControl.h"
 #include "ui/widgets/Guarded.h"
 #include "ui/widgets/ShowInFront.h"
@@ -28,6 +29,10 @@ void installBirthChart(FormHost &host)
             connectCommand(chart->data(), &BaziDialog::useAsReference, &host.window(),
                            [&host](Element element) {
                                host.choosePanelElement(FormHost::Panel::Reference, element);
+                           });
+            connectCommand(chart->data(), &BaziDialog::nameFromSuggested, &host.window(),
+                           [&host](const std::vector<Element> &elements) {
+                               nameFromElements(host, elements);
                            });
         }
         showInFront(*chart);

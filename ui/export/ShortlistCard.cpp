@@ -62,6 +62,7 @@ QString shortlistCardHtml(const chardata::NameAnalysis &name, int number)
                        "<span style=\"font-size:16pt\">%3</span></p>")
             .arg(number)
             .arg(fromUtf32(name.name).toHtmlEscaped(), fromUtf8(name.pinyin()).toHtmlEscaped());
+    html += recommendationHtml(name);
     html += characterTableHtml(name);
     if (name.grids)
         html += gridsHtml(*name.grids);

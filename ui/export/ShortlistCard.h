@@ -16,8 +16,9 @@ QString shortlistTitleHtml(const std::vector<chardata::NameAnalysis> &names, QDa
                            const QString &baziLine = {});
 
 // One name of the pick list as a card to print or send: its number in the list, the name
-// large with its pinyin, the table of its characters, 五格 with each figure's 吉凶 and the
-// 三才, the first line of the classics that holds it, and the notes on its sound. Rich text.
+// large with its pinyin, its 推荐 breakdown, the table of its characters, 五格 with each figure's
+// 吉凶 and the 三才, the first line of the classics that holds it, and the notes on its sound. Rich
+// text.
 QString shortlistCardHtml(const chardata::NameAnalysis &name, int number);
 
 } // namespace namecard

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/namecard/NameCardText.h"
 
+#include "chardata/Recommendation.h"
 #include "ui/namecard/FiveGridsCard.h"
 #include "ui/widgets/ControlText.h"
 
@@ -151,10 +152,18 @@ QString cardHtml(const chardata::NameAnalysis &name)
     QString html =
         QStringLiteral("<p><b><big>%1</big></b>　%2</p>")
             .arg(fromUtf32(name.name).toHtmlEscaped(), fromUtf8(name.pinyin()).toHtmlEscaped());
+    html += recommendationHtml(name);
     html += characterTableHtml(name) + soundNotesHtml(name);
     if (name.grids)
         html += namecard::fiveGridsHtml(*name.grids);
     return html + sourcesHtml(name.sources);
+}
+
+QString recommendationHtml(const chardata::NameAnalysis &name)
+{
+    return QStringLiteral("<p>%1</p>")
+        .arg(fromUtf8(chardata::recommend(chardata::nameFacts(name)).breakdownText())
+                 .toHtmlEscaped());
 }
 
 QString sourceText(const chardata::ClassicSource &source)

@@ -7,9 +7,9 @@
 
 namespace namecard {
 
-// The card a tooltip shows for one name: per character and in total, the pinyin, meaning, tones,
-// simplified and Kangxi strokes and level, then the notes and up to three lines of the
-// classics that hold the given name. Rich text.
+// The card a tooltip shows for one name: its 推荐 breakdown; per character and in total, the
+// pinyin, meaning, tones, simplified and Kangxi strokes and level; then the notes and up to
+// three lines of the classics that hold the given name. Rich text.
 QString cardHtml(const chardata::NameAnalysis &name);
 
 // The parts of the card that other documents of names share, as rich text: the table of the
@@ -18,6 +18,9 @@ QString cardHtml(const chardata::NameAnalysis &name);
 QString characterTableHtml(const chardata::NameAnalysis &name);
 QString soundNotesHtml(const chardata::NameAnalysis &name);
 QString markedSourceHtml(const chardata::ClassicSource &source);
+
+// The name's 推荐 score and the parts it is made of, "推荐 86：出处成词 +28，…", as a paragraph.
+QString recommendationHtml(const chardata::NameAnalysis &name);
 
 // A line of the classics as the name table shows it: its marks, the sentence without its
 // closing mark, then its citation, "【成词】青青子衿，悠悠我心 — 诗经·国风·郑风·子衿".

@@ -49,6 +49,15 @@ QString homophoneTip()
     return QStringLiteral("听起来不像不好的词");
 }
 
+QString genderTip()
+{
+    return QStringLiteral("按名字各字的性别倾向：男孩去掉偏女的名字，女孩去掉偏男的名字，"
+                          "中性的名字都留下");
+}
+
+// In the order of chardata::GenderChoice.
+constexpr std::u16string_view genderItems[] = { u"不限", u"男孩", u"女孩" };
+
 const FilterPartRow rows[] = {
     { .part = FilterPart::Avoided,
       .name = u"避用字",
@@ -116,6 +125,15 @@ const FilterPartRow rows[] = {
       .keys = { &Setting::NoHomophoneWarning },
       .flag = &NameFilter::noHomophoneWarning,
       .position = 3 },
+    { .part = FilterPart::Gender,
+      .name = u"性别",
+      .toolTip = genderTip,
+      .control = FilterControl::Choice,
+      .objectName = "GenderChoice",
+      .keys = { &Setting::Gender },
+      .items = genderItems,
+      .choose = [](NameFilter &filter, int item) { filter.gender = chardata::GenderChoice(item); },
+      .position = 4 },
 };
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
@@ -46,6 +47,7 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     , m_readAloud(new QPushButton(QStringLiteral("朗读"), this))
     , m_voice(new namecard::NameVoice(this))
     , m_addToPickList(std::move(links.addToPickList))
+    , m_pickList(std::move(links.pickList))
 {
     setObjectName(QStringLiteral("NameTableDialog"));
     setModal(false);
@@ -56,10 +58,9 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     m_table->setItemDelegate(new NameCellDelegate(m_table));
     m_table->setVerticalHeader(new RowNumberHeader(m_model->totalCount(), m_table));
     m_table->setModel(m_model);
-    // The box's order until a header is clicked. Turning sorting on sorts by the header's
-    // indicator, so it is moved off the name column first: sorting 20,000 names by their
-    // text only to undo it would take longer than showing them.
-    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    // Best first until a header is clicked: turning sorting on sorts by the header's
+    // indicator, by the scores made with the model, and equal scores keep the box's order.
+    m_table->horizontalHeader()->setSortIndicator(NameTableModel::Recommend, Qt::DescendingOrder);
     m_table->setSortingEnabled(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -102,6 +103,10 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
         add->setAutoDefault(false);
         connectCommand(add, &QPushButton::clicked, this, [this] { addSelectedToPickList(); });
         controls->addWidget(add);
+        add->setToolTip(QStringLiteral("选中的行（或当前行）加入挑选列表（空格）"));
+        auto *space = new QShortcut(QKeySequence(Qt::Key_Space), m_table, nullptr, nullptr,
+                                    Qt::WidgetWithChildrenShortcut);
+        connectCommand(space, &QShortcut::activated, this, [this] { addSelectedToPickList(); });
     }
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_table, &QTableView::customContextMenuRequested, this,
@@ -121,6 +126,7 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     new FrozenNameColumn(m_table); // once the table is set up
     resize(900, 560);
     updateCount();
+    markPicked();
 }
 
 void NameTableDialog::exportTable()
@@ -135,13 +141,32 @@ void NameTableDialog::exportTable()
 void NameTableDialog::addSelectedToPickList()
 {
     QModelIndexList rows = m_table->selectionModel()->selectedRows(NameTableModel::Name);
+    if (rows.isEmpty() && m_table->currentIndex().isValid())
+        rows << m_table->currentIndex().siblingAtColumn(NameTableModel::Name);
     std::sort(rows.begin(), rows.end(),
               [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
     QStringList names;
     for (const QModelIndex &row : rows)
         names << row.data().toString();
-    if (!names.isEmpty())
-        m_addToPickList(names);
+    if (names.isEmpty())
+        return;
+    m_addToPickList(names);
+    markPicked();
+}
+
+void NameTableDialog::markPicked()
+{
+    if (m_pickList)
+        m_model->setPicked(
+            m_pickList().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
+}
+
+void NameTableDialog::changeEvent(QEvent *event)
+{
+    // The pick list may have changed in the window meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        markPicked();
+    QDialog::changeEvent(event);
 }
 
 void NameTableDialog::showCard(const QModelIndex &index)

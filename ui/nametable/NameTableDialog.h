@@ -19,19 +19,24 @@ class QTableView;
 class QTextBrowser;
 
 // The names of one box in a sortable table, with filters above it, an export to CSV, names
-// sent to the pick list, a row's card in full on a double click, and the current row's name
-// read aloud. It does not block the main window.
+// sent to the pick list (with Space, where the table stands) and marked once there, a row's card in
+// full on a double click, and the current row's name read aloud. It does not block the main window.
 class NameTableDialog : public QDialog {
     Q_OBJECT
 public:
     // Takes the chosen names into the pick list; may throw a refused write.
     using PickListSink = std::function<void(const QStringList &names)>;
 
+    // The names the pick list holds, as it shows them.
+    using PickListSource = std::function<QString()>;
+
     // What the table reaches outside itself. Without a sink there is no "加入挑选列表";
-    // without a settings file the filters are not kept.
+    // without a settings file the filters are not kept; without a source no row is marked
+    // as picked.
     struct Links {
         PickListSink addToPickList;
         SettingsFile settings;
+        PickListSource pickList;
     };
 
     explicit NameTableDialog(std::vector<chardata::NameAnalysis> names, Links links = {},
@@ -41,8 +46,12 @@ private:
     // Asks for a file and writes the rows as shown; throws RefusedWrite (the
     // export button shows it in the error box).
     void exportTable();
-    // The selected rows' names, in the order shown.
+    // The selected rows' names, in the order shown, or the current row's when none is
+    // selected; the table stays where it is.
     void addSelectedToPickList();
+    // Marks the rows whose names the pick list holds now.
+    void markPicked();
+    void changeEvent(QEvent *event) override;
     void showCard(const QModelIndex &index);
     // 朗读: the current row's name, the one whose card is shown after a double click.
     void readCurrentName();
@@ -60,4 +69,5 @@ private:
     QPushButton *m_readAloud = nullptr;
     namecard::NameVoice *m_voice = nullptr;
     PickListSink m_addToPickList;
+    PickListSource m_pickList;
 };

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/nametable/NameTableModel.h"
 
+#include "chardata/Recommendation.h"
 #include "ui/namecard/NameCardText.h"
 #include "ui/nametable/FilterParts.h"
 #include "ui/widgets/ControlText.h"
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 namespace {
 
@@ -14,6 +16,8 @@ namespace {
 QVariant headerTip(int section)
 {
     switch (section) {
+    case NameTableModel::Recommend:
+        return ui::fromUtf8(chardata::recommendPartsText());
     case NameTableModel::Meaning:
         return QStringLiteral("名字每个字的字义：常用义在前，不宜入名的字义照直写出");
     case NameTableModel::Gender:
@@ -113,8 +117,12 @@ void sortByKeys(std::vector<int> &order, const std::vector<Key> &keys, Qt::SortO
 NameTableModel::NameTableModel(std::vector<chardata::NameAnalysis> names, QObject *parent)
     : QAbstractTableModel(parent)
     , m_names(std::move(names))
+    , m_picked(m_names.size())
     , m_order(m_names.size())
 {
+    m_scores.reserve(m_names.size());
+    for (const auto &name : m_names)
+        m_scores.push_back(chardata::recommendScore(chardata::nameFacts(name)));
     std::iota(m_order.begin(), m_order.end(), 0);
     m_shown = m_order;
 }
@@ -136,9 +144,16 @@ const chardata::NameAnalysis &NameTableModel::analysis(int row) const
 
 QVariant NameTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount()
-        || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
+    if (role == Qt::CheckStateRole) {
+        const bool picked = m_picked[std::size_t(m_shown[std::size_t(index.row())])];
+        return index.column() == Name && picked ? QVariant(Qt::Checked) : QVariant();
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return {};
+    if (index.column() == Recommend)
+        return QString::number(score(index.row()));
     return cellText(analysis(index.row()), index.column());
 }
 
@@ -151,11 +166,11 @@ QVariant NameTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Vertical)
         return section + 1;
     static const QString titles[ColumnCount] = {
-        QStringLiteral("名字"),     QStringLiteral("拼音"),   QStringLiteral("字义"),
-        QStringLiteral("性别"),     QStringLiteral("声调"),   QStringLiteral("笔画"),
-        QStringLiteral("康熙笔画"), QStringLiteral("字级"),   QStringLiteral("五格"),
-        QStringLiteral("三才"),     QStringLiteral("出处数"), QStringLiteral("出处"),
-        QStringLiteral("提示"),
+        QStringLiteral("名字"), QStringLiteral("推荐"),     QStringLiteral("拼音"),
+        QStringLiteral("字义"), QStringLiteral("性别"),     QStringLiteral("声调"),
+        QStringLiteral("笔画"), QStringLiteral("康熙笔画"), QStringLiteral("字级"),
+        QStringLiteral("五格"), QStringLiteral("三才"),     QStringLiteral("出处数"),
+        QStringLiteral("出处"), QStringLiteral("提示"),
     };
     return section >= 0 && section < ColumnCount ? titles[section] : QVariant();
 }
@@ -166,7 +181,9 @@ void NameTableModel::sort(int column, Qt::SortOrder order)
         std::iota(m_order.begin(), m_order.end(), 0);
         if (column < 0 || column >= ColumnCount)
             return;
-        if (sortsByNumber(column)) {
+        if (column == Recommend) {
+            sortByKeys(m_order, m_scores, order);
+        } else if (sortsByNumber(column)) {
             std::vector<int> keys;
             keys.reserve(m_names.size());
             for (const auto &name : m_names)
@@ -180,6 +197,18 @@ void NameTableModel::sort(int column, Qt::SortOrder order)
             sortByKeys(m_order, keys, order);
         }
     });
+}
+
+void NameTableModel::setPicked(const QStringList &names)
+{
+    // Looked up by the analyses' own text, so that a large table converts none of its names.
+    std::set<std::u32string, std::less<>> picked;
+    for (const QString &name : names)
+        picked.insert(name.toStdU32String());
+    for (std::size_t i = 0; i < m_names.size(); ++i)
+        m_picked[i] = !picked.empty() && picked.contains(m_names[i].name.view());
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, Name), index(rowCount() - 1, Name), { Qt::CheckStateRole });
 }
 
 void NameTableModel::setFilter(const chardata::NameFilter &filter)

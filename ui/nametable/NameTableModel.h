@@ -5,19 +5,22 @@
 #include "chardata/NameFilter.h"
 
 #include <QAbstractTableModel>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
-// One row per name that the filter keeps: 名字, 拼音, 字义 (of the given name), 性别, 声调, 笔画,
-// 康熙笔画, 字级, 五格, 三才, 出处数, 出处 (the first line found and its work), 提示. Strokes sort
-// by their totals, levels by rank, 五格 by its score, 三才 by its judgement and sources by their
-// number; the rest by their texts. Each name is analysed once, before the model is made; filtering
-// and sorting work over the analyses, and only the rows painted are turned into text.
+// One row per name that the filter keeps: 名字, 推荐 (the score), 拼音, 字义 (of the given name),
+// 性别, 声调, 笔画, 康熙笔画, 字级, 五格, 三才, 出处数, 出处 (the first line found and its work),
+// 提示. Strokes sort by their totals, levels by rank, 五格 by its score, 三才 by its judgement and
+// sources by their number, 推荐 by its score; the rest by their texts. Each name is analysed once,
+// before the model is made, and scored once when it is made; filtering and sorting work over the
+// analyses, and only the rows painted are turned into text.
 class NameTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column {
         Name,
+        Recommend,
         Pinyin,
         Meaning,
         Gender,
@@ -44,10 +47,13 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     void setFilter(const chardata::NameFilter &filter);
+    // The names the pick list holds: their name cells are checked.
+    void setPicked(const QStringList &names);
     int totalCount() const { return int(m_names.size()); }
     // For each part of the filter in use, how many of all the names it removes on its own.
     std::vector<std::pair<chardata::FilterPart, int>> removedByPart() const;
     const chardata::NameAnalysis &analysis(int row) const;
+    int score(int row) const { return m_scores[std::size_t(m_shown[std::size_t(row)])]; }
 
 private:
     // Makes the change to the order or the filter and shows its result.
@@ -55,6 +61,8 @@ private:
     void applyFilter();
 
     std::vector<chardata::NameAnalysis> m_names;
+    std::vector<int> m_scores; // 推荐, per name
+    std::vector<bool> m_picked; // per name
     std::vector<int> m_order; // every name, in the order sorted
     std::vector<int> m_shown; // the names the filter keeps, in that order
     chardata::NameFilter m_filter;

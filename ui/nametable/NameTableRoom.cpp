@@ -35,21 +35,36 @@ void addNameAnalysis(TRzMemo *box, namecard::ContextSource context, NameTableDia
     });
 }
 
+namespace {
+
+NameTableDialog::Links linksOf(FormHost &host)
+{
+    return {
+        [&host](const QStringList &names) { host.addToPickList(names); },
+        host.settingsFile(),
+        [&host] { return host.pickListText(); },
+    };
+}
+
+} // namespace
+
+NameTableDialog *openResultTable(FormHost &host)
+{
+    return openNameTable(&host.resultBox(), nameContextOf(host)(), linksOf(host));
+}
+
 } // namespace nametable
 
 void installNameTable(FormHost &host)
 {
-    const NameTableDialog::Links links {
-        [&host](const QStringList &names) { host.addToPickList(names); },
-        host.settingsFile(),
-    };
+    const NameTableDialog::Links links = nametable::linksOf(host);
     const auto context = nameContextOf(host);
     auto *button = makeInFreePlace<TRzBitBtn>(host, FreePlace::NameAnalysis,
                                               QStringLiteral("名字分析"), "NameAnalysis");
     button->setToolTip(
         QStringLiteral("组合结果中的名字（选中的，或全部）列表分析、筛选（Ctrl+T）"));
-    const auto analyseResults = [&host, context, links] {
-        nametable::openNameTable(&host.resultBox(), context(), links);
+    const auto analyseResults = [&host] {
+        nametable::openResultTable(host);
     };
     connectCommand(button, &QPushButton::clicked, button, analyseResults);
     host.addShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), analyseResults);

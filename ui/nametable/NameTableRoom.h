@@ -19,6 +19,9 @@ NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context,
 void addNameAnalysis(TRzMemo *box, namecard::ContextSource context,
                      NameTableDialog::Links links = {});
 
+// The table of the window's result box, as 名字分析 opens it: its names go to the pick list.
+NameTableDialog *openResultTable(FormHost &host);
+
 } // namespace nametable
 
 // 名字分析 (its button and Ctrl+T, for the result box) and "名字分析…" in the context menus

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/export/ShortlistExport.h"
 
+#include "chardata/Recommendation.h"
 #include "settings/RefusedWrite.h"
 #include "support/FileDialogAnswer.h"
 #include "support/PdfText.h"
@@ -107,6 +108,15 @@ private Q_SLOTS:
                u"3.李霓裳", u"shang" })
             QVERIFY2(text.contains(QString::fromUtf16(expected)),
                      qPrintable(QString::fromUtf16(expected)));
+        // Each card's 推荐 score and its first part.
+        for (const auto &name : namesOf(QStringLiteral("李子衿 李乐瑶 李霓裳"))) {
+            const auto recommendation = chardata::recommend(chardata::nameFacts(name));
+            QVERIFY(!recommendation.parts.empty());
+            const QString start = QStringLiteral("推荐%1：%2")
+                                      .arg(recommendation.score)
+                                      .arg(ui::fromUtf8(recommendation.parts.front()->name));
+            QVERIFY2(text.contains(start), qPrintable(start));
+        }
         // Not the radicals Qt's writer would name for glyphs they share with characters.
         QVERIFY(std::none_of(text.begin(), text.end(), [](QChar c) {
             return c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF;

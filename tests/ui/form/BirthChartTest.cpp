@@ -2,16 +2,20 @@
 #include "FormFixture.h"
 #include "chardata/BaziReading.h"
 #include "ui/bazi/BaziDialog.h"
+#include "ui/nametable/NameTableDialog.h"
 #include "ui/widgets/ControlText.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <map>
 
 using namespace form_test;
 using settings::Setting;
@@ -148,6 +152,8 @@ private Q_SLOTS:
     void badInputChangesNothingStored_data();
     void badInputChangesNothingStored();
     void suggestedElementGoesToEitherPanel();
+    void namesFromEverySuggestedElement_data();
+    void namesFromEverySuggestedElement();
     void unsavedEditsAreAskedAboutFirst();
     void refusedWriteShowsTheErrorBox();
 };
@@ -391,6 +397,82 @@ void BirthChartTest::suggestedElementGoesToEitherPanel()
     click(field<QAbstractButton>(*dialog, "UseAsReference"));
     QCOMPARE(form->RzRadioGroup3->ItemIndex(), int(Element::Wood));
     QCOMPARE(form->RzMemo4->Text(), gbkOf(u"林"));
+}
+
+// The first birth at noon from 2000-01-01 on whose reading suggests this many elements.
+QString birthSuggesting(std::size_t count)
+{
+    for (QDate day(2000, 1, 1); day.year() < 2002; day = day.addDays(1)) {
+        const auto time =
+            chardata::birthTimeOfClock(day.year(), day.month(), day.day(), { { 12, 0 } });
+        const auto reading = chardata::readBazi(std::get<chardata::BaziChart>(
+            chardata::baziChart(std::get<chardata::BirthTime>(time))));
+        if (reading.suggested.size() == count)
+            return day.toString(QStringLiteral("yyyy-MM-dd 12:00"));
+    }
+    return {};
+}
+
+void BirthChartTest::namesFromEverySuggestedElement_data()
+{
+    QTest::addColumn<int>("elements");
+    QTest::newRow("one element: its list alone") << 1;
+    QTest::newRow("two elements: every ordered pair of both lists") << 2;
+}
+
+void BirthChartTest::namesFromEverySuggestedElement()
+{
+    QFETCH(int, elements);
+    const QString birth = birthSuggesting(std::size_t(elements));
+    QVERIFY(!birth.isEmpty());
+    const TempSettingsFile file;
+    // Two characters in each element's list, so that one list makes names too.
+    file.writeLines({ u"[查询]", u"姓氏=王", u"空格=1", u"[五行]", u"属金=铭锦", u"属木=林森",
+                      u"属水=涵润", u"属火=炎煜", u"属土=坤垚", u"[八字]",
+                      (QStringLiteral("出生时间=") + birth).toStdU16String() });
+    const auto form = openForm(file.path());
+    const GbkText candidates = form->RzMemo2->Text();
+    const int candidateElement = form->RzRadioGroup2->ItemIndex();
+    BaziDialog *dialog = openBirthChart(*form);
+    const auto date = QDateTime::fromString(birth, QStringLiteral("yyyy-MM-dd HH:mm"));
+    const auto reading = chardata::readBazi(std::get<chardata::BaziChart>(
+        chardata::baziChart(std::get<chardata::BirthTime>(chardata::birthTimeOfClock(
+            date.date().year(), date.date().month(), date.date().day(), { { 12, 0 } })))));
+    QCOMPARE(reading.suggested.size(), std::size_t(elements));
+
+    click(field<QAbstractButton>(*dialog, "NameFromSuggested"));
+
+    const std::map<Element, QString> lists = { { Element::Metal, QStringLiteral("铭锦") },
+                                               { Element::Wood, QStringLiteral("林森") },
+                                               { Element::Water, QStringLiteral("涵润") },
+                                               { Element::Fire, QStringLiteral("炎煜") },
+                                               { Element::Earth, QStringLiteral("坤垚") } };
+    QString characters;
+    for (const Element element : reading.suggested)
+        characters += lists.at(element);
+    QStringList names;
+    for (const QChar first : characters)
+        for (const QChar second : characters)
+            if (first != second)
+                names << QStringLiteral("王") + first + second;
+    QVERIFY(!names.isEmpty());
+    QCOMPARE(form->RzMemo1->Text(), gbkOf(names.join(u' ')));
+    QCOMPARE(form->GroupBox3->title(), QStringLiteral("组合结果(%1)").arg(names.size()));
+    QCOMPARE(stored(file.path(), settings::Setting::Surname), gbkOf(u"王"));
+    // The panels stay as they were.
+    QCOMPARE(form->RzMemo2->Text(), candidates);
+    QCOMPARE(form->RzRadioGroup2->ItemIndex(), candidateElement);
+    // And the table of the names is open, best first.
+    const auto tables = form->findChildren<NameTableDialog *>();
+    QCOMPARE(tables.size(), 1);
+    const QAbstractItemModel *rows =
+        tables.front()->findChild<QTableView *>(QStringLiteral("NameTable"))->model();
+    QStringList shown;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        shown << rows->index(row, 0).data().toString();
+    names.sort();
+    shown.sort();
+    QCOMPARE(shown, names);
 }
 
 void BirthChartTest::unsavedEditsAreAskedAboutFirst()

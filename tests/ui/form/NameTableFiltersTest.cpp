@@ -81,12 +81,13 @@ void NameTableFiltersTest::filtersCombineAndAreKeptAcrossARestart()
     QCOMPARE(table->windowTitle(), QStringLiteral("名字分析（4 / 4）"));
 
     typeInto(field<TRzEdit>(*table, "AvoidedCharacters"), QStringLiteral("铭"));
+    // Best first: 王子轩 68, 王子锦 62, 王子涵 54.
     QCOMPARE(shownNames(*table),
              QStringList(
-                 { QStringLiteral("王子涵"), QStringLiteral("王子轩"), QStringLiteral("王子锦") }));
+                 { QStringLiteral("王子轩"), QStringLiteral("王子锦"), QStringLiteral("王子涵") }));
     typeInto(field<TRzEdit>(*table, "RequiredCharacters"), QStringLiteral("涵锦"));
     QCOMPARE(shownNames(*table),
-             QStringList({ QStringLiteral("王子涵"), QStringLiteral("王子锦") }));
+             QStringList({ QStringLiteral("王子锦"), QStringLiteral("王子涵") }));
     // wáng zǐ hán 平仄平, wáng zǐ jǐn 平仄仄.
     field<QComboBox>(*table, "TonePattern")->setCurrentText(QStringLiteral("平仄仄"));
     QCOMPARE(shownNames(*table), QStringList(QStringLiteral("王子锦")));
@@ -202,7 +203,7 @@ void NameTableFiltersTest::charactersAreKeptOnceEach()
     QCOMPARE(avoided->text(), QStringLiteral("铭锦"));
     QCOMPARE(query.stored(settings::Setting::AvoidedCharacters), gbkOf(u"铭锦"));
     QCOMPARE(shownNames(*table),
-             QStringList({ QStringLiteral("王子涵"), QStringLiteral("王子轩") }));
+             QStringList({ QStringLiteral("王子轩"), QStringLiteral("王子涵") })); // best first
 }
 
 VELQUOR_FORM_TEST_MAIN(NameTableFiltersTest)

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void saveStoresTheEditedPickList();
     void restartShowsThePickList();
     void nameTableAddsNamesTheListDoesNotHold();
+    void spaceInTheNameTableAddsTheCurrentNameAndMarksIt();
 };
 
 void PickListTest::addAppendsTheTrimmedSelection_data()
@@ -137,7 +138,8 @@ void PickListTest::nameTableAddsNamesTheListDoesNotHold()
 
     click(addToPickListButton(*table));
 
-    const GbkText expected = gbkOf(u"王子轩 王子涵 王子铭");
+    // In the table's order, best first: 王子铭 62, 王子涵 54.
+    const GbkText expected = gbkOf(u"王子轩 王子铭 王子涵");
     QCOMPARE(form->RzMemo3->Text(), expected);
     QCOMPARE(stored(file.path(), settings::Setting::PickList), expected);
     // Everything is listed now: nothing more to add, nothing written.
@@ -149,6 +151,43 @@ void PickListTest::nameTableAddsNamesTheListDoesNotHold()
     QVERIFY(pickTable && pickTable != table);
     click(addToPickListButton(*pickTable));
     QCOMPARE(stored(file.path(), settings::Setting::PickList), expected);
+}
+
+void PickListTest::spaceInTheNameTableAddsTheCurrentNameAndMarksIt()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=涵轩铭", u"[选中]",
+                      u"姓名=王子轩 " });
+    const auto form = openForm(file.path());
+    click(form->RzBitBtn1);
+    NameTableDialog *table = openNameTableWithAllRows(form->RzMemo1);
+    QVERIFY(table);
+    auto *view = table->findChild<QTableView *>(QStringLiteral("NameTable"));
+    const QAbstractItemModel &rows = *view->model();
+    const auto rowOf = [&](const QString &name) {
+        for (int row = 0; row < rows.rowCount(); ++row)
+            if (rows.index(row, 0).data().toString() == name)
+                return row;
+        return -1;
+    };
+    const auto checked = [&](const QString &name) {
+        return rows.index(rowOf(name), 0).data(Qt::CheckStateRole) == QVariant(Qt::Checked);
+    };
+    QVERIFY(checked(QStringLiteral("王子轩")));
+    QVERIFY(!checked(QStringLiteral("王子铭")));
+
+    table->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table));
+    view->setFocus();
+    view->clearSelection();
+    view->selectionModel()->setCurrentIndex(rows.index(rowOf(QStringLiteral("王子铭")), 0),
+                                            QItemSelectionModel::NoUpdate);
+    QTest::keyClick(view, Qt::Key_Space);
+
+    QCOMPARE(form->RzMemo3->Text(), gbkOf(u"王子轩 王子铭"));
+    QCOMPARE(stored(file.path(), settings::Setting::PickList), gbkOf(u"王子轩 王子铭"));
+    QVERIFY(checked(QStringLiteral("王子铭")));
+    QVERIFY(!checked(QStringLiteral("王子涵")));
 }
 
 VELQUOR_FORM_TEST_MAIN(PickListTest)

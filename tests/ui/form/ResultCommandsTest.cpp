@@ -188,9 +188,10 @@ void ResultCommandsTest::nameAnalysisShowsAllOrTheSelectedNames()
     QCOMPARE(button->focusPolicy(), Qt::NoFocus);
 
     click(button);
+    // Best first: 王子轩 68, 王子锦 62, 王子涵 54.
     QCOMPARE(shownNames(),
              QStringList(
-                 { QStringLiteral("王子涵"), QStringLiteral("王子轩"), QStringLiteral("王子锦") }));
+                 { QStringLiteral("王子轩"), QStringLiteral("王子锦"), QStringLiteral("王子涵") }));
 
     QTextCursor selection = form->RzMemo1->textCursor();
     selection.setPosition(4);

@@ -407,7 +407,10 @@ private Q_SLOTS:
         QCOMPARE(row->join(QLatin1Char('|')), leans);
         for (const QString &note : notes)
             QVERIFY2(cardLines(html).contains(note), qPrintable(note));
-        QCOMPARE(cardLines(html).filter(QStringLiteral("热门")).size(),
+        // Besides the 推荐 line, whose 热门 part is the same fact weighed.
+        const QStringList lines = cardLines(html);
+        QCOMPARE(lines.filter(QStringLiteral("热门")).size()
+                     - lines.filter(QRegularExpression(QStringLiteral("^推荐 .*热门"))).size(),
                  notes.filter(QStringLiteral("热门")).size());
     }
 

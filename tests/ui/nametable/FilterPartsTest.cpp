@@ -60,9 +60,9 @@ int chosenItem(const NameFilterBar &bar, const FilterPartRow &row)
 }
 
 // Names of every kind: common and rare characters, few and many strokes, a line of the
-// classics, good and bad figures, a sound to avoid.
+// classics, good and bad figures, a sound to avoid, a boy's.
 const char32_t *const sampleNames[] = {
-    U"王子涵", U"李乐", U"曾子衿", U"陈鑫", U"张一一", U"史珍香", U"龘龘", U"刘思齐",
+    U"王子涵", U"李乐", U"曾子衿", U"陈鑫", U"张一一", U"史珍香", U"龘龘", U"刘思齐", U"王子豪",
 };
 
 } // namespace

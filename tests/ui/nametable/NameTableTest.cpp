@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "chardata/Recommendation.h"
 #include "settings/RefusedWrite.h"
 #include "support/FileDialogAnswer.h"
 #include "support/SmallFileSystem.h"
@@ -66,9 +67,13 @@ void exportThroughTheDialog(const NameTableDialog &dialog, const QTemporaryDir &
                      [&] { dialog.findChild<QPushButton *>(QStringLiteral("Export"))->click(); });
 }
 
+// The table in the box's order, as the cases below read it; the order it opens in has a
+// case of its own.
 std::unique_ptr<NameTableDialog> dialogOf(const QString &text, NameContext context = { 1, 1 })
 {
-    return std::make_unique<NameTableDialog>(namecard::analyzeNames(text, context));
+    auto dialog = std::make_unique<NameTableDialog>(namecard::analyzeNames(text, context));
+    tableOf(*dialog)->sortByColumn(-1, Qt::AscendingOrder);
+    return dialog;
 }
 
 } // namespace
@@ -103,6 +108,46 @@ private Q_SLOTS:
                  QStringLiteral("多音字：乐（lè、yuè）"));
         QCOMPARE(rows.headerData(NameTableModel::KangxiStrokes, Qt::Horizontal).toString(),
                  QStringLiteral("康熙笔画"));
+    }
+
+    // The table opens best first; equal scores keep the box's order, and another header
+    // still sorts by its own column.
+    void opensSortedByRecommendationBestFirst()
+    {
+        const QString box = QStringLiteral("王䶮 陈乐 李子衿 曾子涵 陈乐 王子涵 史珍香 张伟");
+        const auto dialog =
+            std::make_unique<NameTableDialog>(namecard::analyzeNames(box, { 1, 1 }));
+        const auto &rows = shownRows(*dialog);
+        const QHeaderView *header = tableOf(*dialog)->horizontalHeader();
+        QCOMPARE(header->sortIndicatorSection(), int(NameTableModel::Recommend));
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(rows.headerData(NameTableModel::Recommend, Qt::Horizontal).toString(),
+                 QStringLiteral("推荐"));
+        QCOMPARE(rows.headerData(NameTableModel::Recommend, Qt::Horizontal, Qt::ToolTipRole),
+                 QVariant(ui::fromUtf8(chardata::recommendPartsText())));
+
+        // Each row's score is its name's own, and the rows are the box's, stably sorted.
+        const auto analysed = namecard::analyzeNames(box, { 1, 1 });
+        std::vector<std::pair<int, QString>> expected;
+        for (const auto &name : analysed)
+            expected.emplace_back(chardata::recommendScore(chardata::nameFacts(name)),
+                                  ui::fromUtf32(name.name));
+        std::ranges::stable_sort(expected, std::greater<>(), &std::pair<int, QString>::first);
+        QStringList names;
+        QStringList scores;
+        for (const auto &[score, name] : expected) {
+            names << name;
+            scores << QString::number(score);
+        }
+        QCOMPARE(column(rows, NameTableModel::Name), names);
+        QCOMPARE(column(rows, NameTableModel::Recommend), scores);
+        QVERIFY(scores.front() != scores.back());
+        QVERIFY(names != QStringList(box.split(u' ')));
+
+        tableOf(*dialog)->sortByColumn(NameTableModel::Strokes, Qt::AscendingOrder);
+        QCOMPARE(column(rows, NameTableModel::Name).front(), QStringLiteral("陈乐"));
+        tableOf(*dialog)->sortByColumn(NameTableModel::Recommend, Qt::AscendingOrder);
+        QCOMPARE(column(rows, NameTableModel::Recommend).front(), scores.back());
     }
 
     // Thousands of names are analysed on several threads: each in its place, as one would be.
@@ -335,6 +380,31 @@ private Q_SLOTS:
         QCOMPARE(count(), QStringLiteral("显示 2 / 5；有佳句 去掉 3"));
     }
 
+    // 王浩然 reads as a boy's, 王婷婷 and 王思琪 as a girl's, 王浩婷 and 王子涵 as either.
+    void genderChoiceLeavesOutTheOtherLeanAndSaysHowMany()
+    {
+        const auto dialog = dialogOf(QStringLiteral("王浩然 王婷婷 王浩婷 王子涵 王思琪"));
+        auto *gender = dialog->findChild<QComboBox *>(QStringLiteral("GenderChoice"));
+        QVERIFY(gender);
+        QCOMPARE(gender->count(), 3);
+        QCOMPARE(gender->currentText(), QStringLiteral("不限"));
+        const auto count = [&] {
+            return dialog->findChild<QLabel *>(QStringLiteral("ShownCount"))->text();
+        };
+        gender->setCurrentText(QStringLiteral("男孩"));
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
+                 QStringList({ QStringLiteral("王浩然"), QStringLiteral("王浩婷"),
+                               QStringLiteral("王子涵") }));
+        QCOMPARE(count(), QStringLiteral("显示 3 / 5；男孩 去掉 2"));
+        gender->setCurrentText(QStringLiteral("女孩"));
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
+                 QStringList({ QStringLiteral("王婷婷"), QStringLiteral("王浩婷"),
+                               QStringLiteral("王子涵"), QStringLiteral("王思琪") }));
+        QCOMPARE(count(), QStringLiteral("显示 4 / 5；女孩 去掉 1"));
+        gender->setCurrentText(QStringLiteral("不限"));
+        QCOMPARE(shownRows(*dialog).rowCount(), 5);
+    }
+
     // 李子衿: 青青子衿, 人格 10 凶. 王子衿: 人7 地13 总17. 范统: 饭桶. 李明: none of these.
     void switchesCombine()
     {
@@ -419,16 +489,17 @@ private Q_SLOTS:
         tableOf(*dialog)->sortByColumn(NameTableModel::Strokes, Qt::DescendingOrder);
         const QByteArray expected = QByteArray("\xEF\xBB\xBF")
             + QStringLiteral(
-                  "名字,拼音,字义,性别,声调,笔画,康熙笔画,字级,五格,三才,出处数,出处,提示\r\n"
-                  "王䶮,wáng yǎn,,中性,2 3,4+9=13,4+20=24,三级,天5（吉） 人24（吉） "
+                  "名字,推荐,拼音,字义,性别,声调,笔画,康熙笔画,字级,五格,三才,出处数,出处,提示\r\n"
+                  "王䶮,34,wáng yǎn,,中性,2 3,4+9=13,4+20=24,三级,天5（吉） 人24（吉） "
                   "地21（吉） 外2（凶） 总24（吉）,"
                   "土火木（吉）,0,,"
                   "“䶮”是三级字，可能难以在户籍、银行系统中录入\r\n"
-                  "陈乐,chén lè,乐：快乐，喜欢，音乐,中性,2 4,7+5=12,16+15=31,一级,天17（吉） "
+                  "陈乐,50,chén lè,乐：快乐，喜欢，音乐,中性,2 4,7+5=12,16+15=31,一级,天17（吉） "
                   "人31（吉） "
                   "地16（吉） 外2（凶） 总31（吉）,"
                   "金木土（凶）,0,,多音字：乐（lè、yuè）\r\n"
-                  "\"张,\"\"三\"\"\",zhāng ? ? sān ?,三：数目三，多次,中性,1 ? ? 1 ?,7+?+?+3+?=10,"
+                  "\"张,\"\"三\"\"\",0,zhāng ? ? sān ?,三：数目三，多次,中性,1 ? ? 1 "
+                  "?,7+?+?+3+?=10,"
                   "11+?+?+3+?=14,表外,,,0,,"
                   "\"“,”不在《通用规范汉字表》中；“\"\"”不在《通用规范汉字表》中；"
                   "“\"\"”不在《通用规范汉字表》中\"\r\n")
@@ -458,8 +529,8 @@ private Q_SLOTS:
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF")); // UTF-8 with a byte-order mark
         const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 5); // the header, three names of common characters, the end
-        QVERIFY(lines.at(0).startsWith(QStringLiteral("名字,拼音,")));
-        QVERIFY(lines.at(1).startsWith(QStringLiteral("曾子涵,zēng zǐ hán,")));
+        QVERIFY(lines.at(0).startsWith(QStringLiteral("名字,推荐,拼音,")));
+        QVERIFY(lines.at(1).startsWith(QStringLiteral("曾子涵,53,zēng zǐ hán,")));
         QVERIFY(lines.at(2).startsWith(QStringLiteral("李雨晓,")));
         QVERIFY(lines.at(3).startsWith(QStringLiteral("陈乐,")));
         QCOMPARE(lines.at(4), QString());
@@ -541,7 +612,7 @@ private Q_SLOTS:
         QStringList sent;
         NameTableDialog dialog(
             namecard::analyzeNames(QStringLiteral("曾子涵 陈乐 王子轩"), { 1, 1 }),
-            { [&](const QStringList &names) { sent = names; }, {} });
+            { [&](const QStringList &names) { sent = names; }, {}, {} });
         QTableView *table = tableOf(dialog);
         table->sortByColumn(NameTableModel::Name, Qt::DescendingOrder);
         table->selectAll();
@@ -564,6 +635,63 @@ private Q_SLOTS:
                      ->findChild<QPushButton *>(QStringLiteral("AddToPickList")));
     }
 
+    // Space adds the selected rows, or the current one, where the table stands, and a row
+    // the pick list holds is checked.
+    void spaceAddsRowsWhereTheTableStandsAndMarksThem()
+    {
+        QStringList names;
+        for (int i = 0; i < 300; ++i)
+            names << QStringLiteral("王子") + QChar(u'一' + i);
+        QStringList pickList = { QStringLiteral("王子一") };
+        NameTableDialog dialog(namecard::analyzeNames(names.join(u' '), { 1, 1 }),
+                               { [&](const QStringList &added) {
+                                    for (const QString &name : added)
+                                        if (!pickList.contains(name))
+                                            pickList << name;
+                                },
+                                 {},
+                                 [&] {
+                                     return pickList.join(u' ');
+                                 } });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTableView *table = tableOf(dialog);
+        table->sortByColumn(-1, Qt::AscendingOrder);
+        const auto &rows = shownRows(dialog);
+        const auto picked = [&](int row) {
+            return rows.index(row, NameTableModel::Name).data(Qt::CheckStateRole)
+                == QVariant(Qt::Checked);
+        };
+        QVERIFY(picked(0));
+        QVERIFY(!picked(1));
+        QVERIFY(!rows.index(0, NameTableModel::Pinyin).data(Qt::CheckStateRole).isValid());
+
+        table->setFocus();
+        table->scrollTo(rows.index(200, NameTableModel::Name), QAbstractItemView::PositionAtTop);
+        table->selectionModel()->setCurrentIndex(rows.index(205, NameTableModel::Name),
+                                                 QItemSelectionModel::NoUpdate);
+        table->clearSelection();
+        const int scrolled = table->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        QTest::keyClick(table, Qt::Key_Space);
+        const QString current = rows.index(205, NameTableModel::Name).data().toString();
+        QCOMPARE(pickList, QStringList({ QStringLiteral("王子一"), current }));
+        QVERIFY(picked(205));
+        QCOMPARE(table->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(table->currentIndex().row(), 205);
+
+        table->selectionModel()->select(rows.index(201, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        table->selectionModel()->select(rows.index(203, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QTest::keyClick(table, Qt::Key_Space);
+        QCOMPARE(pickList.mid(2),
+                 QStringList({ rows.index(201, 0).data().toString(),
+                               rows.index(203, 0).data().toString() }));
+        QVERIFY(picked(201) && picked(203) && !picked(202));
+        QCOMPARE(table->verticalScrollBar()->value(), scrolled);
+    }
+
     void doubleClickShowsTheFullCardBesideTheTable()
     {
         const auto dialog = dialogOf(QStringLiteral("曾子涵 李子衿"));
@@ -581,6 +709,15 @@ private Q_SLOTS:
             same.setHtml(namecard::cardHtml(chardata::analyzeName(U"李子衿", 1)));
             return same.toHtml();
         }());
+        // The row's own breakdown, as the table scored it.
+        const QString breakdown = ui::fromUtf8(
+            chardata::recommend(chardata::nameFacts(chardata::analyzeName(U"李子衿", 1)))
+                .breakdownText());
+        QVERIFY(breakdown.startsWith(
+            QStringLiteral("推荐 ")
+            + shownRows(*dialog).index(1, NameTableModel::Recommend).data().toString()
+            + QStringLiteral("：")));
+        QVERIFY(card->toPlainText().contains(breakdown));
     }
 
     void refusedExportSaysWhere()
@@ -614,9 +751,10 @@ private Q_SLOTS:
         auto *dialog = window.findChild<NameTableDialog *>();
         QVERIFY(dialog);
         QVERIFY(!dialog->isModal());
+        // Best first: 王子豪 83, 王子轩 68, 王子涵 54.
         QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
-                 QStringList({ QStringLiteral("王子涵"), QStringLiteral("王子轩"),
-                               QStringLiteral("王子豪") }));
+                 QStringList({ QStringLiteral("王子豪"), QStringLiteral("王子轩"),
+                               QStringLiteral("王子涵") }));
     }
 };
 
