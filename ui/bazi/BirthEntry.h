@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chardata/FourPillars.h"
+#include "core/Result.h"
 
 #include <QString>
 #include <optional>
@@ -30,4 +31,4 @@ struct CheckedBirth {
 // China's summer time (1986-1991, by the rules of chardata/ChinaSummerTime.h) is taken an hour
 // back; one that the clocks skipped is refused. A 农历 birth is kept as its 公历 day and the middle
 // of its 时辰.
-chardata::Checked<CheckedBirth> checkBirth(const BirthEntry &entry);
+Result<CheckedBirth> checkBirth(const BirthEntry &entry);

@@ -81,7 +81,7 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
         m_model->setFilter(m_filterBar->filter());
         updateCount();
     });
-    connectCommand(m_export, &QPushButton::clicked, this, [this] { exportTable(); });
+    connectCommand(m_export, &QPushButton::clicked, this, [this] { return exportTable(); });
 
     m_card->setObjectName(QStringLiteral("NameCardPanel"));
     m_card->hide(); // until a row is double-clicked
@@ -100,7 +100,8 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
         auto *add = new QPushButton(QStringLiteral("加入挑选列表"), this);
         add->setObjectName(QStringLiteral("AddToPickList"));
         add->setAutoDefault(false);
-        connectCommand(add, &QPushButton::clicked, this, [this] { addSelectedToPickList(); });
+        connectCommand(add, &QPushButton::clicked, this,
+                       [this] { return addSelectedToPickList(); });
         controls->addWidget(add);
     }
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -123,16 +124,17 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     updateCount();
 }
 
-void NameTableDialog::exportTable()
+Outcome NameTableDialog::exportTable()
 {
     const QString path =
         askSaveFileName(this, QStringLiteral("导出名字分析"), QStringLiteral("名字分析.csv"),
                         { { QStringLiteral("CSV 文件 (*.csv)"), QStringLiteral("csv") } });
-    if (!path.isEmpty())
-        namecard::writeTableCsv(*m_model, path);
+    if (path.isEmpty())
+        return Done {};
+    return namecard::writeTableCsv(*m_model, path);
 }
 
-void NameTableDialog::addSelectedToPickList()
+Outcome NameTableDialog::addSelectedToPickList()
 {
     QModelIndexList rows = m_table->selectionModel()->selectedRows(NameTableModel::Name);
     std::sort(rows.begin(), rows.end(),
@@ -140,8 +142,9 @@ void NameTableDialog::addSelectedToPickList()
     QStringList names;
     for (const QModelIndex &row : rows)
         names << row.data().toString();
-    if (!names.isEmpty())
-        m_addToPickList(names);
+    if (names.isEmpty())
+        return Done {};
+    return m_addToPickList(names);
 }
 
 void NameTableDialog::showCard(const QModelIndex &index)
@@ -173,7 +176,7 @@ void NameTableDialog::showContextMenu(const QPoint &at)
         QAction *add = menu->addAction(QStringLiteral("加入挑选列表"));
         add->setObjectName(QStringLiteral("AddToPickListAction"));
         add->setEnabled(m_table->selectionModel()->hasSelection());
-        connectCommand(add, &QAction::triggered, this, [this] { addSelectedToPickList(); });
+        connectCommand(add, &QAction::triggered, this, [this] { return addSelectedToPickList(); });
     }
     menu->popup(m_table->viewport()->mapToGlobal(at));
 }

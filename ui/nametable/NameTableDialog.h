@@ -24,8 +24,8 @@ class QTextBrowser;
 class NameTableDialog : public QDialog {
     Q_OBJECT
 public:
-    // Takes the chosen names into the pick list; may throw a refused write.
-    using PickListSink = std::function<void(const QStringList &names)>;
+    // Takes the chosen names into the pick list; a refused save's failure when it is refused.
+    using PickListSink = std::function<Outcome(const QStringList &names)>;
 
     // What the table reaches outside itself. Without a sink there is no "加入挑选列表";
     // without a settings file the filters are not kept.
@@ -40,9 +40,9 @@ public:
 private:
     // Asks for a file and writes the rows as shown; throws RefusedWrite (the
     // export button shows it in the error box).
-    void exportTable();
+    Outcome exportTable();
     // The selected rows' names, in the order shown.
-    void addSelectedToPickList();
+    Outcome addSelectedToPickList();
     void showCard(const QModelIndex &index);
     // 朗读: the current row's name, the one whose card is shown after a double click.
     void readCurrentName();

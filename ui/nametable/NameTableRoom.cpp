@@ -40,7 +40,7 @@ void addNameAnalysis(TRzMemo *box, namecard::ContextSource context, NameTableDia
 void installNameTable(FormHost &host)
 {
     const NameTableDialog::Links links {
-        [&host](const QStringList &names) { host.addToPickList(names); },
+        [&host](const QStringList &names) { return host.addToPickList(names); },
         host.settingsFile(),
     };
     const auto context = nameContextOf(host);
