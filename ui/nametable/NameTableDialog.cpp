@@ -110,9 +110,9 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     m_readAloud->setObjectName(QStringLiteral("ReadAloud"));
     m_readAloud->setAutoDefault(false);
     m_readAloud->setToolTip(QStringLiteral("用普通话读出当前行的名字（Ctrl+R）"));
-    connect(m_readAloud, &QPushButton::clicked, this, &NameTableDialog::readCurrentName);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this,
-            &NameTableDialog::readCurrentName);
+    connectCommand(m_readAloud, &QPushButton::clicked, this, [this] { return readCurrentName(); });
+    connectCommand(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated,
+                   this, [this] { return readCurrentName(); });
     controls->addWidget(m_readAloud);
     controls->addWidget(m_export);
     auto *layout = new QVBoxLayout(this);
@@ -153,11 +153,12 @@ void NameTableDialog::showCard(const QModelIndex &index)
     m_card->show();
 }
 
-void NameTableDialog::readCurrentName()
+Outcome NameTableDialog::readCurrentName()
 {
     const QModelIndex current = m_table->currentIndex();
-    if (current.isValid())
-        m_voice->read(m_model->analysis(current.row()));
+    if (!current.isValid())
+        return Done {};
+    return m_voice->read(m_model->analysis(current.row()));
 }
 
 void NameTableDialog::showContextMenu(const QPoint &at)
@@ -171,7 +172,7 @@ void NameTableDialog::showContextMenu(const QPoint &at)
     read->setObjectName(QStringLiteral("ReadAloudAction"));
     read->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     read->setEnabled(m_table->currentIndex().isValid());
-    connect(read, &QAction::triggered, this, &NameTableDialog::readCurrentName);
+    connectCommand(read, &QAction::triggered, this, [this] { return readCurrentName(); });
     if (m_addToPickList) {
         QAction *add = menu->addAction(QStringLiteral("加入挑选列表"));
         add->setObjectName(QStringLiteral("AddToPickListAction"));

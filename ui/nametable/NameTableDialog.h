@@ -38,14 +38,14 @@ public:
                              QWidget *parent = nullptr);
 
 private:
-    // Asks for a file and writes the rows as shown; throws RefusedWrite (the
-    // export button shows it in the error box).
+    // Asks for a file and writes the rows as shown; a refused write's failure (the
+    // command shows it in the error box).
     Outcome exportTable();
     // The selected rows' names, in the order shown.
     Outcome addSelectedToPickList();
     void showCard(const QModelIndex &index);
     // 朗读: the current row's name, the one whose card is shown after a double click.
-    void readCurrentName();
+    Outcome readCurrentName();
     void showContextMenu(const QPoint &at);
     // The title and the line under the table: how many names are shown, and when few are,
     // which filters removed how many.
