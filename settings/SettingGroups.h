@@ -37,12 +37,17 @@ using GroupField = std::variant<std::pair<GbkText Group::*, const TextSetting *>
 std::span<const GroupField<KeptBirth>> fieldsOf(const KeptBirth *);
 std::span<const GroupField<PairOptions>> fieldsOf(const PairOptions *);
 
+// GCC 12 at -O3 takes a group without text (两字组合's options) to be written as text here
+// and warns: the table of fields, in another file, never sends it this way.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
 template<typename Group>
 void readField(const Settings &settings, Group &group,
                const std::pair<GbkText Group::*, const TextSetting *> &field)
 {
     group.*field.first = settings.text(*field.second);
 }
+#pragma GCC diagnostic pop
 
 template<typename Group>
 void readField(const Settings &settings, Group &group,
