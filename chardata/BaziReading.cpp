@@ -98,8 +98,15 @@ std::string pillarLine(std::string_view label, Pillar pillar)
 std::string notesText(const BaziChart &chart)
 {
     std::string text;
-    if (chart.options.summerTimeTakenBack)
+    if (chart.options.clock == ChinaClock::summer)
         text += "夏令时：出生时的钟表时间是夏令时，已减去一小时，按北京标准时间计算。\n";
+    if (chart.options.clock == ChinaClock::repeated) {
+        // The first showing was summer time: an hour earlier, always in 子时 of the same day.
+        const minutes shown = *chart.birth.timeOfDay;
+        text += "夏令时结束：这天时钟在夏令时2点拨回1点，" + clockText(shown)
+            + " 出现了两次，已按第二次（北京标准时间）计算。如出生在第一次（夏令时，合北京标准时间 "
+            + clockText(shown - 1h) + "，子时），请改选农历，填上面的农历日期，时辰选子时。\n";
+    }
     if (!chart.hour)
         text += "时辰不详：只排年、月、日三柱，五行按六个字数。\n";
     if (chart.trueSolarOffset) {

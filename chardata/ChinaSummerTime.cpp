@@ -33,6 +33,8 @@ ChinaClock chinaClock(local_seconds clockTime)
         const local_seconds back = local_days(summer.last) + 2h;
         if (clockTime >= forward && clockTime < forward + 1h)
             return ChinaClock::skipped;
+        if (clockTime >= back - 1h && clockTime < back)
+            return ChinaClock::repeated;
         if (clockTime >= forward + 1h && clockTime < back)
             return ChinaClock::summer;
     }

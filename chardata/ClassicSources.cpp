@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace chardata {
@@ -201,6 +202,47 @@ template<typename Found> void forEachCommonClause(Holders x, Holders y, Found fo
     }
 }
 
+// Whether the characters at and after at in the clause are a word of it, or part of one,
+// and not the end of one word and the start of the next.
+SourceFit fitAt(const ClassicTables &tables, std::uint32_t id, std::size_t at)
+{
+    constexpr std::size_t shortest = 2;
+    constexpr std::size_t longest = 4;
+    const ClassicText text = tables.textOf(id);
+    const auto isWord = [&](std::size_t from, std::size_t length) {
+        return from + length <= text.size() && detail::isClassicWord(text.subspan(from, length));
+    };
+    bool pairIsWord = false;
+    for (std::size_t from = at >= longest - shortest ? at - (longest - shortest) : 0; from <= at;
+         ++from) {
+        for (std::size_t length = std::max(shortest, at + 2 - from); length <= longest; ++length) {
+            if (!isWord(from, length))
+                continue;
+            if (from < at || length > shortest)
+                return SourceFit::Word;
+            pairIsWord = true;
+        }
+    }
+    if (!pairIsWord)
+        return SourceFit::Touching;
+    // 风花 in 春风花草: a word of the list, and still the halves of 春风 and 花草.
+    const auto endsWord = [&] {
+        for (std::size_t length = shortest; length <= longest && length <= at + 1; ++length) {
+            if (isWord(at + 1 - length, length))
+                return true;
+        }
+        return false;
+    };
+    const auto startsWord = [&] {
+        for (std::size_t length = shortest; length <= longest; ++length) {
+            if (isWord(at + 1, length))
+                return true;
+        }
+        return false;
+    };
+    return endsWord() && startsWord() ? SourceFit::Touching : SourceFit::Word;
+}
+
 // x before y in the clause, side by side where they stand so anywhere; none for a doubled
 // character that does not stand doubled.
 std::optional<ClassicSource> match(const ClassicTables &tables, std::uint32_t id, std::uint16_t x,
@@ -213,14 +255,14 @@ std::optional<ClassicSource> match(const ClassicTables &tables, std::uint32_t id
         return std::uint16_t(tables.clauses[id].start + (i - text.begin()));
     };
     if (side != text.end())
-        return ClassicSource { id, at(side), std::uint16_t(at(side) + 1), true };
+        return sideBySide(id, at(side));
     if (x == y)
         return std::nullopt;
     const auto first = std::find(text.begin(), text.end(), x);
     const auto second = first == text.end() ? first : std::find(first + 1, text.end(), y);
     if (second == text.end())
         return std::nullopt;
-    return ClassicSource { id, at(first), at(second), false };
+    return ClassicSource { id, at(first), at(second), SourceFit::Apart };
 }
 
 // A refrain: the same clause found earlier in the same work. Sources of one work come
@@ -240,6 +282,39 @@ bool repeats(const ClassicTables &tables, const std::vector<ClassicSource> &foun
 }
 
 } // namespace
+
+ClassicSource sideBySide(std::uint32_t clause, std::uint16_t first)
+{
+    const ClassicTables &tables = detail::classicTables();
+    const std::size_t at = first - tables.clauses[clause].start;
+    return { clause, first, std::uint16_t(first + 1), fitAt(tables, clause, at) };
+}
+
+bool ClassicSource::sad() const
+{
+    const ClassicTables &tables = detail::classicTables();
+    return tables.sentences[tables.clauses[clause].sentence].sad;
+}
+
+std::string ClassicSource::marks() const
+{
+    static constexpr std::string_view fits[] = { "成词", "相连", "同句" };
+    return "【" + std::string(fits[std::size_t(fit)]) + (sad() ? "·伤感" : "") + "】";
+}
+
+std::string_view ClassicSource::alsoIn() const
+{
+    const ClassicTables &tables = detail::classicTables();
+    return tables.works[tables.workOf(clause)].alsoIn;
+}
+
+std::string citationText(const ClassicSource &source)
+{
+    std::string text(source.citation());
+    if (!source.alsoIn().empty())
+        text += "（又见" + std::string(source.alsoIn()) + "）";
+    return text;
+}
 
 std::string_view ClassicSource::citation() const
 {
@@ -277,19 +352,13 @@ std::vector<ClassicSource> classicSources(std::u32string_view givenName)
         if (source && !repeats(tables, found, *source))
             found.push_back(*source);
     });
-    // Found in table order, which is the books' order and so their ranks' order; within a
-    // rank, side by side first.
+    // Found in table order, which is the books' order and, within a book, text order.
     const auto rankOf = [&](const ClassicSource &source) {
         return tables.books[tables.bookOf(source.clause)].rank;
     };
-    for (auto run = found.begin(); run != found.end();) {
-        const auto rank = rankOf(*run);
-        const auto end = std::find_if(
-            run, found.end(), [&](const ClassicSource &source) { return rankOf(source) != rank; });
-        std::stable_partition(run, end,
-                              [](const ClassicSource &source) { return source.adjacent; });
-        run = end;
-    }
+    std::ranges::stable_sort(found, {}, [&](const ClassicSource &source) {
+        return std::tuple(source.sad(), source.fit, rankOf(source));
+    });
     return found;
 }
 

@@ -4,6 +4,7 @@
 #include "chardata/ClassicsPacked.h"
 #include "chardata/CodePointIndex.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -64,22 +65,34 @@ public:
         }
         unpackWorks();
         unpackSentences();
+        for (const std::uint32_t sentence : m_packed.sadSentences)
+            m_sentences.at(sentence).sad = true;
+        for (std::size_t from = 0; from < m_packed.words.size();) {
+            const std::size_t end = m_packed.words.find(u'\n', from);
+            m_words.push_back(m_packed.words.substr(from, end - from));
+            from = end + 1;
+        }
     }
 
     std::vector<ClassicBook> m_books;
     std::vector<ClassicWork> m_works;
     std::vector<ClassicSentence> m_sentences;
     std::vector<ClassicClause> m_clauses;
+    std::vector<std::u16string_view> m_words; // in code point order, all in the BMP
     CodePointIndex m_numbers; // of every character, in code point order
 
 private:
     void unpackWorks()
     {
         std::size_t from = 0;
+        std::size_t alsoFrom = 0;
         for (const std::uint16_t book : m_packed.workBooks) {
             const std::size_t end = m_packed.citations.find('\n', from);
-            m_works.push_back({ m_packed.citations.substr(from, end - from), book });
+            const std::size_t alsoEnd = m_packed.alsoIn.find('\n', alsoFrom);
+            m_works.push_back({ m_packed.citations.substr(from, end - from),
+                                m_packed.alsoIn.substr(alsoFrom, alsoEnd - alsoFrom), book });
             from = end + 1;
+            alsoFrom = alsoEnd + 1;
         }
     }
 
@@ -98,7 +111,7 @@ private:
                 }
                 if (at + length > m_text.size())
                     throw std::logic_error("the embedded classics do not add up");
-                m_sentences.push_back({ ClassicText(m_text).subspan(at, length), work });
+                m_sentences.push_back({ ClassicText(m_text).subspan(at, length), work, false });
                 at += length;
             }
         }
@@ -141,6 +154,19 @@ std::u32string classicString(ClassicText text)
     for (const std::uint16_t number : text)
         result.push_back(characters[number]);
     return result;
+}
+
+bool isClassicWord(ClassicText text)
+{
+    const auto characters = classicCharacters();
+    std::u16string word;
+    for (const std::uint16_t number : text) {
+        if (characters[number] > 0xFFFF)
+            return false;
+        word.push_back(char16_t(characters[number]));
+    }
+    const auto &words = unpacked().m_words;
+    return std::binary_search(words.begin(), words.end(), std::u16string_view(word));
 }
 
 } // namespace chardata::detail

@@ -23,12 +23,14 @@ struct ClassicBook {
 
 struct ClassicWork {
     std::string_view citation; // "诗经·国风·郑风·子衿", UTF-8
+    std::string_view alsoIn; // the other books that hold the same poem, "花间集"; UTF-8
     std::uint16_t book;
 };
 
 struct ClassicSentence {
     ClassicText text;
     std::uint16_t work;
+    bool sad; // speaks of death, mourning, illness, exile or bitter parting (伤感)
 };
 
 struct ClassicClause {
@@ -63,5 +65,7 @@ std::span<const char32_t> classicCharacters();
 // The number a character has in the text; none for one the text never uses.
 std::optional<std::uint16_t> classicCharacterNumber(char32_t character);
 std::u32string classicString(ClassicText text);
+// Whether the text is a word of the word list that stands in the classics (俊杰, 淑女).
+bool isClassicWord(ClassicText text);
 
 } // namespace chardata::detail

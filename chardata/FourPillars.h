@@ -3,6 +3,7 @@
 
 #include "chardata/BeijingTime.h"
 #include "chardata/CalendarError.h"
+#include "chardata/ChinaSummerTime.h"
 #include "chardata/Ganzhi.h"
 #include "chardata/LunarCalendar.h"
 #include "chardata/SolarTerms.h"
@@ -44,7 +45,9 @@ Checked<BirthTime> birthTimeOfLunar(const LunarDate &date, std::optional<int> ho
 struct BaziOptions {
     LateZiRule lateZi = LateZiRule::NextDay;
     std::optional<double> longitude; // degrees east: day and hour in true solar time
-    bool summerTimeTakenBack = false; // the clock time was summer time, an hour was taken back
+    // What the clock time given was: summer time is taken an hour back, the repeated hour as
+    // standard time; the chart's text says which.
+    ChinaClock clock = ChinaClock::standard;
 };
 
 struct BaziChart {

@@ -195,9 +195,11 @@ SoundsLike soundsLike(const std::vector<CharAnalysis> &characters, std::size_t s
                 continue;
             warned.emplace_back(entry.word);
             const char *const closeness = entry.tones == match.heard.tones ? "同音" : "近音";
+            // A villain's name says why it is unwelcome; a word says it itself.
+            const std::string villain = entry.category == "反面人物" ? "反面人物，" : "";
             result.warnings.push_back(
                 { NoteKind::Homophone,
-                  "谐音：" + std::string(entry.word) + "（" + closeness + "）" });
+                  "谐音：" + std::string(entry.word) + "（" + villain + closeness + "）" });
         }
     }
     for (const Match &match : std::span(matches).first(matchCount)) {

@@ -161,6 +161,13 @@ std::string NameAnalysis::notesText() const
             result += "；";
         result += note.text;
     }
+    // Words a listener hears at once (英语 in 陈樱雨) are no fault, but a parent should
+    // know them before the family does: last, after the notes.
+    if (!soundsLike.empty()) {
+        result += result.empty() ? "读音同：" : "；读音同：";
+        for (std::size_t i = 0; i < soundsLike.size(); ++i)
+            result += (i ? "、" : "") + soundsLike[i];
+    }
     return result;
 }
 

@@ -41,7 +41,9 @@ struct NameAnalysis {
     // beside a girl's, then the notes on the characters and on how they sound together.
     // Made when asked for: only the rows shown need them.
     std::vector<Note> notes() const;
-    std::string notesText() const; // the notes joined by "；"
+    // The notes joined by "；", then the common words read like the name, as the table's
+    // 提示 column shows them: "多音字：乐（lè、yuè）；读音同：黎明".
+    std::string notesText() const;
     bool hasHomophoneWarning() const { return !homophoneWarnings.empty(); }
 };
 

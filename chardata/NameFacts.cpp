@@ -22,7 +22,18 @@ int givenLevel(const CharAnalysis &character)
 
 SourceFacts sourceFacts(const ClassicSource &source)
 {
-    return { source.adjacent ? SourceMark::Adjacent : SourceMark::Clause, false };
+    SourceMark mark = SourceMark::Clause;
+    switch (source.fit) {
+    case SourceFit::Word:
+        mark = SourceMark::Word;
+        break;
+    case SourceFit::Touching:
+        mark = SourceMark::Adjacent;
+        break;
+    case SourceFit::Apart:
+        break;
+    }
+    return { mark, source.sad() };
 }
 
 int bookRank(const ClassicSource &source)

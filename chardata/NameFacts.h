@@ -54,9 +54,8 @@ struct NameFacts {
     bool homophoneWarning = false; // 谐音: sounds like an unwelcome word
 };
 
-// How the characters of the given name stand in one of its lines. Today's sources say only
-// whether the two stand side by side, so a side-by-side line counts as 相连, any other as
-// 同句, and none as 伤感.
+// How the characters of the given name stand in one of its lines (成词, 相连 or 同句), and
+// whether the line is 伤感, as the sources mark them.
 SourceFacts sourceFacts(const ClassicSource &source);
 
 // The rank of a line's book in the order of sources: 1 for 诗经 … 8 for the rest.

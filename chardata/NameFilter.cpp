@@ -71,7 +71,7 @@ bool NameFilter::isActive(FilterPart part) const
     case FilterPart::GoodTalents:
         return goodTalents;
     case FilterPart::WithSource:
-        return withSource;
+        return source != SourceChoice::Any;
     case FilterPart::NoHomophoneWarning:
         return noHomophoneWarning;
     }
@@ -106,7 +106,9 @@ bool NameFilter::passes(FilterPart part, const NameAnalysis &name) const
     case FilterPart::GoodTalents:
         return talentsGood(name);
     case FilterPart::WithSource:
-        return !name.sources.empty();
+        // The best line comes first: a name has a fine line when its first one is.
+        return !name.sources.empty()
+            && (source != SourceChoice::FineLine || name.sources.front().fine());
     case FilterPart::NoHomophoneWarning:
         return !name.hasHomophoneWarning();
     }

@@ -14,6 +14,10 @@ enum class ToneClass { Level, Oblique };
 
 enum class StrokeCounting { Kangxi, Simplified };
 
+// Which lines of the classics a name must have: 不限, 有出处 (any), 有佳句 (one a family is
+// glad to read aloud: 成词 or 相连, and not 伤感).
+enum class SourceChoice { Any, WithSource, FineLine };
+
 // The parts of a filter, each checked on its own, so that the table can say which part
 // removed how many names.
 enum class FilterPart {
@@ -46,7 +50,7 @@ struct NameFilter {
     bool goodFigures = false; // 人格, 地格 and 总格 all 吉 (天格 and 外格 are not weighed)
     bool withOuterFigure = false; // and, with goodFigures, 外格 吉 as well (人格地格外格总格吉)
     bool goodTalents = false; // 三才 吉
-    bool withSource = false; // a line of the classics holds the given name
+    SourceChoice source = SourceChoice::Any;
     bool noHomophoneWarning = false; // sounds like no unwelcome word
 
     bool isActive(FilterPart part) const;

@@ -56,8 +56,7 @@ std::vector<WorkName> namesFromWorks(std::span<const std::size_t> books,
     for (auto &pair : pairsInClauses(texts, allowed)) {
         const auto &clause = clauses[ids[pair.clause]];
         const auto at = std::uint16_t(clause.start + texts[pair.clause].find(pair.characters));
-        names.push_back({ std::move(pair.characters),
-                          ClassicSource { ids[pair.clause], at, std::uint16_t(at + 1), true } });
+        names.push_back({ std::move(pair.characters), sideBySide(ids[pair.clause], at) });
     }
     return names;
 }

@@ -63,7 +63,7 @@ NameFilter anyFilter(FuzzedDataProvider &input, std::size_t nameLength)
     filter.highestLevel = input.ConsumeIntegralInRange(0, 2);
     filter.goodFigures = input.ConsumeBool();
     filter.goodTalents = input.ConsumeBool();
-    filter.withSource = input.ConsumeBool();
+    filter.source = chardata::SourceChoice(input.ConsumeIntegralInRange(0, 2));
     filter.noHomophoneWarning = input.ConsumeBool();
     filter.withOuterFigure = input.ConsumeBool();
     return filter;
@@ -101,7 +101,11 @@ void checkKept(const NameFilter &filter, const NameAnalysis &name)
                    && grids->total.luck == Luck::Good));
     FUZZ_CHECK(!filter.goodFigures || !filter.withOuterFigure || grids->outer.luck == Luck::Good);
     FUZZ_CHECK(!filter.goodTalents || (grids && grids->talents->luck == Luck::Good));
-    FUZZ_CHECK(!filter.withSource || !name.sources.empty());
+    using chardata::SourceChoice;
+    FUZZ_CHECK(filter.source == SourceChoice::Any || !name.sources.empty());
+    // A fine line (side by side, not 伤感) is one of the name's lines.
+    FUZZ_CHECK(filter.source != SourceChoice::FineLine
+               || std::ranges::any_of(name.sources, [](const auto &s) { return s.fine(); }));
     FUZZ_CHECK(!filter.noHomophoneWarning || name.homophoneWarnings.empty());
 }
 

@@ -29,25 +29,39 @@ struct PairOptions {
     bool operator==(const PairOptions &) const = default;
 };
 
-// One field of a group and its key.
-template<typename Group>
-using GroupField = std::variant<std::pair<GbkText Group::*, const TextSetting *>,
-                                std::pair<int Group::*, const NumberSetting *>>;
+// The kind of key a field of each type is kept under.
+template<typename Value> struct SettingFor;
+template<> struct SettingFor<GbkText> {
+    using type = TextSetting;
+};
+template<> struct SettingFor<int> {
+    using type = NumberSetting;
+};
+
+// One field of a group and its key, of the types the group keeps: a group names only the types
+// it has, so no reading is made for a field kind it lacks.
+template<typename Group, typename... Values>
+using FieldOf =
+    std::variant<std::pair<Values Group::*, const typename SettingFor<Values>::type *>...>;
+
+template<typename Group> struct FieldKinds;
+template<> struct FieldKinds<KeptBirth> {
+    using type = FieldOf<KeptBirth, GbkText>;
+};
+template<> struct FieldKinds<PairOptions> {
+    using type = FieldOf<PairOptions, int>;
+};
+template<typename Group> using GroupField = typename FieldKinds<Group>::type;
 
 std::span<const GroupField<KeptBirth>> fieldsOf(const KeptBirth *);
 std::span<const GroupField<PairOptions>> fieldsOf(const PairOptions *);
 
-// GCC 12 at -O3 takes a group without text (两字组合's options) to be written as text here
-// and warns: the table of fields, in another file, never sends it this way.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
 template<typename Group>
 void readField(const Settings &settings, Group &group,
                const std::pair<GbkText Group::*, const TextSetting *> &field)
 {
     group.*field.first = settings.text(*field.second);
 }
-#pragma GCC diagnostic pop
 
 template<typename Group>
 void readField(const Settings &settings, Group &group,

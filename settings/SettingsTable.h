@@ -45,12 +45,18 @@ struct Setting {
                                                     0 }; // 0 Kangxi, 1 simplified
     static constexpr NumberSetting MinimumStrokes { { u"分析", u"最少笔画" }, 0 }; // 0 for no bound
     static constexpr NumberSetting MaximumStrokes { { u"分析", u"最多笔画" }, 0 };
+    // The tone pattern as the filter bar shows it (平仄平), empty for any; a pattern of
+    // another length than the table's names reads as any.
+    static constexpr TextSetting TonePattern { { u"分析", u"声调" }, u"" };
     // 0 any, 1 level 1 only, 2 levels 1 and 2
     static constexpr NumberSetting HighestLevel { { u"分析", u"字级" }, 0 };
     // The switches: 1 on, 0 off.
     static constexpr NumberSetting GoodFigures { { u"分析", u"人地总格吉" }, 0 };
     static constexpr NumberSetting GoodTalents { { u"分析", u"三才吉" }, 0 };
+    // Kept by earlier versions as a switch, and read where 出处 is not kept.
     static constexpr NumberSetting WithSource { { u"分析", u"有出处" }, 0 };
+    // 0 不限, 1 有出处, 2 有佳句; -1 when not kept.
+    static constexpr NumberSetting SourceChoice { { u"分析", u"出处" }, -1 };
     static constexpr NumberSetting NoHomophoneWarning { { u"分析", u"无谐音提示" }, 0 };
     // The birth for 生辰八字: the clock time in China (yyyy-MM-dd HH:mm, or yyyy-MM-dd when
     // the hour is unknown), how 晚子时 counts (次日 or 当日), and the longitude for 真太阳时,

@@ -21,7 +21,7 @@ import tarfile
 
 import npm_tarball
 
-VERSION = 3
+VERSION = 4
 
 PACKAGE = "chinese-poetry"
 PACKAGE_VERSION = "2.0.1"
@@ -145,6 +145,7 @@ class Work:
         self.traditional = traditional
         self.original = list(lines) if traditional else None
         self.popularity = popularity
+        self.also = []  # the other books that hold the same poem
 
 
 def cleaned_lines(lines):
@@ -326,21 +327,75 @@ def conversions(works, listed):
 
 def ordered(works):
     """The works in the stated order, the rest by popularity (those without a figure after,
-    in the package's order), without a work that repeats one before it: the same first
-    sentence (千家诗 and 全唐诗 hold many poems of 唐诗三百首)."""
+    in the package's order), each poem once: a work with the same first sentence as one
+    before it (千家诗 and 全唐诗 hold many poems of 唐诗三百首), or whose characters differ
+    from one before it by at most NEAR characters (全唐诗 and 花间集 spell a few otherwise),
+    is left out, and the work kept names its book in also."""
     ranked = sorted(works, key=lambda work: (RANKS[work.book], work.popularity is None,
                                              -(work.popularity or 0)))
-    result, seen = [], set()
+    result, by_opening, by_sentence = [], {}, {}
     for work in ranked:
         parts = sentences("\n".join(work.lines))
         if not parts:
             continue
-        opening = "".join(parts[0])
-        if opening in seen:
+        texts = ["".join(sentence) for sentence in parts]
+        kept = by_opening.get(texts[0]) or near_duplicate(texts, by_sentence)
+        if kept is not None:
+            if work.book != kept.book and work.book not in kept.also:
+                kept.also.append(work.book)
             continue
-        seen.add(opening)
+        work.han = han_only("".join(texts))
+        by_opening[texts[0]] = work
+        for text in texts:
+            if len(han_only(text)) >= SHARED_SENTENCE:
+                by_sentence.setdefault(text, []).append(work)
         result.append((work, parts))
     return result
+
+
+# Two texts of one poem differ by at most this many characters put in, left out or changed.
+NEAR = 2
+# A near duplicate is sought among the works sharing a sentence of at least this many
+# characters with it: shorter ones (归去来兮) stand in many poems.
+SHARED_SENTENCE = 5
+
+
+def near_duplicate(texts, by_sentence):
+    """The work before whose characters differ from these sentences' by at most NEAR."""
+    han = han_only("".join(texts))
+    seen = set()
+    for text in texts:
+        for earlier in by_sentence.get(text, ()):
+            if id(earlier) not in seen:
+                seen.add(id(earlier))
+                if within_edits(han, earlier.han, NEAR):
+                    return earlier
+    return None
+
+
+def han_only(text):
+    return "".join(char for char in text if is_han(char))
+
+
+def within_edits(a, b, limit):
+    """Whether at most limit characters put in, left out or changed turn a into b: the
+    edit distance, worked out only near the diagonal."""
+    if abs(len(a) - len(b)) > limit:
+        return False
+    previous = {j: j for j in range(0, min(len(b), limit) + 1)}
+    for i in range(1, len(a) + 1):
+        current = {}
+        for j in range(max(0, i - limit), min(len(b), i + limit) + 1):
+            best = i if j == 0 else limit + 1
+            if j > 0:
+                best = min(best, previous.get(j - 1, limit + 1) + (a[i - 1] != b[j - 1]),
+                           current.get(j - 1, limit + 1) + 1)
+            best = min(best, previous.get(j, limit + 1) + 1)
+            current[j] = best
+        if min(current.values()) > limit:
+            return False
+        previous = current
+    return previous.get(len(b), limit + 1) <= limit
 
 
 def table(header, works):
@@ -350,14 +405,16 @@ def table(header, works):
     out = [f"# {line}" for line in header]
     out += [
         "# First the books, each on a line starting with @: its name and rank in the order of",
-        "# sources. Then one line per work: its citation and the number of its book. After it,",
+        "# sources. Then one line per work: its citation, the number of its book and the other",
+        "# books that hold the same poem, left out there. After it,",
         "# one line per sentence, starting with a tab, its clauses separated by tabs.",
     ]
     books = list(dict.fromkeys(RANKS))
     out += [f"@{book}\t{RANKS[book]}" for book in books]
     for work, parts in works:
         # A title of the package may hold a tab or a line break.
-        out.append(f"{' '.join(work.citation.split())}\t{books.index(work.book)}")
+        line = f"{' '.join(work.citation.split())}\t{books.index(work.book)}"
+        out.append(line + "".join(f"\t{book}" for book in work.also))
         out += ["\t" + "\t".join(sentence) for sentence in parts]
     return "\n".join(out) + "\n"
 
@@ -434,8 +491,13 @@ def main(argv):
         "(opencc -c t2s), then by classics-t2s-exceptions.tsv",
         "Texts from chinese-poetry, MIT licence: see CHINESE-POETRY-LICENSE.txt",
     ]
+    kept = ordered(works)
+    texts = sum(1 for work in works if sentences("\n".join(work.lines)))
+    header.append(f"Each poem once: {texts - len(kept)} works left out as the same poem as one "
+                  f"kept, {sum(1 for work, _ in kept if work.also)} of those kept name another "
+                  "book")
     with open(args.output, "w", encoding="utf-8", newline="\n") as f:
-        f.write(table(header, ordered(works)))
+        f.write(table(header, kept))
     with open(args.conversions, "w", encoding="utf-8", newline="\n") as f:
         f.write(conversion_table(conversions(works, listed), listed))
     with open(args.licence, "wb") as f:

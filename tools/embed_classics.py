@@ -2,22 +2,26 @@
 """Turns data/classics.tsv into a C++ source file with static tables, so the program carries
 the lines of the classics and reads no file for them. The tables are packed (the text in
 UTF-16, citations in one string, counts and lengths as 16-bit numbers) to keep the program
-small; the program unpacks them when it first looks a source up.
+small; the program unpacks them when it first looks a source up. With them go the numbers
+of the sentences data/sad-lines.tsv marks 伤感 (tools/sad_lines.py) and the words of the
+classics (data/classics-words.tsv), which tell a name that is a word of its line.
 
-    python3 tools/embed_classics.py --table FILE --output FILE
+    python3 tools/embed_classics.py --table FILE --sad FILE --words FILE --output FILE
 """
 
+import argparse
 import sys
 
-from embed_chardata import embed_one_table, literal, opening
+import sad_lines
+from embed_chardata import data_lines, literal, opening
 
 # Works, clause lengths and counts are 16-bit numbers.
 LIMIT = 1 << 16
 
 
 def parse(text):
-    """([(book, rank)], [(citation, book number, [[clause, ...], ...])]) in the file's
-    order."""
+    """([(book, rank)], [(citation, book number, [[clause, ...], ...], [other book, ...])])
+    in the file's order."""
     books, works = [], []
     for number, line in enumerate(text.splitlines(), 1):
         if not line or line.startswith("#"):
@@ -30,10 +34,10 @@ def parse(text):
                 raise ValueError(f"line {number}: a sentence before any citation")
             works[-1][2].append(line[1:].split("\t"))
         else:
-            citation, book = line.split("\t")
+            citation, book, *also = line.split("\t")
             if not 0 <= int(book) < len(books):
                 raise ValueError(f"line {number}: no book {book}")
-            works.append((citation, int(book), []))
+            works.append((citation, int(book), [], also))
     return books, works
 
 
@@ -47,26 +51,55 @@ def numbers(name, values):
             + ["};", ""])
 
 
-def source(parsed):
+def sad_numbers(works, sad):
+    """The numbers of the 伤感 sentences, counted over all works."""
+    marks = sad.marks([(citation, ["".join(sentence) for sentence in parts])
+                       for citation, _, parts, _ in works])
+    flat = (mark for work in marks for mark in work)
+    return [number for number, mark in enumerate(flat) if mark]
+
+
+def word_list(text):
+    """The words of data/classics-words.tsv, which are in code point order."""
+    words = [fields[0] for fields in data_lines(text)]
+    if words != sorted(words):
+        raise ValueError("the words of the classics are not in code point order")
+    if any(ord(char) > 0xFFFF for word in words for char in word):
+        raise ValueError("a word of the classics outside the BMP: the program seeks them "
+                         "in UTF-16")
+    return words
+
+
+def source(parsed, sad, words):
     books, works = parsed
     if len(works) >= LIMIT:
         raise ValueError("too many works for 16-bit numbers")
-    sentence_counts = [len(parts) for _, _, parts in works]
-    clause_counts = [len(clauses) for _, _, parts in works for clauses in parts]
-    clause_lengths = [len(clause) for _, _, parts in works for clauses in parts
+    sentence_counts = [len(parts) for _, _, parts, _ in works]
+    clause_counts = [len(clauses) for _, _, parts, _ in works for clauses in parts]
+    clause_lengths = [len(clause) for _, _, parts, _ in works for clauses in parts
                       for clause in clauses]
     out = opening("tools/embed_classics.py from data/classics.tsv", "ClassicsPacked.h")
     out.append("constexpr PackedBook bookTable[] = {")
     out += [f"    {{{literal(name)}, {rank}}}," for name, rank in books]
     out += ["};", ""]
-    out += numbers("workBooks", [book for _, book, _ in works])
+    out += numbers("workBooks", [book for _, book, _, _ in works])
     out += numbers("sentenceCounts", sentence_counts)
     out += numbers("clauseCounts", clause_counts)
     out += numbers("clauseLengths", clause_lengths)
+    sad_sentences = sad_numbers(works, sad)
+    out += [f"constexpr std::uint32_t sadSentences[{max(len(sad_sentences), 1)}] = {{"]
+    out += [f"    {', '.join(map(str, sad_sentences[i:i + 12]))},"
+            for i in range(0, len(sad_sentences), 12)]
+    out += ["};", ""]
     out += ["// Each citation ends with a line break.", "constexpr char citationText[] ="]
-    out += [f"    {literal(citation)[:-1]}\\n\"" for citation, _, _ in works]
+    out += [f"    {literal(citation)[:-1]}\\n\"" for citation, _, _, _ in works]
+    out += ["    ;", "", "// Per work, the other books that hold it, 、 between them, then a line break.",
+            "constexpr char alsoText[] ="]
+    out += [f"    {literal('、'.join(also))[:-1]}\\n\"" for _, _, _, also in works]
     out += ["    ;", "", "constexpr char16_t sentenceText[] ="]
-    out += [f"    u{literal(''.join(clauses))}" for _, _, parts in works for clauses in parts]
+    out += [f"    u{literal(''.join(clauses))}" for _, _, parts, _ in works for clauses in parts]
+    out += ["    ;", "", "// Each word ends with a line break.", "constexpr char16_t wordText[] ="]
+    out += [f"    u{literal(word)[:-1]}\\n\"" for word in words]
     out += [
         "    ;",
         "",
@@ -75,8 +108,11 @@ def source(parsed):
         "PackedClassics packedClassics()",
         "{",
         "    return { bookTable, workBooks, sentenceCounts, clauseCounts, clauseLengths,",
+        f"             std::span(sadSentences).first({len(sad_sentences)}),",
         "             { citationText, sizeof citationText - 1 },",
-        "             { sentenceText, sizeof sentenceText / sizeof sentenceText[0] - 1 } };",
+        "             { alsoText, sizeof alsoText - 1 },",
+        "             { sentenceText, sizeof sentenceText / sizeof sentenceText[0] - 1 },",
+        "             { wordText, sizeof wordText / sizeof wordText[0] - 1 } };",
         "}",
         "",
         "} // namespace chardata::detail",
@@ -86,7 +122,18 @@ def source(parsed):
 
 
 def main(argv):
-    return embed_one_table(argv, __doc__.splitlines()[0], lambda text: source(parse(text)))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    for name in ("--table", "--sad", "--words", "--output"):
+        parser.add_argument(name, required=True)
+    args = parser.parse_args(argv)
+    with open(args.table, encoding="utf-8") as f:
+        parsed = parse(f.read())
+    with open(args.words, encoding="utf-8") as f:
+        words = word_list(f.read())
+    text = source(parsed, sad_lines.read(args.sad), words)
+    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+    return 0
 
 
 if __name__ == "__main__":

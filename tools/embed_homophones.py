@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""Turns data/homophone-words.tsv and data/unwelcome-words.tsv into a C++ source file with
+"""Turns data/homophone-words.tsv and the unwelcome lists (data/unwelcome-words.tsv, our
+phrases and the names of villains) into a C++ source file with
 static tables, sorted by toneless reading, so the unwelcome words of one reading lie
 together. Readings are spelt as the word list spells them (no tones; ü as v, but üe as ue),
 as the character table's syllables carry them (tools/embed_chardata.py), so the program
@@ -8,7 +9,7 @@ never takes pinyin apart.
 Each unwelcome word's reading is checked against the character table: a tone mark must
 give one of the character's readings, an unmarked syllable the toneless form of one.
 
-    python3 tools/embed_homophones.py --table FILE --words FILE --unwelcome FILE --output FILE
+    python3 tools/embed_homophones.py --table FILE --words FILE --unwelcome FILE... --output FILE
 """
 
 import argparse
@@ -17,7 +18,8 @@ import sys
 import pinyin
 from embed_chardata import data_lines, literal, readings_of, records
 
-CATEGORIES = ("死亡", "疾病", "身体", "排泄", "性", "辱骂", "犯罪", "品德", "灾祸", "嘲笑")
+CATEGORIES = ("死亡", "疾病", "身体", "排泄", "性", "辱骂", "犯罪", "品德", "灾祸", "嘲笑",
+              "反面人物")
 WORD_LENGTHS = (2, 3)
 
 
@@ -44,14 +46,19 @@ def check_reading(word, syllables, readings):
             raise ValueError(f"{word}: {syllable} is not a reading of {char}")
 
 
-def unwelcome(text, readings):
-    """[(reading, word, tones, category)] in the program's order, the reading spelt as the
-    word list spells it and the tones as digits, 0 for the neutral tone."""
-    lines = data_lines(text)
-    if next(lines) != ["word", "reading", "category", "reason"]:
-        raise ValueError("the unwelcome list needs the columns word, reading, category, reason")
+def unwelcome(texts, readings):
+    """[(reading, word, tones, category)] of the lists together in the program's order, the
+    reading spelt as the word list spells it and the tones as digits, 0 for the neutral
+    tone."""
+    rows = []
+    for text in texts:
+        lines = data_lines(text)
+        if next(lines) != ["word", "reading", "category", "reason"]:
+            raise ValueError("an unwelcome list needs the columns word, reading, category, "
+                             "reason")
+        rows += lines
     entries, seen = [], set()
-    for word, spoken, category, reason in lines:
+    for word, spoken, category, reason in rows:
         if word in seen:
             raise ValueError(f"{word} is listed twice")
         if category not in CATEGORIES:
@@ -91,20 +98,25 @@ def source(groups, unwanted):
     return "\n".join(out)
 
 
-INPUTS = ("table", "words", "unwelcome")
+INPUTS = ("table", "words")
 
 
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     for name in INPUTS + ("output",):
         parser.add_argument(f"--{name}", required=True)
+    parser.add_argument("--unwelcome", required=True, nargs="+")
     args = parser.parse_args(argv)
     texts = {}
     for name in INPUTS:
         with open(getattr(args, name), encoding="utf-8") as f:
             texts[name] = f.read()
+    lists = []
+    for path in args.unwelcome:
+        with open(path, encoding="utf-8") as f:
+            lists.append(f.read())
     readings = readings_of(records(texts["table"]))
-    text = source(common_words(texts["words"]), unwelcome(texts["unwelcome"], readings))
+    text = source(common_words(texts["words"]), unwelcome(lists, readings))
     with open(args.output, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
     return 0

@@ -26,7 +26,7 @@ import sys
 
 import pinyin
 
-VERSION = 2
+VERSION = 3
 
 UNIHAN_FILES = (
     "Unihan_DictionaryIndices.txt",
@@ -142,14 +142,30 @@ def order_readings(readings, usual):
     return toned + neutral
 
 
-def readings_of(fields):
+def parse_name_readings(text):
+    """{char: reading} from the reviewed table of the readings names take."""
+    chosen = {}
+    for line in text.splitlines():
+        if not line.strip() or line.startswith("#") or line.startswith("char\t"):
+            continue
+        char, reading, reason = line.split("\t")
+        if char in chosen or not reason:
+            raise ValueError(f"{char}: one reading and a reason each")
+        chosen[char] = reading
+    return chosen
+
+
+def readings_of(fields, name_reading=None):
     """(readings, field they came from). The 2013 table's readings where it has the
-    character; else the modern dictionary's, kMandarin's or kHanyuPinyin's."""
-    usual = fields.get("kMandarin", "").split(" ")[0]
+    character; else the modern dictionary's, kMandarin's or kHanyuPinyin's. The reading a
+    name takes, where the reviewed table gives one, comes first."""
+    usual = name_reading or fields.get("kMandarin", "").split(" ")[0]
     for field in ("kTGHZ2013", "kXHC1983"):
         if field in fields:
             # A "*" marks a dictionary entry that is not its own headword.
             readings = [r.rstrip("*") for r in dictionary_readings(fields[field])]
+            if name_reading and name_reading not in readings:
+                raise ValueError(f"{name_reading} is not a reading of {readings}")
             return order_readings(readings, usual), field
     if "kMandarin" in fields:
         return order_readings(fields["kMandarin"].split(" "), usual), "kMandarin"
@@ -285,14 +301,15 @@ def tgh_level(number):
     return 1 if number <= 3500 else 2 if number <= 6500 else 3
 
 
-def build_rows(unihan, radicals, overrides):
+def build_rows(unihan, radicals, overrides, name_readings=None):
+    name_readings = name_readings or {}
     rows = []
     unsettled = []
     placement = Placement(unihan)
     members = [c for c, f in unihan.items() if "kGB0" in f or "kTGH" in f]
     for char in sorted(members):
         fields = unihan[char]
-        readings, source = readings_of(fields)
+        readings, source = readings_of(fields, name_readings.get(char))
         kangxi, basis, kangxi_radical, instead = kangxi_strokes(char, unihan, overrides,
                                                                 placement)
         if instead is not None:
@@ -316,7 +333,7 @@ def checksum_line(name, data):
     return f"# source {name} sha256 {hashlib.sha256(data).hexdigest()}"
 
 
-def generate(unihan_dir, radicals_path, overrides_path):
+def generate(unihan_dir, radicals_path, overrides_path, name_readings_path):
     """The table's text. Headers name the sources by file name only, so the bytes do not
     depend on where the files lie."""
     header = [f"# Velquor character table, tools/hanzi_table.py version {VERSION}"]
@@ -334,10 +351,14 @@ def generate(unihan_dir, radicals_path, overrides_path):
     with open(overrides_path, "rb") as f:
         override_data = f.read()
     header.append(checksum_line(os.path.basename(overrides_path), override_data))
+    with open(name_readings_path, "rb") as f:
+        name_reading_data = f.read()
+    header.append(checksum_line(os.path.basename(name_readings_path), name_reading_data))
     header.append("# Derived from the Unicode Han Database (Unihan), modified: see "
                   "UNICODE-LICENSE.txt")
     rows = build_rows(unihan, parse_radicals(radical_data.decode("utf-8")),
-                      parse_overrides(override_data.decode("utf-8")))
+                      parse_overrides(override_data.decode("utf-8")),
+                      parse_name_readings(name_reading_data.decode("utf-8")))
     lines = header + ["\t".join(HEADER)] + ["\t".join(row) for row in rows]
     return "\n".join(lines) + "\n"
 
@@ -349,9 +370,11 @@ def main(argv):
     parser.add_argument("--unihan", default="/usr/share/unicode")
     parser.add_argument("--radicals", default="/usr/share/unicode/CJKRadicals.txt")
     parser.add_argument("--overrides", default=os.path.join(data_dir, "kangxi-overrides.tsv"))
+    parser.add_argument("--name-readings",
+                        default=os.path.join(data_dir, "name-readings.tsv"))
     parser.add_argument("--output", default=os.path.join(data_dir, "hanzi.tsv"))
     args = parser.parse_args(argv)
-    text = generate(args.unihan, args.radicals, args.overrides)
+    text = generate(args.unihan, args.radicals, args.overrides, args.name_readings)
     with open(args.output, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
     return 0

@@ -178,27 +178,28 @@ Filter switchFilter(const char *what, const char *name)
              } };
 }
 
+Filter choiceFilter(const char *what, const char *name, int item)
+{
+    return { what, [=](NameTableDialog &d) { find<QComboBox>(d, name)->setCurrentIndex(item); },
+             [=](NameTableDialog &d) {
+                 find<QComboBox>(d, name)->setCurrentIndex(0);
+             } };
+}
+
 const std::vector<Filter> &filters()
 {
     static const std::vector<Filter> all = {
         textFilter("避用字", "AvoidedCharacters", QStringLiteral("丁七万丈")),
         textFilter("必含字", "RequiredCharacters", QStringLiteral("一丁七万")),
-        { "声调（第一种）",
-          [](NameTableDialog &d) { find<QComboBox>(d, "TonePattern")->setCurrentIndex(1); },
-          [](NameTableDialog &d) {
-              find<QComboBox>(d, "TonePattern")->setCurrentIndex(0);
-          } },
+        choiceFilter("声调（第一种）", "TonePattern", 1),
         { "笔画 至多 12",
           [](NameTableDialog &d) { find<QSpinBox>(d, "MaximumStrokes")->setValue(12); },
           [](NameTableDialog &d) {
               find<QSpinBox>(d, "MaximumStrokes")->setValue(0);
           } },
-        { "只用一、二级字",
-          [](NameTableDialog &d) { find<QComboBox>(d, "HighestLevel")->setCurrentIndex(2); },
-          [](NameTableDialog &d) {
-              find<QComboBox>(d, "HighestLevel")->setCurrentIndex(0);
-          } },
-        switchFilter("有出处", "WithSource"),
+        choiceFilter("只用一、二级字", "HighestLevel", 2),
+        choiceFilter("有出处", "SourceChoice", 1),
+        choiceFilter("有佳句", "SourceChoice", 2),
         switchFilter("人格地格总格吉", "GoodFigures"),
         switchFilter("三才吉", "GoodTalents"),
         switchFilter("无谐音提示", "NoHomophoneWarning"),

@@ -87,15 +87,23 @@ TEST(BaziText, HoldsThePillarsInOrderThenCountsMissingAndMethod)
 TEST(BaziText, SaysEachNoteWhereItApplies)
 {
     const std::pair<BaziChart, std::string_view> cases[] = {
-        { chartOf(1988, 7, 15, ClockTime { 9, 20 }, { LateZiRule::NextDay, std::nullopt, true }),
-          "夏令时" },
+        { chartOf(1988, 7, 15, ClockTime { 9, 20 },
+                  { LateZiRule::NextDay, std::nullopt, ChinaClock::summer }),
+          "夏令时：" },
+        { chartOf(1988, 9, 11, ClockTime { 1, 30 },
+                  { LateZiRule::NextDay, std::nullopt, ChinaClock::repeated }),
+          "01:30 "
+          "出现了两次，已按第二次（北京标准时间）计算。如出生在第一次（夏令时，合北京标准时间 "
+          "00:30，子时）" },
         { chartOf(2024, 2, 10, std::nullopt), "时辰不详" },
         { chartOf(2000, 1, 6, ClockTime { 23, 30 }), "按“次日”算" },
-        { chartOf(2000, 1, 6, ClockTime { 23, 30 }, { LateZiRule::SameDay, std::nullopt, false }),
+        { chartOf(2000, 1, 6, ClockTime { 23, 30 },
+                  { LateZiRule::SameDay, std::nullopt, ChinaClock::standard }),
           "按“当日”算" },
         { chartOf(2000, 3, 5, ClockTime { 14, 43 }), "离惊蛰（2000年3月5日 14:42:35）很近" },
         { chartOf(2000, 2, 4, ClockTime { 20, 41 }), "年柱、月柱可能" },
-        { chartOf(2000, 1, 7, ClockTime { 12, 0 }, { LateZiRule::NextDay, 87.6, false }),
+        { chartOf(2000, 1, 7, ClockTime { 12, 0 },
+                  { LateZiRule::NextDay, 87.6, ChinaClock::standard }),
           "比北京时间晚2小时" },
     };
     for (const auto &[chart, note] : cases) {

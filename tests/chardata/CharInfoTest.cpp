@@ -133,3 +133,38 @@ TEST(SurnameReadings, OnePerCharacterOfATableSurname)
 }
 
 } // namespace
+
+namespace {
+
+// Well-known characters of names with several readings: the one a name takes comes first,
+// the others after it (the card names them as 多音字).
+TEST(NameReadings, ANameTakesTheReadingNamesUse)
+{
+    const std::pair<char32_t, std::vector<std::string_view>> cases[] = {
+        { U'泊', { "bó", "pō" } }, // 淡泊, not 湖泊
+        { U'琢', { "zhuó", "zuó" } }, // 雕琢
+        { U'莘', { "xīn", "shēn" } },
+        { U'莞', { "wǎn", "guǎn" } }, // 莞尔
+        { U'都', { "dū", "dōu" } }, // 都城
+        { U'峤', { "qiáo", "jiào" } },
+        // Already first in the character table.
+        { U'乐', { "lè", "yuè" } },
+        { U'柏', { "bǎi", "bó" } },
+        { U'茜', { "qiàn", "xī" } },
+        { U'澄', { "chéng", "dèng" } },
+        { U'藏', { "cáng", "zàng" } },
+        { U'华', { "huá", "huà" } },
+    };
+    for (const auto &[character, readings] : cases)
+        EXPECT_EQ(texts(lookup(character).readings), readings) << std::uint32_t(character);
+}
+
+// 既 is printed in the Kangxi dictionary as 旣, 无 4 + 7, as 慨 概 溉 count it.
+TEST(KangxiStrokes, PrintedVariantsCountAsPrinted)
+{
+    for (const auto &[character, strokes] : { std::pair { U'既', 11 }, std::pair { U'慨', 15 },
+                                              std::pair { U'概', 15 }, std::pair { U'溉', 15 } })
+        EXPECT_EQ(lookup(character).kangxiStrokes, strokes) << std::uint32_t(character);
+}
+
+} // namespace

@@ -22,7 +22,7 @@ void PrintTo(const ClockCase &c, std::ostream *os)
 
 class ChinaSummerTimeTest : public testing::TestWithParam<ClockCase> { };
 
-TEST_P(ChinaSummerTimeTest, ClockTimeIsStandardSummerOrSkipped)
+TEST_P(ChinaSummerTimeTest, ClockTimeIsStandardSummerSkippedOrRepeated)
 {
     const ClockCase &c = GetParam();
     EXPECT_EQ(chardata::chinaClock(local_days(c.date) + c.timeOfDay), c.shown);
@@ -35,15 +35,20 @@ const ClockCase clockCases[] = {
     { "TheFirstSkippedHour", 1986y / May / 4, 2h, ChinaClock::skipped },
     { "TheSkippedHoursEnd", 1986y / May / 4, 2h + 59min, ChinaClock::skipped },
     { "TheFirstSummerMinute", 1986y / May / 4, 3h, ChinaClock::summer },
-    { "TheRepeatedHourIsSummer", 1986y / September / 14, 1h + 30min, ChinaClock::summer },
+    { "TheLastSummerMinuteShownOnce", 1986y / September / 14, 59min, ChinaClock::summer },
+    { "TheRepeatedHourBegins", 1986y / September / 14, 1h, ChinaClock::repeated },
+    { "TheRepeatedHourEnds", 1986y / September / 14, 1h + 59min, ChinaClock::repeated },
     { "AfterTheClocksWentBack", 1986y / September / 14, 2h, ChinaClock::standard },
     { "ABirthIn1988", 1988y / June / 1, 10h + 30min, ChinaClock::summer },
     { "TheDayBeforeThe1987Start", 1987y / April / 11, 12h, ChinaClock::standard },
     { "The1987Start", 1987y / April / 12, 2h + 30min, ChinaClock::skipped },
-    { "The1989End", 1989y / September / 17, 1h, ChinaClock::summer },
+    { "The1988RepeatedHour", 1988y / September / 11, 1h + 30min, ChinaClock::repeated },
+    { "The1989RepeatedHour", 1989y / September / 17, 1h, ChinaClock::repeated },
+    { "TheDayBeforeThe1989End", 1989y / September / 16, 1h + 30min, ChinaClock::summer },
     { "AfterThe1989End", 1989y / September / 17, 3h, ChinaClock::standard },
     { "The1990Start", 1990y / April / 15, 2h, ChinaClock::skipped },
     { "The1991LastSummerDay", 1991y / September / 14, 23h, ChinaClock::summer },
+    { "The1991RepeatedHour", 1991y / September / 15, 1h + 45min, ChinaClock::repeated },
     { "After1991", 1992y / July / 1, 12h, ChinaClock::standard },
     // Shanghai's summer times of the 1940s were no national rule: not taken back.
     { "The1940s", 1946y / July / 1, 12h, ChinaClock::standard },

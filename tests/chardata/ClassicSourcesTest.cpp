@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -43,13 +45,13 @@ TEST_P(KnownSources, FirstSourceIsTheExpectedLine)
     const ClassicSource &first = sources.front();
     EXPECT_EQ(first.citation(), c.citation);
     EXPECT_EQ(first.sentence(), c.sentence);
-    EXPECT_EQ(first.adjacent, c.adjacent);
+    EXPECT_EQ(first.adjacent(), c.adjacent);
     // The marks fall on the given name's characters, in order.
     const auto given = c.name.substr(c.surnameLength);
     EXPECT_LT(first.first, first.second);
     EXPECT_EQ(first.sentence()[first.first], given[0]);
     EXPECT_EQ(first.sentence()[first.second], given[1]);
-    EXPECT_EQ(first.adjacent, first.second == first.first + 1);
+    EXPECT_EQ(first.adjacent(), first.second == first.first + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,7 +107,7 @@ TEST(ClassicSources, DoubledCharacterCountsOnlySideBySide)
     const auto sources = chardata::classicSources(U"悠悠");
     ASSERT_FALSE(sources.empty());
     for (const auto &source : sources) {
-        EXPECT_TRUE(source.adjacent);
+        EXPECT_TRUE(source.adjacent());
         EXPECT_EQ(source.sentence().find(U"悠哉悠哉"), std::u32string_view::npos);
     }
 }
@@ -128,7 +130,7 @@ TEST(ClassicSources, NoPairAcrossTwoLinesOfTheSource)
         const auto sources = chardata::classicSources(name);
         EXPECT_FALSE(sourceIn(sources, work)) << work;
         for (const auto &source : sources)
-            EXPECT_FALSE(source.adjacent && source.book() == "楚辞") << source.citation();
+            EXPECT_FALSE(source.adjacent() && source.book() == "楚辞") << source.citation();
     }
     const auto within = { std::tuple { U"琼芳", "楚辞·九歌·东皇太一",
                                        std::u32string_view(U"瑶席兮玉瑱，盍将把兮琼芳") },
@@ -138,7 +140,7 @@ TEST(ClassicSources, NoPairAcrossTwoLinesOfTheSource)
         const auto sources = chardata::classicSources(name);
         const ClassicSource *source = sourceIn(sources, work);
         ASSERT_TRUE(source) << work;
-        EXPECT_TRUE(source->adjacent);
+        EXPECT_TRUE(source->adjacent());
         EXPECT_TRUE(source->sentence() == line) << work;
     }
 }
@@ -169,27 +171,103 @@ TEST(ClassicSources, BooksInTheStatedOrder)
     EXPECT_EQ(chardata::classicBookNames(), expected);
 }
 
-TEST(ClassicSources, RankFirstThenSideBySideThenTextOrder)
+TEST(ClassicSources, BestLineFirstThenBooksThenTextOrder)
 {
-    // 明月 and 天地 are in most books; 明远 stands apart in 古文观止 and side by side only
-    // in books ranked after it, which still come second.
-    for (const auto name : { U"明月", U"天地", U"明远", U"中和" }) {
+    // Not 伤感 before 伤感, then 成词, 相连, 同句, then the books' order, then text order.
+    for (const auto name : { U"明月", U"天地", U"明远", U"中和", U"柳溪", U"俊杰", U"东风" }) {
         const auto sources = chardata::classicSources(name);
         ASSERT_GE(sources.size(), 2u);
-        const auto inOrder = [](const ClassicSource &a, const ClassicSource &b) {
-            return std::tuple(rankOf(a), !a.adjacent, a.clause)
-                < std::tuple(rankOf(b), !b.adjacent, b.clause);
+        const auto key = [](const ClassicSource &s) {
+            return std::tuple(s.sad(), s.fit, rankOf(s), s.clause);
         };
-        EXPECT_TRUE(std::is_sorted(sources.begin(), sources.end(), inOrder));
+        EXPECT_TRUE(std::is_sorted(sources.begin(), sources.end(),
+                                   [&](const auto &a, const auto &b) { return key(a) < key(b); }));
     }
-    const auto apart = chardata::classicSources(U"明远");
-    EXPECT_EQ(apart[0].book(), "古文观止");
-    EXPECT_FALSE(apart[0].adjacent);
-    EXPECT_TRUE(apart[1].adjacent);
-    // 中和: 楚辞·九叹 before the 中庸's 致中和.
-    const auto both = chardata::classicSources(U"中和");
-    EXPECT_EQ(both[0].book(), "楚辞");
-    EXPECT_EQ(both[1].citation(), "中庸");
+}
+
+// A source of the name whose sentence holds the text; none when there is none.
+std::optional<ClassicSource> sourceHolding(std::u32string_view name, std::u32string_view text)
+{
+    for (const ClassicSource &source : chardata::classicSources(name)) {
+        if (source.sentence().find(text) != std::u32string::npos)
+            return source;
+    }
+    return std::nullopt;
+}
+
+struct LineCase {
+    std::u32string_view name;
+    std::u32string_view line; // a stretch of the sentence
+    std::string_view marks;
+};
+
+TEST(ClassicSources, KnownLinesWithHowTheNameStandsAndWhetherTheyAreSad)
+{
+    const LineCase cases[] = {
+        { U"俊杰", U"俊杰在位", "【成词】" },
+        { U"俊杰", U"非俊疑杰兮", "【同句】" },
+        { U"淑女", U"窈窕淑女", "【成词】" },
+        { U"红豆", U"红豆生南国", "【成词】" },
+        // 明湖 and 青黛: the two characters only touch across two words.
+        { U"湖青", U"明湖青黛", "【相连】" },
+        { U"子衿", U"青青子衿", "【相连】" },
+        { U"静姝", U"静女其姝", "【同句】" },
+        // A frozen, sobbing creek; tears in the east wind; withered lotus.
+        { U"柳溪", U"柳溪冰咽", "【相连·伤感】" },
+        { U"东风", U"泪洒东风", "【成词·伤感】" },
+        { U"菱荷", U"菱荷枯折", "【相连·伤感】" },
+        // 莫愁 bids one not to grieve.
+        { U"知己", U"莫愁前路无知己", "【成词】" },
+        // The whole of a lament is 伤感, lines without a sad word too (十年生死两茫茫).
+        { U"梳妆", U"正梳妆", "【相连·伤感】" },
+        // 寒梅 is no grief (and no word of the list: 相连).
+        { U"寒梅", U"寒梅", "【相连】" },
+    };
+    for (const LineCase &c : cases) {
+        const auto source = sourceHolding(c.name, c.line);
+        ASSERT_TRUE(source) << c.marks;
+        EXPECT_EQ(source->marks(), c.marks) << source->citation();
+    }
+}
+
+TEST(ClassicSources, NamesWhoseFirstLineIsNowOneAFamilyWouldQuote)
+{
+    const auto first = [](std::u32string_view name) {
+        return chardata::classicSources(name).front();
+    };
+    // 孟子's 俊杰在位, not 怀沙's 非俊疑杰兮.
+    EXPECT_EQ(first(U"俊杰").citation(), "孟子·公孙丑上");
+    EXPECT_EQ(first(U"俊杰").fit, chardata::SourceFit::Word);
+    for (const auto name : { U"柳溪", U"东风", U"菱荷", U"明远" }) {
+        EXPECT_TRUE(first(name).fine()) << first(name).citation();
+        EXPECT_TRUE(first(name).adjacent());
+    }
+}
+
+TEST(ClassicSources, APoemInTwoCollectionsCountsOnceNamingTheOther)
+{
+    // 全唐诗 and 花间集 both hold 孙光宪's 浣溪沙; 唐诗三百首 and 全唐诗 王维's 相思, spelt a
+    // character apart (春来发几枝, 秋来发故枝).
+    const std::tuple<std::u32string_view, std::u32string_view, std::string_view, std::string_view>
+        poems[] = {
+            { U"佩鱼", U"乌帽斜欹倒佩鱼", "全唐诗·孙光宪《浣溪沙 九》", "花间集" },
+            { U"红豆", U"红豆生南国", "唐诗三百首·王维《相思》", "全唐诗" },
+            { U"湖青", U"明湖青黛", "唐诗三百首·李白《庐山谣寄卢侍御虚舟》", "全唐诗" },
+        };
+    for (const auto &[name, line, citation, other] : poems) {
+        std::vector<ClassicSource> holding;
+        std::ranges::copy_if(chardata::classicSources(name), std::back_inserter(holding),
+                             [&](const ClassicSource &s) {
+                                 return s.sentence().find(line) != std::u32string::npos;
+                             });
+        ASSERT_EQ(holding.size(), 1u) << citation;
+        EXPECT_EQ(holding[0].citation(), citation);
+        EXPECT_EQ(holding[0].alsoIn(), other);
+        EXPECT_EQ(chardata::citationText(holding[0]),
+                  std::string(citation) + "（又见" + std::string(other) + "）");
+    }
+    EXPECT_EQ(chardata::citationText(chardata::classicSources(U"子衿").front()),
+              "诗经·国风·郑风·子衿");
 }
 
 // Every pair of some characters, common and rare, one outside the BMP (𫛞, in 孟子) and one

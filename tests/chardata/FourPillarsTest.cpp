@@ -59,10 +59,10 @@ TEST_P(PillarsOfBirths, AsTheRulesSay)
     EXPECT_EQ(chart.nearSectionTerm.has_value(), c.nearSectionTerm);
 }
 
-constexpr BaziOptions sameDay { LateZiRule::SameDay, std::nullopt, false };
+constexpr BaziOptions sameDay { LateZiRule::SameDay, std::nullopt, ChinaClock::standard };
 // Urumqi, 87.6°E: true solar time about 2 h 16 min behind Beijing time in January.
-constexpr BaziOptions urumqi { LateZiRule::NextDay, 87.6, false };
-constexpr BaziOptions urumqiSameDay { LateZiRule::SameDay, 87.6, false };
+constexpr BaziOptions urumqi { LateZiRule::NextDay, 87.6, ChinaClock::standard };
+constexpr BaziOptions urumqiSameDay { LateZiRule::SameDay, 87.6, ChinaClock::standard };
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, PillarsOfBirths,
@@ -216,7 +216,8 @@ TEST(LongitudeOutsideChina, IsRefused)
 {
     const auto birth = clockBirth(2000, 1, 7, ClockTime { 12, 0 });
     for (const double longitude : { 72.0, 136.0, -120.0 }) {
-        const auto chart = baziChart(birth, { LateZiRule::NextDay, longitude, false });
+        const auto chart =
+            baziChart(birth, { LateZiRule::NextDay, longitude, ChinaClock::standard });
         ASSERT_TRUE(std::holds_alternative<CalendarError>(chart)) << longitude;
         EXPECT_NE(std::get<CalendarError>(chart).message.find("经度"), std::string::npos);
     }

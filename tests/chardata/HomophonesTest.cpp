@@ -43,7 +43,8 @@ const Case cases[] = {
     { U"沈京兵", 1, { "谐音：神经病（近音）" } }, // not 神经 as well
     { U"胡丽晶", 1, { "谐音：狐狸精（近音）" } },
     { U"朱建仁", 1, { "谐音：贱人（同音）" } }, // the given name
-    { U"秦寿生", 1, { "谐音：禽兽（同音）" } }, // surname and first given character
+    { U"秦寿乐", 1, { "谐音：禽兽（同音）" } }, // surname and first given character
+    { U"秦寿生", 1, { "谐音：禽兽生（同音）" } }, // the whole phrase, not 禽兽 as well
     { U"吕茂", 1, { "谐音：绿帽（近音）" } }, // lǚ spelt lv
     { U"马桶", 1, { "谐音：马桶（同音）" } }, // the name is the word itself
     { U"李明", 1, {} },
@@ -56,11 +57,36 @@ const Case cases[] = {
 
 // Joke names every listener knows, each heard one of the three ways.
 const Case jokes[] = {
-    { U"范剑", 1, { "谐音：犯贱（同音）" } },   { U"庞光", 1, { "谐音：膀胱（同音）" } },
-    { U"赵思琪", 1, { "谐音：找死（近音）" } }, { U"黄荃", 1, { "谐音：黄泉（同音）" } },
-    { U"吴池", 1, { "谐音：无耻（近音）" } },   { U"夏建华", 1, { "谐音：下贱（同音）" } },
-    { U"秦惠", 1, { "谐音：秦桧（同音）" } },   { U"王钰楠", 1, { "谐音：遇难（近音）" } },
+    { U"范剑", 1, { "谐音：犯贱（同音）" } },           { U"庞光", 1, { "谐音：膀胱（同音）" } },
+    { U"赵思琪", 1, { "谐音：找死（近音）" } },         { U"黄荃", 1, { "谐音：黄泉（同音）" } },
+    { U"吴池", 1, { "谐音：无耻（近音）" } },           { U"夏建华", 1, { "谐音：下贱（同音）" } },
+    { U"秦惠", 1, { "谐音：秦桧（反面人物，同音）" } }, { U"王钰楠", 1, { "谐音：遇难（近音）" } },
     { U"刘瑶菁", 1, { "谐音：妖精（近音）" } },
+};
+
+// Villains heard whole, as the given name, and as surname with a sound-alike given name.
+const Case villains[] = {
+    { U"何深", 1, { "谐音：和珅（反面人物，同音）" } },
+    { U"严松", 1, { "谐音：严嵩（反面人物，同音）" } },
+    { U"严松林", 1, { "谐音：严嵩（反面人物，同音）" } }, // surname and first given character
+    { U"李琴慧", 1, { "谐音：秦桧（反面人物，同音）" } }, // the given name
+    { U"魏忠娴", 1, { "谐音：魏忠贤（反面人物，同音）" } },
+    { U"高球", 1, { "谐音：高俅（反面人物，同音）" } },
+    { U"吴三贵", 1, { "谐音：吴三桂（反面人物，同音）" } },
+    { U"蔡晶", 1, { "谐音：蔡京（反面人物，同音）" } },
+    { U"汪菁蔚", 1, { "谐音：汪精卫（反面人物，同音）" } },
+};
+
+// Phrases that are no dictionary words, and what the surname and first given character
+// sound like together.
+const Case phrases[] = {
+    { U"朱逸群", 1, { "谐音：猪一群（近音）" } },
+    { U"史珍香", 1, { "谐音：屎真香（同音）", "谐音：湿疹（近音）" } },
+    { U"杜琦燕", 1, { "谐音：肚脐眼（近音）" } },
+    { U"贾正京", 1, { "谐音：假正经（同音）" } },
+    { U"吴德", 1, { "谐音：无德（同音）" } },
+    { U"陈荷润", 1, { "谐音：沉河（同音）" } },
+    { U"陈诗涵", 1, { "谐音：沉尸（同音）", "谐音：陈尸（同音）" } },
 };
 
 // Names parents give every day, each sounding near some word, that stay quiet.
@@ -93,7 +119,8 @@ TEST(Homophones, WarnsOfUnwelcomeWordsTheNameSoundsLike)
 
 TEST(Homophones, JokeNamesWarnAndEverydayNamesStayQuiet)
 {
-    for (const auto &table : { std::span<const Case>(jokes), std::span<const Case>(plainNames),
+    for (const auto &table : { std::span<const Case>(jokes), std::span<const Case>(villains),
+                               std::span<const Case>(phrases), std::span<const Case>(plainNames),
                                std::span<const Case>(decided) }) {
         for (const Case &c : table) {
             const auto name = analyzeName(c.name, c.surnameLength);
@@ -140,6 +167,17 @@ TEST(Homophones, CommonWordsReadAlikeAreInformationOnly)
     EXPECT_THAT(name.soundsLike, Contains("黎明"));
     EXPECT_THAT(name.soundsLike, Not(Contains("李明"))); // the name's own characters
     EXPECT_FALSE(name.hasHomophoneWarning());
+}
+
+TEST(Homophones, CommonWordsHeardAtOnceShowGentlyInTheTable)
+{
+    // 樱雨 is heard as 英语: no fault, but the table says so, after the notes.
+    const auto name = analyzeName(U"陈樱雨", 1);
+    EXPECT_FALSE(name.hasHomophoneWarning());
+    EXPECT_THAT(name.notesText(), testing::HasSubstr("读音同：英语"));
+    EXPECT_EQ(analyzeName(U"李明", 1).notesText().rfind("读音同：黎明", 0), 0u);
+    const std::string both = analyzeName(U"秦寿乐", 1).notesText();
+    EXPECT_LT(both.find("多音字"), both.find("读音同"));
 }
 
 TEST(Homophones, AWordGivenAsAWarningIsNotRepeatedAsInformation)

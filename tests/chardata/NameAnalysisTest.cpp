@@ -103,13 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase { "ThreeThirdsInThreeCharacters",
                    U"李雨晓",
                    { NoteKind::SameTone, NoteKind::ThreeThirdTones },
-                   "三字同调（都是第3声）；三个三声相连，读起来拗口" },
+                   // 雨晓 is read as 利于: no fault, said last.
+                   "三字同调（都是第3声）；三个三声相连，读起来拗口；读音同：利于" },
         NoteCase { "ThreeThirdsInFour",
                    U"张李雨晓",
                    { NoteKind::ThreeThirdTones },
                    "三个三声相连，读起来拗口" },
         NoteCase { "SameInitial", U"张振章", { NoteKind::SameInitial }, "同声母（zh）" },
-        NoteCase { "SameFinalU", U"吕雨菊", { NoteKind::SameFinal }, "同韵母（ü）" }, // lǚ yǔ jú
+        NoteCase { "SameFinalU",
+                   U"吕雨菊",
+                   { NoteKind::SameFinal },
+                   "同韵母（ü）；读音同：语句" }, // lǚ yǔ jú
         NoteCase { "InitialsDiffer", U"周志宏", {}, "" }, // zh zh h: not every character
         NoteCase { "TwoCharacterRhyme", U"张芳", { NoteKind::SameFinal }, "同韵母（ang）" },
         NoteCase { "ZeroInitialSpelledW", U"王五", { NoteKind::SameInitial }, "同声母（w）" },
@@ -118,8 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
         // In the national reports' top lists; the given name alone counts.
         NoteCase { "Popular", U"李梦瑶", { NoteKind::Popular }, "热门：2020年女孩名第10" },
         NoteCase { "NotPopularAsAWhole", U"梦瑶", {}, "" },
-        NoteCase {
-            "MixedLean", U"张浩婷", { NoteKind::MixedLean }, "“浩”偏男、“婷”偏女，合为中性" }),
+        // 张浩 is heard as 帐号, 浩婷 as 好听: no fault, said after the lean.
+        NoteCase { "MixedLean",
+                   U"张浩婷",
+                   { NoteKind::MixedLean },
+                   "“浩”偏男、“婷”偏女，合为中性；读音同：好听、帐号、账号" }),
     [](const auto &info) { return std::string(info.param.id); });
 
 // Short names are held in place, longer ones elsewhere: every length keeps every character.

@@ -39,6 +39,11 @@ TEST(NameFacts, AreGatheredFromTheAnalysis)
 
     // 王子轩: 子 and 轩 stand apart in their line.
     EXPECT_EQ(factsOf(U"王子轩").source.mark, SourceMark::Clause);
+    // The best line's own marks: 俊杰在位 holds the word 俊杰; 但见泪痕湿 is a line of tears.
+    EXPECT_EQ(factsOf(U"李俊杰").source.mark, SourceMark::Word);
+    EXPECT_FALSE(factsOf(U"李俊杰").source.sad);
+    EXPECT_EQ(factsOf(U"李泪痕").source.mark, SourceMark::Word);
+    EXPECT_TRUE(factsOf(U"李泪痕").source.sad);
     EXPECT_EQ(factsOf(U"李衿子").source.mark, SourceMark::None);
     EXPECT_EQ(factsOf(U"李衿子").sourceBookRank, 0);
     EXPECT_TRUE(factsOf(U"陈病").unsuitableMeaning); // 疾病

@@ -55,7 +55,10 @@ const NameFilter goodFiguresWithOuter = with([](NameFilter &f) {
     f.withOuterFigure = true;
 });
 const NameFilter goodTalents = with([](NameFilter &f) { f.goodTalents = true; });
-const NameFilter withSource = with([](NameFilter &f) { f.withSource = true; });
+const NameFilter withSource =
+    with([](NameFilter &f) { f.source = chardata::SourceChoice::WithSource; });
+const NameFilter fineLine =
+    with([](NameFilter &f) { f.source = chardata::SourceChoice::FineLine; });
 const NameFilter noHomophoneWarning = with([](NameFilter &f) { f.noHomophoneWarning = true; });
 
 struct FilterCase {
@@ -131,6 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase { "no 三才", goodTalents, U"王A", 1, false },
         FilterCase { "a source: 青青子衿", withSource, U"李子衿", 1, true },
         FilterCase { "no source: order matters", withSource, U"李衿子", 1, false },
+        FilterCase { "a fine line: 子衿 side by side", fineLine, U"李子衿", 1, true },
+        FilterCase { "a fine line: 俊杰在位", fineLine, U"李俊杰", 1, true },
+        // 静女其姝: the two apart; 泪痕 and 断肠: every line of them 伤感.
+        FilterCase { "apart is no fine line", fineLine, U"王静姝", 1, false },
+        FilterCase { "a sad line is no fine line", fineLine, U"李泪痕", 1, false },
+        FilterCase { "no fine line without a line", fineLine, U"李衿子", 1, false },
         FilterCase { "no warning", noHomophoneWarning, U"李明", 1, true },
         FilterCase { "warns of 饭桶", noHomophoneWarning, U"范统", 1, false },
         FilterCase { "parts combine", with([](NameFilter &f) {

@@ -116,7 +116,7 @@ def clauses_within_lines(cache):
     package_works = [(work.book, " ".join(work.citation.split()), work.lines)
                      for work, _ in classics_table.ordered(works)]
     with open(os.path.join(ROOT, COMMITTED), encoding="utf-8") as f:
-        table_works = [(citation, parts) for citation, _, parts in embed_classics.parse(f.read())[1]]
+        table_works = [(citation, parts) for citation, _, parts, _ in embed_classics.parse(f.read())[1]]
     print(f"{COMMITTED} against the lines of the package's works:")
     return check_lines(package_works, table_works)
 

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: MIT
-"""Regenerates data/homophone-words.tsv and data/homophone-candidates.tsv from Debian's
-rime-data-pinyin-simp (the candidates also from 百家姓 of the chinese-poetry package, npm
-pack, and OpenCC) and compares byte for byte.
+"""Regenerates data/homophone-words.tsv, data/homophone-candidates.tsv and
+data/classics-words.tsv from Debian's rime-data-pinyin-simp (the candidates also from 百家姓 of
+the chinese-poetry package, npm pack, and OpenCC; the words of the classics from
+data/classics.tsv), and data/surname-sounds.tsv from 百家姓 and our lists, and compares byte
+for byte.
 
 Fails when the package, npm or opencc is not installed: scripts/deps.sh installs them.
 
@@ -18,8 +20,10 @@ from regeneration import ROOT, compare
 
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
+import classics_words  # noqa: E402
 import homophone_candidates  # noqa: E402
 import homophone_table  # noqa: E402
+import surname_sounds  # noqa: E402
 
 DICTIONARY = "/usr/share/rime-data/pinyin_simp.dict.yaml"
 
@@ -38,11 +42,17 @@ def main(argv):
     with tempfile.TemporaryDirectory() as tmp:
         words = os.path.join(tmp, "homophone-words.tsv")
         made = os.path.join(tmp, "homophone-candidates.tsv")
+        classics = os.path.join(tmp, "classics-words.tsv")
         homophone_table.main(["--output", words])
-        homophone_candidates.main(["--cache", args.cache or os.path.join(tmp, "cache"),
-                                   "--output", made])
+        classics_words.main(["--output", classics])
+        cache = args.cache or os.path.join(tmp, "cache")
+        homophone_candidates.main(["--cache", cache, "--output", made])
+        sounds = os.path.join(tmp, "surname-sounds.tsv")
+        surname_sounds.main(["--cache", cache, "--output", sounds])
         return compare(((words, "data/homophone-words.tsv"),
-                        (made, "data/homophone-candidates.tsv")))
+                        (made, "data/homophone-candidates.tsv"),
+                        (classics, "data/classics-words.tsv"),
+                        (sounds, "data/surname-sounds.tsv")))
 
 
 if __name__ == "__main__":

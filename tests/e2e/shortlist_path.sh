@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A parent's path from a first start to a shortlist, on the real program under Xvfb: the
-# starting lists, surname 李, the 木 and 水 lists, 两字组合, the name table, its switches for
-# a source, good figures and no sound warning, ten names to the pick list. It counts its
-# actions (a click, a key chord, a typed word) and fails above the limit; then it checks the
-# names the file holds with the program's own analysis.
+# starting lists, surname 李, the 木 and 水 lists, 两字组合, the name table, its 出处 choice
+# 有出处 and its switches for good figures and no sound warning, ten names to the pick list.
+# It counts its actions (a click, a key chord, a typed word) and fails above the limit; then
+# it checks the names the file holds with the program's own analysis.
 # Usage: shortlist_path.sh PROGRAM FILTER_DRIVER STARTING_SETTINGS [SCREENSHOT.png]
 set -euo pipefail
 export LC_ALL=C.UTF-8 # names are counted and cut by characters
@@ -25,11 +25,12 @@ stored() { settings_text | sed -n "s/^$1=//p"; }
 surname_box='100 163'
 candidate_wood='1150 211' # 木 in the candidate panel's element switch
 reference_water='1150 62' # 水 in the reference panel's
-# Controls of the name table, from its top left corner: the switches, the name cells of the
-# first rows, the button that sends the selection to the pick list.
-with_source='262 51'
-good_figures='330 51'
-no_homophone_warning='512 51'
+# Controls of the name table, from its top left corner: the 出处 choice after 字级 and its
+# label, the switches after it, the name cells of the first rows, the button that sends the
+# selection to the pick list.
+source_choice='320 51'
+good_figures='380 51'
+no_homophone_warning='580 51'
 first_row_y=102
 row_height=20
 name_column_x=80
@@ -94,13 +95,15 @@ switch_on() {
     switch_input() { settings_hold "$key=1" || table_click $where; }
     step 1 "the switch $key" switch_input settings_hold "$key=1"
 }
-switch_on "$with_source" 有出处
+# 出处: a click opens the choice, the next item below 不限 is 有出处.
+choose_with_source() { settings_hold "出处=1" || { table_click $source_choice && xdotool key Down Return; }; }
+step 2 "the choice 有出处" choose_with_source settings_hold "出处=1"
 switch_on "$good_figures" 人地总格吉
 switch_on "$no_homophone_warning" 无谐音提示
 fewer_than_all() { (($(shown_count) < all_names)); }
 wait_for 30 "the table to be filtered" fewer_than_all
 shown=$(shown_count)
-((shown >= 10)) || fail "only $shown names pass the three switches"
+((shown >= 10)) || fail "only $shown names pass the three filters"
 
 # Ten rows by a click and a shift-click, then the table's 加入挑选列表.
 pick_ten() {
@@ -114,7 +117,7 @@ picked_ten() { (($(stored 姓名 | wc -w) == 10)); }
 step 3 "ten names in the pick list" pick_ten picked_ten
 
 # The file read back: ten different names of 李, a 木 and a 水 character, each passing the
-# three switches by the program's own analysis.
+# three filters by the program's own analysis.
 read -ra names <<<"$(stored 姓名)"
 (($(printf '%s\n' "${names[@]}" | sort -u | wc -l) == 10)) || fail "the pick list repeats a name"
 wood=$(stored 属木)
@@ -125,7 +128,7 @@ for name in "${names[@]}"; do
 done
 verdicts=$("$filter_driver" 1 "${names[@]}")
 failing=$(grep -v ' source figures sound$' <<<"$verdicts" || true)
-[[ -z $failing ]] || fail "names that fail a switch:"$'\n'"$failing"
+[[ -z $failing ]] || fail "names that fail a filter:"$'\n'"$failing"
 
 if [[ -n $screenshot ]]; then
     xdotool mousemove $((table_x + 450)) $((table_y + 600))

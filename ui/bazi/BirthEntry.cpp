@@ -45,11 +45,12 @@ Result<std::vector<int>> dateOf(const BirthEntry &entry, const QString &calendar
                      { entry.day, calendar + QStringLiteral("日") } });
 }
 
-// Beijing standard time of a clock time in China: summer time is taken an hour back. (The
-// moment is held as UTC only to count in it: no zone applies.)
+// Beijing standard time of a clock time in China: summer time is taken an hour back, the
+// hour shown twice as standard time. (The moment is held as UTC only to count in it: no zone
+// applies.)
 struct StandardTime {
     QDateTime time;
-    bool summerTimeTakenBack = false;
+    chardata::ChinaClock shown = chardata::ChinaClock::standard;
 };
 
 Result<StandardTime> standardTimeOf(QDate date, QTime clock)
@@ -65,8 +66,8 @@ Result<StandardTime> standardTimeOf(QDate date, QTime clock)
                          .arg(date.toString(storedDateFormat), clock.toString(u"HH:mm")));
     const QDateTime local(date, clock, Qt::UTC);
     if (shown == chardata::ChinaClock::summer)
-        return StandardTime { local.addSecs(-3600), true };
-    return StandardTime { local, false };
+        return StandardTime { local.addSecs(-3600), shown };
+    return StandardTime { local, shown };
 }
 
 Result<chardata::BirthTime> solarBirth(const BirthEntry &entry, chardata::BaziOptions &options)
@@ -95,9 +96,9 @@ Result<chardata::BirthTime> solarBirth(const BirthEntry &entry, chardata::BaziOp
     if (const auto *wrong = failureOf(standard))
         return *wrong;
     const StandardTime &time = std::get<StandardTime>(standard);
-    if (!time.summerTimeTakenBack)
+    options.clock = time.shown;
+    if (time.shown != chardata::ChinaClock::summer)
         return birth;
-    options.summerTimeTakenBack = true;
     const QDate standardDate = time.time.date();
     return chardata::birthTimeOfClock(
         standardDate.year(), standardDate.month(), standardDate.day(),

@@ -29,6 +29,7 @@ struct CheckedBirth {
 
 // Checks the entry and works out the chart, or says in a word what is wrong. A clock time of
 // China's summer time (1986-1991, by the rules of chardata/ChinaSummerTime.h) is taken an hour
-// back; one that the clocks skipped is refused. A 农历 birth is kept as its 公历 day and the middle
+// back; one that the clocks skipped is refused; one they showed twice is taken as standard
+// time, its second showing. A 农历 birth is kept as its 公历 day and the middle
 // of its 时辰.
 Result<CheckedBirth> checkBirth(const BirthEntry &entry);

@@ -223,14 +223,17 @@ QByteArray withCharacterText(const QByteArray &pdf)
     const std::vector<Edit> edits = mapEdits(pdf, fixer);
     if (edits.empty())
         return pdf;
+    // Copied by views into one array: a PDF of thousands of names is tens of megabytes, and
+    // a copy of each piece on the way would hold it twice more.
     QByteArray result;
     result.reserve(pdf.size() + 4096);
+    const QByteArrayView original(pdf);
     qsizetype copied = 0;
     for (const Edit &edit : edits) {
-        result += pdf.mid(copied, edit.from - copied) + edit.text;
+        result.append(original.sliced(copied, edit.from - copied)).append(edit.text);
         copied = edit.from + edit.length;
     }
-    result += pdf.mid(copied);
+    result.append(original.sliced(copied));
     moveIndex(result, pdf, edits);
     return result;
 }

@@ -36,17 +36,39 @@ QFont bodyFont()
     return font;
 }
 
-// Rich text laid out for a device, so that its point sizes are the device's.
+// A document laying out rich text for a device, so that its point sizes are the device's.
+void prepare(QTextDocument &document, QPaintDevice *device, qreal width)
+{
+    document.documentLayout()->setPaintDevice(device);
+    document.setDefaultFont(bodyFont());
+    document.setDocumentMargin(0);
+    document.setTextWidth(width);
+}
+
+// Rich text laid out so.
 std::unique_ptr<QTextDocument> laidOut(const QString &html, QPaintDevice *device, qreal width)
 {
     auto document = std::make_unique<QTextDocument>();
-    document->documentLayout()->setPaintDevice(device);
-    document->setDefaultFont(bodyFont());
-    document->setDocumentMargin(0);
+    prepare(*document, device, width);
     document->setHtml(html);
-    document->setTextWidth(width);
     return document;
 }
+
+// One document that lays out one card after another: a list of thousands holds one card's
+// layout at a time, and a document used again is made faster than a new one.
+class CardLayout {
+public:
+    CardLayout(QPaintDevice *device, qreal width) { prepare(m_document, device, width); }
+
+    QTextDocument &of(const QString &html)
+    {
+        m_document.setHtml(html);
+        return m_document;
+    }
+
+private:
+    QTextDocument m_document;
+};
 
 struct LaidOut {
     std::unique_ptr<QTextDocument> title;
@@ -113,23 +135,30 @@ bool ShortlistPages::paint(QPagedPaintDevice &device, const GoOn &goOn) const
     const qreal footHeight = painter.fontMetrics().height() * 2;
     const qreal room = device.height() - footHeight;
 
-    const LaidOut laid = layOut(m_title, m_cards, &device, width, gap);
-    const qreal titleHeight = laid.title->size().height() + gap;
-    std::vector<int> starts = pageStarts(laid.heights, titleHeight, room);
+    // The cards are laid out twice, for the pages' count and then for painting, rather than
+    // held laid out until painted: thousands of them would take hundreds of megabytes.
+    const auto title = laidOut(m_title, &device, width);
+    const qreal titleHeight = title->size().height() + gap;
+    CardLayout card(&device, width);
+    std::vector<qreal> heights;
+    heights.reserve(m_cards.size());
+    for (const QString &html : m_cards)
+        heights.push_back(card.of(html).size().height() + gap);
+    std::vector<int> starts = pageStarts(heights, titleHeight, room);
     const int pages = int(starts.size());
-    starts.push_back(int(laid.cards.size()));
+    starts.push_back(int(m_cards.size()));
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
             device.newPage();
         qreal y = 0;
         if (page == 0) {
-            laid.title->drawContents(&painter);
+            title->drawContents(&painter);
             y = titleHeight;
         }
-        for (int card = starts[std::size_t(page)]; card < starts[std::size_t(page) + 1]; ++card) {
+        for (int at = starts[std::size_t(page)]; at < starts[std::size_t(page) + 1]; ++at) {
             if (y > 0)
                 drawRule(painter, y - gap / 2, width);
-            QTextDocument &document = *laid.cards[std::size_t(card)];
+            QTextDocument &document = card.of(m_cards[std::size_t(at)]);
             const qreal height = document.size().height();
             const qreal scale = std::min<qreal>(1, (room - y) / height);
             painter.save();

@@ -87,8 +87,9 @@ QString markedSourceHtml(const chardata::ClassicSource &source)
             ? QStringLiteral("<b><font color=\"#b22222\">%1</font></b>").arg(character)
             : character;
     }
-    const QString citation = fromUtf8(source.citation()).toHtmlEscaped();
-    return QStringLiteral("%1<br><font color=\"#606060\">——%2</font>").arg(text, citation);
+    return fromUtf8(source.marks()).toHtmlEscaped() + text
+        + QStringLiteral("<br><font color=\"#606060\">——%1</font>")
+              .arg(fromUtf8(chardata::citationText(source)).toHtmlEscaped());
 }
 
 QString characterTableHtml(const chardata::NameAnalysis &name)
@@ -164,7 +165,8 @@ QString sourceText(const chardata::ClassicSource &source)
     std::u32string_view line = sentence;
     while (!line.empty() && closingMarks.find(line.back()) != std::u32string_view::npos)
         line.remove_suffix(1);
-    return fromUtf32(line) + QStringLiteral(" — ") + fromUtf8(source.citation());
+    return fromUtf8(source.marks()) + fromUtf32(line) + QStringLiteral(" — ")
+        + fromUtf8(chardata::citationText(source));
 }
 
 } // namespace namecard

@@ -19,8 +19,8 @@ QString characterTableHtml(const chardata::NameAnalysis &name);
 QString soundNotesHtml(const chardata::NameAnalysis &name);
 QString markedSourceHtml(const chardata::ClassicSource &source);
 
-// A line of the classics as the name table shows it: the sentence without its closing mark,
-// then its citation, "青青子衿，悠悠我心 — 诗经·国风·郑风·子衿".
+// A line of the classics as the name table shows it: its marks, the sentence without its
+// closing mark, then its citation, "【成词】青青子衿，悠悠我心 — 诗经·国风·郑风·子衿".
 QString sourceText(const chardata::ClassicSource &source);
 
 // One cell of a card table, its text escaped.

@@ -36,8 +36,13 @@ QString talentsTip()
 
 QString sourceTip()
 {
-    return sourceBooks() + QStringLiteral("的同一句中依次有名字的两个字");
+    return QStringLiteral("有出处：") + sourceBooks()
+        + QStringLiteral("的同一句中依次有名字的两个字；有佳句：两字相连（成词或相连），"
+                         "且不是伤感的句子");
 }
+
+// In the order of chardata::SourceChoice.
+constexpr std::u16string_view sourceItems[] = { u"不限", u"有出处", u"有佳句" };
 
 QString homophoneTip()
 {
@@ -63,7 +68,8 @@ const FilterPartRow rows[] = {
       .name = u"声调",
       .toolTip = tonesTip,
       .control = FilterControl::TonePattern,
-      .objectName = "TonePattern" },
+      .objectName = "TonePattern",
+      .keys = { &Setting::TonePattern } },
     { .part = FilterPart::Strokes,
       .name = u"笔画",
       .toolTip = nullptr,
@@ -93,12 +99,14 @@ const FilterPartRow rows[] = {
       .flag = &NameFilter::goodTalents,
       .position = 2 },
     { .part = FilterPart::WithSource,
-      .name = u"有出处",
+      .name = u"出处",
       .toolTip = sourceTip,
-      .control = FilterControl::Switch,
-      .objectName = "WithSource",
-      .keys = { &Setting::WithSource },
-      .flag = &NameFilter::withSource,
+      .control = FilterControl::Choice,
+      .objectName = "SourceChoice",
+      .keys = { &Setting::SourceChoice },
+      .items = sourceItems,
+      .choose = [](NameFilter &filter, int item) { filter.source = chardata::SourceChoice(item); },
+      .formerSwitch = &Setting::WithSource,
       .position = 0 },
     { .part = FilterPart::NoHomophoneWarning,
       .name = u"无谐音提示",

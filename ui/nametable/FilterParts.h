@@ -12,15 +12,17 @@
 // How a part of the filter is set in the filter bar.
 enum class FilterControl {
     Characters, // a field of characters, kept when it is done with
-    TonePattern, // a choice of the patterns of the names' length
+    TonePattern, // a choice of the patterns of the names' length, kept as its text
     StrokeRange, // the counting and a range per character
     Level, // a choice of the highest level
     Switch, // a check box, kept at each change as 1 or 0
+    Choice, // a choice of the row's items after a label, kept at each change as its index
 };
 
 // One part of the name table's filter, declared once: the words of its control (which also
-// say what it removed), its tooltip, its control in the filter bar and the [分析] keys it is
-// kept under. The test that decides it is chardata's, for its part.
+// say what it removed; for a choice, the item chosen does), its tooltip, its control in the
+// filter bar and the [分析] keys it is kept under. The test that decides it is chardata's, for
+// its part.
 struct FilterPartRow {
     chardata::FilterPart part;
     std::u16string_view name;
@@ -28,10 +30,16 @@ struct FilterPartRow {
     FilterControl control;
     const char *objectName; // of its control (of the counting, for a range)
     std::u16string_view hint = {}; // shown in an empty field of characters
-    // The [分析] keys, in the order of the control's values; a switch has one number.
+    // The [分析] keys, in the order of the control's values; a switch and a choice have one
+    // number.
     std::array<const settings::Location *, 3> keys = {};
     bool chardata::NameFilter::*flag = nullptr; // a switch's field of the filter
-    int position = 0; // a switch's place along the bar's second line
+    std::span<const std::u16string_view> items = {}; // a choice's, in the order of its values
+    void (*choose)(chardata::NameFilter &, int item) = nullptr; // sets a choice's field
+    // A choice that earlier versions kept as a switch: where the choice is not kept, the
+    // switch on reads as the first item after 不限.
+    const settings::NumberSetting *formerSwitch = nullptr;
+    int position = 0; // a switch's or a choice's place along the bar's second line, after 字级
 };
 
 // Every part, in the order of chardata::allFilterParts.

@@ -33,6 +33,11 @@ QSpinBox *strokeBox(const char *objectName, QWidget *parent)
     return box;
 }
 
+QString text(std::u16string_view words)
+{
+    return QString::fromUtf16(words.data(), qsizetype(words.size()));
+}
+
 // A part's control, named and with its tooltip as the table of parts gives them.
 template<typename Control> Control *partControl(Control *control, const FilterPartRow &row)
 {
@@ -46,7 +51,7 @@ TRzEdit *characterField(chardata::FilterPart part, QWidget *parent)
 {
     const FilterPartRow &row = filterPart(part);
     auto *field = partControl(new TRzEdit(parent), row);
-    field->setPlaceholderText(QString::fromUtf16(row.hint.data(), qsizetype(row.hint.size())));
+    field->setPlaceholderText(text(row.hint));
     return field;
 }
 
@@ -58,6 +63,14 @@ QComboBox *choice(chardata::FilterPart part, QWidget *parent)
 QCheckBox *switchBox(const FilterPartRow &row, QWidget *parent)
 {
     return partControl(new QCheckBox(NameFilterBar::partName(row.part), parent), row);
+}
+
+QComboBox *itemChoice(const FilterPartRow &row, QWidget *parent)
+{
+    auto *box = partControl(new QComboBox(parent), row);
+    for (const std::u16string_view item : row.items)
+        box->addItem(text(item));
+    return box;
 }
 
 // Each character of the text once, in the order first met, without blanks: a pasted text
@@ -92,6 +105,8 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, SettingsFile settings, QWid
     for (const FilterPartRow &row : filterParts()) {
         if (row.control == FilterControl::Switch)
             m_switches.emplace_back(&row, switchBox(row, this));
+        else if (row.control == FilterControl::Choice)
+            m_choices.emplace_back(&row, itemChoice(row, this));
     }
     m_tones->addItem(QStringLiteral("不限"));
     for (const auto &pattern : m_patterns)
@@ -122,10 +137,16 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, SettingsFile settings, QWid
     auto *switches = new QHBoxLayout;
     switches->addWidget(new QLabel(partName(chardata::FilterPart::Level), this));
     switches->addWidget(m_level);
-    auto shown = m_switches;
+    // The choices, each after its label, and the switches, where their rows place them.
+    std::vector<std::pair<const FilterPartRow *, QWidget *>> shown(m_switches.begin(),
+                                                                   m_switches.end());
+    shown.insert(shown.end(), m_choices.begin(), m_choices.end());
     std::ranges::sort(shown, {}, [](const auto &entry) { return entry.first->position; });
-    for (const auto &[row, box] : shown)
-        switches->addWidget(box);
+    for (const auto &[row, control] : shown) {
+        if (row->control == FilterControl::Choice)
+            switches->addWidget(new QLabel(partName(row->part), this));
+        switches->addWidget(control);
+    }
     switches->addStretch();
     layout->addLayout(switches, 1, 0, 1, 7);
 
@@ -135,7 +156,11 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, SettingsFile settings, QWid
         connectCommand(field, &QLineEdit::editingFinished, this,
                        [this, field] { return finishCharacters(field); });
     }
-    connect(m_tones, &QComboBox::currentIndexChanged, this, &NameFilterBar::changed);
+    connectCommand(m_tones, &QComboBox::currentIndexChanged, this, [this](int index) {
+        Q_EMIT changed();
+        const QString pattern = index > 0 ? m_tones->currentText() : QString();
+        return keep({ { Setting::TonePattern, ui::toGbk(pattern) } });
+    });
     // The choices apply and are kept at each change.
     const auto keepNumber = [this](const settings::NumberSetting &setting) {
         return [this, &setting](int value) {
@@ -149,6 +174,9 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, SettingsFile settings, QWid
                    keepNumber(Setting::HighestLevel));
     for (QSpinBox *box : { m_minimum, m_maximum })
         connectCommand(box, &QSpinBox::valueChanged, this, [this] { return orderStrokeRange(); });
+    for (const auto &[row, box] : m_choices)
+        connectCommand(box, &QComboBox::currentIndexChanged, this,
+                       keepNumber(partKey<settings::NumberSetting>(*row)));
     for (const auto &[row, box] : m_switches) {
         const auto keepSwitch = keepNumber(partKey<settings::NumberSetting>(*row));
         connectCommand(box, &QCheckBox::toggled, this,
@@ -158,8 +186,14 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, SettingsFile settings, QWid
 
 QString NameFilterBar::partName(chardata::FilterPart part)
 {
-    return QString::fromUtf16(filterPart(part).name.data(),
-                              qsizetype(filterPart(part).name.size()));
+    return text(filterPart(part).name);
+}
+
+QString NameFilterBar::removedName(chardata::FilterPart part) const
+{
+    const auto choice =
+        std::ranges::find(m_choices, part, [](const auto &entry) { return entry.first->part; });
+    return choice == m_choices.end() ? partName(part) : choice->second->currentText();
 }
 
 chardata::NameFilter NameFilterBar::filter() const
@@ -177,6 +211,8 @@ chardata::NameFilter NameFilterBar::filter() const
     filter.highestLevel = m_level->currentIndex();
     for (const auto &[row, box] : m_switches)
         filter.*row->flag = box->isChecked();
+    for (const auto &[row, box] : m_choices)
+        row->choose(filter, box->currentIndex());
     return filter;
 }
 
@@ -187,6 +223,8 @@ void NameFilterBar::readKept()
     const Settings kept = m_settings.open();
     m_avoided->SetText(kept.text(Setting::AvoidedCharacters));
     m_required->SetText(kept.text(Setting::RequiredCharacters));
+    const int tones = m_tones->findText(ui::fromGbk(kept.text(Setting::TonePattern)));
+    m_tones->setCurrentIndex(tones > 0 ? tones : 0);
     m_strokeCounting->setCurrentIndex(kept.number(Setting::StrokeCounting) == 1 ? 1 : 0);
     m_minimum->setValue(kept.number(Setting::MinimumStrokes));
     m_maximum->setValue(kept.number(Setting::MaximumStrokes));
@@ -194,6 +232,11 @@ void NameFilterBar::readKept()
     m_level->setCurrentIndex(level >= 0 && level < m_level->count() ? level : 0);
     for (const auto &[row, box] : m_switches)
         box->setChecked(kept.number(partKey<settings::NumberSetting>(*row)) != 0);
+    for (const auto &[row, box] : m_choices) {
+        const int item = kept.number(partKey<settings::NumberSetting>(*row));
+        const bool formerOn = row->formerSwitch && kept.number(*row->formerSwitch) != 0;
+        box->setCurrentIndex(item >= 0 && item < box->count() ? item : formerOn ? 1 : 0);
+    }
 }
 
 Outcome NameFilterBar::keep(std::initializer_list<Settings::Value> values)

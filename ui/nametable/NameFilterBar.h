@@ -18,9 +18,9 @@ class QSpinBox;
 class TRzEdit;
 
 // The name table's filters, above the table: a control for each part of the table of parts
-// (避用字, 必含字, 声调, 笔画, 字级 and the switches). Each change applies at once (changed()).
-// Every filter is kept in the settings file when one is given: read when the bar is made,
-// written when it changes, a refused write shown in the error box while the control keeps
+// (避用字, 必含字, 声调, 笔画, 字级, the choices and the switches). Each change applies at once
+// (changed()). Every filter is kept in the settings file when one is given: read when the bar is
+// made, written when it changes, a refused write shown in the error box while the control keeps
 // what was chosen.
 class NameFilterBar : public QWidget {
     Q_OBJECT
@@ -30,8 +30,11 @@ public:
 
     chardata::NameFilter filter() const;
 
-    // The words of the control that sets the part, for saying what it removed.
+    // The words of the control that sets the part.
     static QString partName(chardata::FilterPart part);
+    // The words that say what the part removed as it is set now: its name, or a choice's item
+    // chosen (有出处, 有佳句).
+    QString removedName(chardata::FilterPart part) const;
 
 Q_SIGNALS:
     void changed();
@@ -56,6 +59,7 @@ private:
     QSpinBox *m_maximum = nullptr;
     QLabel *m_strokeNote = nullptr;
     QComboBox *m_level = nullptr;
-    // The switches, each with its row of the table of parts.
+    // The switches and the choices, each with its row of the table of parts.
     std::vector<std::pair<const FilterPartRow *, QCheckBox *>> m_switches;
+    std::vector<std::pair<const FilterPartRow *, QComboBox *>> m_choices;
 };

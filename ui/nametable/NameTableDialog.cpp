@@ -195,7 +195,7 @@ void NameTableDialog::updateCount()
         for (const auto &[part, count] : m_model->removedByPart()) {
             if (count > 0)
                 removed
-                    << QStringLiteral("%1 去掉 %2").arg(NameFilterBar::partName(part)).arg(count);
+                    << QStringLiteral("%1 去掉 %2").arg(m_filterBar->removedName(part)).arg(count);
         }
         text += QStringLiteral("；") + removed.join(QStringLiteral("，"));
     }

@@ -20,7 +20,8 @@ int main(int argc, char **argv)
     }
     const auto surnameLength = static_cast<std::size_t>(std::stoul(argv[1]));
     chardata::NameFilter filter;
-    filter.withSource = filter.goodFigures = filter.noHomophoneWarning = true;
+    filter.source = chardata::SourceChoice::WithSource;
+    filter.goodFigures = filter.noHomophoneWarning = true;
     const std::pair<chardata::FilterPart, const char *> parts[] = {
         { chardata::FilterPart::WithSource, "source" },
         { chardata::FilterPart::GoodFigures, "figures" },

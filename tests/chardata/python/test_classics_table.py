@@ -161,6 +161,45 @@ class Citations(unittest.TestCase):
         self.assertTrue(text.endswith("\n"))
 
 
+class OnePoemOnce(unittest.TestCase):
+    def work(self, book, citation, text, popularity=None):
+        return classics_table.Work(book, citation, [text], popularity=popularity)
+
+    def test_same_poem_in_two_collections_is_kept_once_under_the_first_naming_the_other(self):
+        works = [
+            self.work("全唐诗", "全唐诗·王维《相思》", "红豆生南国，秋来发故枝。愿君多采撷，此物最相思。", 9),
+            self.work("唐诗三百首", "唐诗三百首·王维《相思》",
+                      "红豆生南国，春来发几枝。愿君多采撷，此物最相思。"),
+            self.work("花间集", "花间集·某《某》", "红豆生南国，春来发几枝。愿君多采撷，此物最相思。"),
+        ]
+        kept = classics_table.ordered(works)
+        self.assertEqual([work.citation for work, _ in kept], ["唐诗三百首·王维《相思》"])
+        self.assertEqual(kept[0][0].also, ["全唐诗", "花间集"])
+
+    def test_poems_that_share_a_line_but_differ_more_are_both_kept(self):
+        works = [
+            self.work("宋词", "宋词·甲《一》", "人间有味是清欢。春风十里扬州路。", 2),
+            self.work("宋词", "宋词·乙《二》", "山高月小水落石出。春风十里扬州路。", 1),
+        ]
+        kept = classics_table.ordered(works)
+        self.assertEqual(len(kept), 2)
+        self.assertEqual([work.also for work, _ in kept], [[], []])
+
+    def test_edits_are_counted_as_characters_put_in_left_out_or_changed(self):
+        for a, b, near in (("春来发几枝", "秋来发故枝", True), ("春来发几枝", "春来几枝", True),
+                           ("春来发几枝", "来发几", True), ("春来发几枝", "夏去发故叶", False),
+                           ("", "春来", True), ("", "春来发", False)):
+            self.assertEqual(classics_table.within_edits(a, b, 2), near, (a, b))
+
+    def test_a_work_line_names_the_other_books(self):
+        works = [self.work("唐诗三百首", "唐诗三百首·王维《相思》", "红豆生南国，春来发几枝。愿君多采撷。"),
+                 self.work("全唐诗", "全唐诗·王维《相思》", "红豆生南国，秋来发故枝。愿君多采撷。", 9)]
+        text = classics_table.table(["made here"], classics_table.ordered(works))
+        books = list(dict.fromkeys(classics_table.RANKS))
+        self.assertIn(f"唐诗三百首·王维《相思》\t{books.index('唐诗三百首')}\t全唐诗\n", text)
+        self.assertNotIn("全唐诗·王维", text)
+
+
 class Fetching(unittest.TestCase):
     TARBALL = b"the package"
 

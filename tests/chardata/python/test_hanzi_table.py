@@ -17,6 +17,7 @@ import hanzi_table  # noqa: E402
 
 OVERRIDES = ("# comment\n四\t4\t四\tnumeral by value\n范\t11\t范\tsurname\n"
              "节\t15\t節\tas printed\n")
+NAME_READINGS = "# comment\nchar\treading\treason\n乐\tyuè\tfor the test: the name's reading\n"
 
 
 class GeneratedTable(unittest.TestCase):
@@ -26,6 +27,9 @@ class GeneratedTable(unittest.TestCase):
         cls.overrides = os.path.join(cls.dir, "kangxi-overrides.tsv")
         with open(cls.overrides, "w", encoding="utf-8") as f:
             f.write(OVERRIDES)
+        cls.name_readings = os.path.join(cls.dir, "name-readings.tsv")
+        with open(cls.name_readings, "w", encoding="utf-8") as f:
+            f.write(NAME_READINGS)
         cls.text = cls.generate(FIXTURES)
         lines = [l for l in cls.text.splitlines() if not l.startswith("#")]
         columns = lines[0].split("\t")
@@ -41,7 +45,7 @@ class GeneratedTable(unittest.TestCase):
     @classmethod
     def generate(cls, unihan_dir, overrides=None):
         return hanzi_table.generate(unihan_dir, os.path.join(FIXTURES, "CJKRadicals.txt"),
-                                    overrides or cls.overrides)
+                                    overrides or cls.overrides, cls.name_readings)
 
     def test_rows_are_gb2312_and_2013_table_characters_in_code_point_order(self):
         # 陳 and 樂 are in the excerpt only as traditional forms, in neither set.
@@ -51,7 +55,7 @@ class GeneratedTable(unittest.TestCase):
         cases = [
             ("子", "zǐ", "kTGHZ2013"),  # kMandarin's toneless zi is not the 2013 reading
             ("曾", "céng zēng", "kTGHZ2013"),
-            ("乐", "lè yuè", "kTGHZ2013"),
+            ("乐", "yuè lè", "kTGHZ2013"),  # the reading the name table gives, first
             ("地", "dì de", "kTGHZ2013"),  # the neutral tone goes last
             ("後", "hòu", "kXHC1983"),  # not in the 2013 table
             ("廾", "gǒng", "kMandarin"),  # nor in the modern dictionary
@@ -60,6 +64,14 @@ class GeneratedTable(unittest.TestCase):
             with self.subTest(char=char):
                 self.assertEqual(self.rows[char]["readings"], readings)
                 self.assertEqual(self.rows[char]["reading_source"], source)
+
+    def test_a_name_reading_that_is_not_one_of_the_readings_is_refused(self):
+        self.assertEqual(hanzi_table.parse_name_readings(NAME_READINGS), {"乐": "yuè"})
+        for text in ("乐\tyuè\t\n", "乐\tyuè\tx\n乐\tlè\ty\n"):
+            with self.assertRaises(ValueError):
+                hanzi_table.parse_name_readings(text)
+        with self.assertRaises(ValueError):
+            hanzi_table.readings_of({"kTGHZ2013": "1:lè,yuè"}, "lào")
 
     def test_strokes(self):
         cases = [
@@ -111,7 +123,7 @@ class GeneratedTable(unittest.TestCase):
     def test_header_records_each_source_by_name_and_checksum(self):
         sources = [l.split()[2] for l in self.text.splitlines() if l.startswith("# source ")]
         self.assertEqual(sources, list(hanzi_table.UNIHAN_FILES)
-                         + ["CJKRadicals.txt", "kangxi-overrides.tsv"])
+                         + ["CJKRadicals.txt", "kangxi-overrides.tsv", "name-readings.tsv"])
 
     def test_compressed_sources_read_alike_and_are_named_as_found(self):
         packed = os.path.join(self.dir, "packed")

@@ -78,12 +78,12 @@ Typed lunar(const char16_t *year, const char16_t *month, const char16_t *day, bo
 }
 
 chardata::BaziOptions options(chardata::LateZiRule lateZi, std::optional<double> longitude = {},
-                              bool summerTimeTakenBack = false)
+                              chardata::ChinaClock clock = chardata::ChinaClock::standard)
 {
     chardata::BaziOptions options;
     options.lateZi = lateZi;
     options.longitude = longitude;
-    options.summerTimeTakenBack = summerTimeTakenBack;
+    options.clock = clock;
     return options;
 }
 
@@ -115,6 +115,16 @@ QString expectedText(const chardata::Checked<chardata::BirthTime> &birth,
     return QString::fromStdString(chardata::baziText(std::get<chardata::BaziChart>(chart)));
 }
 
+// The line of the text that begins with the label (时柱：…), or none.
+QString lineOf(const QString &text, const QString &label)
+{
+    for (const QString &line : text.split(u'\n')) {
+        if (line.startsWith(label))
+            return line;
+    }
+    return {};
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -133,6 +143,7 @@ private Q_SLOTS:
     void calculatesAndKeepsTheBirth_data();
     void calculatesAndKeepsTheBirth();
     void summerTimeIsTakenBack();
+    void theRepeatedHourIsStandardTimeAndSaysHowToChooseTheOther();
     void copiesTheWholeResult();
     void badInputChangesNothingStored_data();
     void badInputChangesNothingStored();
@@ -233,12 +244,56 @@ void BirthChartTest::summerTimeIsTakenBack()
     calculate(*dialog);
 
     // China kept summer time in 1988: the clock's 10:30 was 09:30 Beijing standard time.
-    QCOMPARE(dialog->resultText(),
-             expectedText(chardata::birthTimeOfClock(1988, 6, 1, chardata::ClockTime { 9, 30 }),
-                          options(chardata::LateZiRule::NextDay, {}, true)));
+    QCOMPARE(
+        dialog->resultText(),
+        expectedText(chardata::birthTimeOfClock(1988, 6, 1, chardata::ClockTime { 9, 30 }),
+                     options(chardata::LateZiRule::NextDay, {}, chardata::ChinaClock::summer)));
     QVERIFY(dialog->resultText().contains(QStringLiteral("夏令时")));
     QCOMPARE(stored(file.path(), Setting::BirthTime),
              ui::toGbk(QStringLiteral("1988-06-01 10:30")));
+}
+
+void BirthChartTest::theRepeatedHourIsStandardTimeAndSaysHowToChooseTheOther()
+{
+    const TempSettingsFile file;
+    const auto form = openForm(file.path());
+    BaziDialog *dialog = openBirthChart(*form);
+    // On 1988-09-11 the clocks went from 02:00 summer time back to 01:00: 01:30 came twice.
+    type(*dialog, solar(u"1988", u"9", u"11", u"1", u"30"));
+    calculate(*dialog);
+
+    const auto second = chardata::birthTimeOfClock(1988, 9, 11, chardata::ClockTime { 1, 30 });
+    const QString result = dialog->resultText();
+    QCOMPARE(
+        result,
+        expectedText(second,
+                     options(chardata::LateZiRule::NextDay, {}, chardata::ChinaClock::repeated)));
+    QCOMPARE(lineOf(result, QStringLiteral("时柱")),
+             lineOf(expectedText(second), QStringLiteral("时柱")));
+    QVERIFY2(result.contains(QStringLiteral("出现了两次，已按第二次（北京标准时间）计算")),
+             qPrintable(result));
+    QVERIFY(!result.contains(QStringLiteral("已减去一小时")));
+    QCOMPARE(stored(file.path(), Setting::BirthTime),
+             ui::toGbk(QStringLiteral("1988-09-11 01:30")));
+
+    // The way the line gives to the first showing (00:30 standard time): 农历, the date
+    // shown, 子时. Its pillars are those of 00:30.
+    const auto first = chardata::birthTimeOfClock(1988, 9, 11, chardata::ClockTime { 0, 30 });
+    const auto chart = std::get<chardata::BaziChart>(
+        chardata::baziChart(std::get<chardata::BirthTime>(first), {}));
+    QVERIFY(result.contains(QStringLiteral("合北京标准时间 00:30，子时")));
+    Typed lunarDay = lunar(u"", u"", u"", chart.lunarDate.leap, 1);
+    lunarDay.year = QString::number(chart.lunarDate.year);
+    lunarDay.month = QString::number(chart.lunarDate.month);
+    lunarDay.day = QString::number(chart.lunarDate.day);
+    type(*dialog, lunarDay);
+    calculate(*dialog);
+    const QString chosen = dialog->resultText();
+    const QString firstText = expectedText(first);
+    for (const QString &label : { QStringLiteral("年柱"), QStringLiteral("月柱"),
+                                  QStringLiteral("日柱"), QStringLiteral("时柱") })
+        QCOMPARE(lineOf(chosen, label), lineOf(firstText, label));
+    QVERIFY(lineOf(chosen, QStringLiteral("时柱")) != lineOf(result, QStringLiteral("时柱")));
 }
 
 void BirthChartTest::copiesTheWholeResult()

@@ -68,6 +68,7 @@ class NameTableFiltersTest : public QObject {
 private Q_SLOTS:
     void filtersCombineAndAreKeptAcrossARestart();
     void switchesAndTheLevelAreKeptAcrossARestart();
+    void theOldSourceSwitchReadsAsWithSource();
     void reversedStrokeRangeIsSwappedWithAWord();
     void charactersAreKeptOnceEach();
 };
@@ -115,18 +116,18 @@ void NameTableFiltersTest::switchesAndTheLevelAreKeptAcrossARestart()
     QueryTable query(u"轩锦文");
     NameTableDialog *table = query.table;
     QVERIFY(table);
-    const char *const switches[] = { "GoodFigures", "GoodTalents", "WithSource",
-                                     "NoHomophoneWarning" };
+    const char *const switches[] = { "GoodFigures", "GoodTalents", "NoHomophoneWarning" };
     const settings::NumberSetting kept[] = { settings::Setting::GoodFigures,
                                              settings::Setting::GoodTalents,
-                                             settings::Setting::WithSource,
                                              settings::Setting::NoHomophoneWarning };
     for (const char *name : switches)
         field<QCheckBox>(*table, name)->click();
     field<QComboBox>(*table, "HighestLevel")->setCurrentIndex(1);
+    field<QComboBox>(*table, "SourceChoice")->setCurrentIndex(2);
     for (const settings::NumberSetting &setting : kept)
         QCOMPARE(query.stored(setting), GbkText("1"));
     QCOMPARE(query.stored(settings::Setting::HighestLevel), GbkText("1"));
+    QCOMPARE(query.stored(settings::Setting::SourceChoice), GbkText("2"));
 
     query.reopen();
     table = query.table;
@@ -134,8 +135,31 @@ void NameTableFiltersTest::switchesAndTheLevelAreKeptAcrossARestart()
     for (const char *name : switches)
         QVERIFY2(field<QCheckBox>(*table, name)->isChecked(), name);
     QCOMPARE(field<QComboBox>(*table, "HighestLevel")->currentIndex(), 1);
-    field<QCheckBox>(*table, "WithSource")->click();
-    QCOMPARE(query.stored(settings::Setting::WithSource), GbkText("0"));
+    QCOMPARE(field<QComboBox>(*table, "SourceChoice")->currentText(), QStringLiteral("有佳句"));
+    field<QComboBox>(*table, "SourceChoice")->setCurrentIndex(0);
+    QCOMPARE(query.stored(settings::Setting::SourceChoice), GbkText("0"));
+}
+
+// A file written before the 出处 choice keeps 有出处=1: that is 有出处, until 出处 is kept.
+void NameTableFiltersTest::theOldSourceSwitchReadsAsWithSource()
+{
+    const struct {
+        std::u16string_view old, kept;
+        int choice;
+    } cases[] = {
+        { u"有出处=1", u"", 1 },
+        { u"有出处=0", u"", 0 },
+        { u"有出处=1", u"出处=2", 2 },
+        { u"有出处=1", u"出处=0", 0 },
+    };
+    for (const auto &c : cases) {
+        QueryTable query(u"轩锦文");
+        query.file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=轩锦文",
+                                u"[分析]", c.old, c.kept });
+        query.reopen();
+        QVERIFY(query.table);
+        QCOMPARE(field<QComboBox>(*query.table, "SourceChoice")->currentIndex(), c.choice);
+    }
 }
 
 void NameTableFiltersTest::reversedStrokeRangeIsSwappedWithAWord()

@@ -232,22 +232,27 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("side by side")
             << QStringLiteral("李子衿") << 1 << QStringLiteral("出处")
-            << QStringList { QStringLiteral("青青[子][衿]，悠悠我心。|——诗经·国风·郑风·子衿") };
+            << QStringList { QStringLiteral(
+                   "【相连】青青[子][衿]，悠悠我心。|——诗经·国风·郑风·子衿") };
         QTest::newRow("apart in one clause")
             << QStringLiteral("欧阳静姝") << 2 << QStringLiteral("出处")
-            << QStringList { QStringLiteral("[静]女其[姝]，俟我于城隅。|——诗经·国风·邶风·静女") };
+            << QStringList { QStringLiteral(
+                   "【同句】[静]女其[姝]，俟我于城隅。|——诗经·国风·邶风·静女") };
         QTest::newRow("more than three")
-            << QStringLiteral("王依依") << 1 << QStringLiteral("出处（共 236 处，列出前 3 处）")
-            << QStringList { QStringLiteral("昔我往矣，杨柳[依][依]。|——诗经·小雅·鹿鸣之什·采薇"),
-                             QStringLiteral("顾章华兮太息，志恋恋兮[依][依]。|——楚辞·九思·伤时"),
-                             QStringLiteral("别梦[依][依]到谢家，小廊回合曲阑斜。|"
-                                            "——唐诗三百首·张泌《寄人》") };
+            << QStringLiteral("王依依") << 1 << QStringLiteral("出处（共 234 处，列出前 3 处）")
+            << QStringList {
+                   QStringLiteral("【成词】昔我往矣，杨柳[依][依]。|——诗经·小雅·鹿鸣之什·采薇"),
+                   QStringLiteral("【成词】顾章华兮太息，志恋恋兮[依][依]。|——楚辞·九思·伤时"),
+                   QStringLiteral("【成词】别梦[依][依]到谢家，小廊回合曲阑斜。|"
+                                  "——唐诗三百首·张泌《寄人》（又见全唐诗）")
+               };
         // A line of the 九歌 without a closing mark is a sentence of its own.
         QTest::newRow("a line without a closing mark")
             << QStringLiteral("李宜修") << 1 << QStringLiteral("出处")
-            << QStringList { QStringLiteral("美要眇兮[宜][修]，沛吾乘兮桂舟|——楚辞·九歌·湘君"),
-                             QStringLiteral("纷緼[宜][修]，姱而不丑兮。|——楚辞·九章·橘颂"),
-                             QStringLiteral("我身良可惜，[宜]各[修]生道。|"
+            << QStringList { QStringLiteral(
+                                 "【相连】美要眇兮[宜][修]，沛吾乘兮桂舟|——楚辞·九歌·湘君"),
+                             QStringLiteral("【相连】纷緼[宜][修]，姱而不丑兮。|——楚辞·九章·橘颂"),
+                             QStringLiteral("【同句】我身良可惜，[宜]各[修]生道。|"
                                             "——全唐诗·杜光庭《通玄赞八首 六》") };
         QTest::newRow("none") << QStringLiteral("李氦氖") << 1 << QString() << QStringList {};
     }

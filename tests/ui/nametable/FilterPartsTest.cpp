@@ -42,7 +42,21 @@ void narrow(const NameFilterBar &bar, const FilterPartRow &row)
     case FilterControl::Switch:
         control<QCheckBox>(bar, row.objectName)->setChecked(true);
         break;
+    case FilterControl::Choice: {
+        // The last item, which narrows the most, so that coming back as another fails.
+        auto *box = control<QComboBox>(bar, row.objectName);
+        box->setCurrentIndex(box->count() - 1);
+        break;
     }
+    }
+}
+
+// The item a choice holds; -1 for a part of another control.
+int chosenItem(const NameFilterBar &bar, const FilterPartRow &row)
+{
+    return row.control == FilterControl::Choice
+        ? control<QComboBox>(bar, row.objectName)->currentIndex()
+        : -1;
 }
 
 // Names of every kind: common and rare characters, few and many strokes, a line of the
@@ -69,28 +83,76 @@ private Q_SLOTS:
             names.insert(name);
             objectNames.insert(QLatin1String(parts[i].objectName));
             QVERIFY(parts[i].control != FilterControl::Switch || parts[i].flag);
+            QVERIFY(parts[i].control != FilterControl::Choice
+                    || (parts[i].choose && parts[i].items.size() > 1));
         }
         QCOMPARE(names.size(), qsizetype(parts.size()));
         QCOMPARE(objectNames.size(), qsizetype(parts.size()));
     }
 
-    // 声调 is chosen anew for each table (its patterns follow the names' length); every
-    // other part comes back as it was set.
     void everyKeptPartSurvivesARestart()
     {
         for (const FilterPartRow &row : filterParts()) {
             const TempSettingsFile file;
+            int chosen = -1;
             {
                 const NameFilterBar bar(3, SettingsFile(file.path()));
                 QVERIFY(!bar.filter().isActive(row.part));
                 narrow(bar, row);
                 QVERIFY2(bar.filter().isActive(row.part), row.objectName);
+                chosen = chosenItem(bar, row);
             }
             const NameFilterBar again(3, SettingsFile(file.path()));
-            const bool kept = row.keys[0] != nullptr;
-            QCOMPARE(kept, row.part != chardata::FilterPart::Tones);
-            QVERIFY2(again.filter().isActive(row.part) == kept, row.objectName);
+            QVERIFY2(row.keys[0] != nullptr, row.objectName);
+            QVERIFY2(again.filter().isActive(row.part), row.objectName);
+            QCOMPARE(chosenItem(again, row), chosen);
         }
+    }
+
+    // Each pattern comes back as itself; one kept for names of another length is not
+    // offered, so the table starts with any.
+    void theTonePatternSurvivesARestartForItsLength_data()
+    {
+        QTest::addColumn<int>("keptLength");
+        QTest::addColumn<int>("shownLength");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("two") << 2 << 2 << true;
+        QTest::newRow("three") << 3 << 3 << true;
+        QTest::newRow("two, then three") << 2 << 3 << false;
+        QTest::newRow("three, then two") << 3 << 2 << false;
+    }
+    void theTonePatternSurvivesARestartForItsLength()
+    {
+        QFETCH(int, keptLength);
+        QFETCH(int, shownLength);
+        QFETCH(bool, same);
+        const int patterns = int(chardata::tonePatterns(std::size_t(keptLength)).size());
+        QVERIFY(patterns > 1);
+        for (int index = 1; index <= patterns; ++index) {
+            const TempSettingsFile file;
+            std::vector<chardata::ToneClass> chosen;
+            {
+                const NameFilterBar bar(std::size_t(keptLength), SettingsFile(file.path()));
+                control<QComboBox>(bar, "TonePattern")->setCurrentIndex(index);
+                chosen = bar.filter().tones;
+                QVERIFY(!chosen.empty());
+            }
+            const NameFilterBar again(std::size_t(shownLength), SettingsFile(file.path()));
+            const auto tones = again.filter().tones;
+            QVERIFY(tones == (same ? chosen : std::vector<chardata::ToneClass>()));
+        }
+    }
+
+    void anyToneIsKeptAsAny()
+    {
+        const TempSettingsFile file;
+        {
+            const NameFilterBar bar(2, SettingsFile(file.path()));
+            auto *tones = control<QComboBox>(bar, "TonePattern");
+            tones->setCurrentIndex(1);
+            tones->setCurrentIndex(0);
+        }
+        QVERIFY(NameFilterBar(2, SettingsFile(file.path())).filter().tones.empty());
     }
 
     void everyPartRemovesANameAndKeepsAnother()
@@ -115,7 +177,7 @@ private Q_SLOTS:
     void theSourceTipNamesEveryBook()
     {
         const NameFilterBar bar(3, SettingsFile());
-        const QString tip = control<QCheckBox>(bar, "WithSource")->toolTip();
+        const QString tip = control<QComboBox>(bar, "SourceChoice")->toolTip();
         for (const QString &book :
              { QStringLiteral("诗经"), QStringLiteral("论语"), QStringLiteral("宋词三百首") })
             QVERIFY2(tip.contains(book), qPrintable(tip));

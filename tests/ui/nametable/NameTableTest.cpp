@@ -146,9 +146,10 @@ private Q_SLOTS:
         const auto dialog = dialogOf(QStringLiteral("李子衿 陈乐 王依依 王明月 李衿子"));
         QCOMPARE(
             column(shownRows(*dialog), NameTableModel::Source),
-            QStringList({ QStringLiteral("青青子衿，悠悠我心 — 诗经·国风·郑风·子衿"), QString(),
-                          QStringLiteral("昔我往矣，杨柳依依 — 诗经·小雅·鹿鸣之什·采薇"),
-                          QStringLiteral("带长铗之陆离兮，冠切云之崔嵬，被明月兮佩宝璐 — "
+            QStringList({ QStringLiteral("【相连】青青子衿，悠悠我心 — 诗经·国风·郑风·子衿"),
+                          QString(),
+                          QStringLiteral("【成词】昔我往矣，杨柳依依 — 诗经·小雅·鹿鸣之什·采薇"),
+                          QStringLiteral("【成词】带长铗之陆离兮，冠切云之崔嵬，被明月兮佩宝璐 — "
                                          "楚辞·九章·涉江"),
                           QString() }));
         QCOMPARE(shownRows(*dialog).headerData(NameTableModel::SourceCount, Qt::Horizontal),
@@ -160,20 +161,23 @@ private Q_SLOTS:
                  QStringList({ QStringLiteral("王明月"), QStringLiteral("王依依"),
                                QStringLiteral("李子衿") }));
         QCOMPARE(column(shownRows(*dialog), NameTableModel::SourceCount).mid(1, 4),
-                 QStringList({ QStringLiteral("236"), QStringLiteral("1"), QStringLiteral("0"),
+                 QStringList({ QStringLiteral("234"), QStringLiteral("1"), QStringLiteral("0"),
                                QStringLiteral("0") }));
-        QVERIFY(column(shownRows(*dialog), NameTableModel::SourceCount).front().toInt() > 236);
+        QVERIFY(column(shownRows(*dialog), NameTableModel::SourceCount).front().toInt() > 234);
     }
 
     // The lines of the 九歌 end without a mark; each is a line of its own, not a part of
     // one long sentence.
     void sourceColumnAndCsvGiveTheLineWithItsWork()
     {
-        const auto dialog = dialogOf(QStringLiteral("李宜修 李子衿 陈乐"));
+        // A line of tears, and a poem that 全唐诗 holds too, say so.
+        const auto dialog = dialogOf(QStringLiteral("李宜修 李子衿 陈乐 李泪痕"));
         const QStringList lines = {
-            QStringLiteral("美要眇兮宜修，沛吾乘兮桂舟 — 楚辞·九歌·湘君"),
-            QStringLiteral("青青子衿，悠悠我心 — 诗经·国风·郑风·子衿"),
+            QStringLiteral("【相连】美要眇兮宜修，沛吾乘兮桂舟 — 楚辞·九歌·湘君"),
+            QStringLiteral("【相连】青青子衿，悠悠我心 — 诗经·国风·郑风·子衿"),
             QString(),
+            QStringLiteral(
+                "【成词·伤感】但见泪痕湿，不知心恨谁 — 唐诗三百首·李白《怨情》（又见全唐诗）"),
         };
         QCOMPARE(column(shownRows(*dialog), NameTableModel::Source), lines);
         QVERIFY(shownRows(*dialog)
@@ -182,7 +186,7 @@ private Q_SLOTS:
                     .contains(QStringLiteral("含名字两字的一句及其篇目")));
         const QStringList csv = QString::fromUtf8(namecard::tableCsv(shownRows(*dialog)))
                                     .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        QCOMPARE(csv.size(), 4);
+        QCOMPARE(csv.size(), 5);
         for (int row = 0; row < lines.size(); ++row)
             QCOMPARE(csv[row + 1].split(QLatin1Char(','))[NameTableModel::Source], lines[row]);
     }
@@ -308,6 +312,28 @@ private Q_SLOTS:
         QVERIFY(switchNamed("GoodFigures")->toolTip().contains(QStringLiteral("人格、地格、总格")));
     }
 
+    // 李子衿: 青青子衿, side by side; 李俊杰: 俊杰在位; 王静姝: 静女其姝, apart; 李泪痕: only
+    // lines of tears; 李衿子: no line.
+    void sourceChoiceTellsAnyLineFromAFineOneAndSaysWhatItRemoved()
+    {
+        const auto dialog = dialogOf(QStringLiteral("李子衿 李俊杰 王静姝 李泪痕 李衿子"));
+        auto *source = dialog->findChild<QComboBox *>(QStringLiteral("SourceChoice"));
+        const QStringList choices = { QStringLiteral("不限"), QStringLiteral("有出处"),
+                                      QStringLiteral("有佳句") };
+        QCOMPARE(source->count(), 3);
+        for (int i = 0; i < source->count(); ++i)
+            QCOMPARE(source->itemText(i), choices[i]);
+        const auto count = [&] {
+            return dialog->findChild<QLabel *>(QStringLiteral("ShownCount"))->text();
+        };
+        source->setCurrentIndex(1);
+        QCOMPARE(count(), QStringLiteral("显示 4 / 5；有出处 去掉 1"));
+        source->setCurrentIndex(2);
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
+                 QStringList({ QStringLiteral("李子衿"), QStringLiteral("李俊杰") }));
+        QCOMPARE(count(), QStringLiteral("显示 2 / 5；有佳句 去掉 3"));
+    }
+
     // 李子衿: 青青子衿, 人格 10 凶. 王子衿: 人7 地13 总17. 范统: 饭桶. 李明: none of these.
     void switchesCombine()
     {
@@ -319,15 +345,17 @@ private Q_SLOTS:
         QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
                  QStringList({ QStringLiteral("李子衿"), QStringLiteral("王子衿"),
                                QStringLiteral("李明") }));
-        switchNamed("WithSource")->click();
+        auto *source = dialog->findChild<QComboBox *>(QStringLiteral("SourceChoice"));
+        source->setCurrentIndex(1);
         QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
                  QStringList({ QStringLiteral("李子衿"), QStringLiteral("王子衿") }));
         switchNamed("GoodFigures")->click();
         QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
                  QStringList(QStringLiteral("王子衿")));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("名字分析（1 / 4）"));
-        for (const char *name : { "NoHomophoneWarning", "WithSource", "GoodFigures" })
+        for (const char *name : { "NoHomophoneWarning", "GoodFigures" })
             switchNamed(name)->click();
+        source->setCurrentIndex(0);
         QCOMPARE(shownRows(*dialog).rowCount(), 4);
     }
 
