@@ -4,14 +4,18 @@
 #include "FormFixture.h"
 #include "support/FileDialogAnswer.h"
 #include "ui/bazi/BaziDialog.h"
+#include "ui/nametable/NameFilterBar.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/Guarded.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
@@ -207,6 +211,7 @@ private Q_SLOTS:
     void refusedSaveOnExitKeepsTheWindowOpen();
     void refusedAddFromTheNameTableShowsTheError();
     void refusedFilterWriteKeepsWhatWasTyped();
+    void refusedWriteOfEachFilterChoiceShowsTheError();
     void refusedWriteOfARoomsWindowShowsTheError_data();
     void refusedWriteOfARoomsWindowShowsTheError();
 
@@ -328,6 +333,44 @@ void RefusedWriteTest::refusedFilterWriteKeepsWhatWasTyped()
     QTest::keyClick(avoided, Qt::Key_Return);
     QCOMPARE(recorder.boxes().size(), 1);
     QCOMPARE(stored(file.path(), settings::Setting::AvoidedCharacters), gbkOf(u"轩"));
+}
+
+// Every choice of the filter bar, changed while the file is refused: each says so once and
+// writes nothing.
+void RefusedWriteTest::refusedWriteOfEachFilterChoiceShowsTheError()
+{
+    const TempSettingsFile file;
+    const auto form = openWithResultTable(file);
+    auto *bar = form->findChild<NameTableDialog *>()->findChild<NameFilterBar *>();
+    QVERIFY(bar);
+    std::vector<QWidget *> choices;
+    for (QComboBox *box : bar->findChildren<QComboBox *>()) {
+        QVERIFY2(box->count() > 1, qPrintable(box->objectName()));
+        choices.push_back(box);
+    }
+    for (QSpinBox *box : bar->findChildren<QSpinBox *>())
+        choices.push_back(box);
+    for (QCheckBox *box : bar->findChildren<QCheckBox *>())
+        choices.push_back(box);
+    QVERIFY(choices.size() > 5);
+    const std::string before = file.read();
+
+    ErrorBoxRecorder recorder;
+    for (QWidget *choice : choices) {
+        const qsizetype shown = recorder.boxes().size();
+        const RefusedWrites refused(file, true);
+        if (auto *box = qobject_cast<QComboBox *>(choice))
+            box->setCurrentIndex(box->currentIndex() == 0 ? 1 : 0);
+        else if (auto *spin = qobject_cast<QSpinBox *>(choice))
+            spin->setValue(spin->value() == spin->minimum() ? spin->minimum() + 1
+                                                            : spin->minimum());
+        else
+            qobject_cast<QCheckBox *>(choice)->toggle();
+        QVERIFY2(recorder.boxes().size() == shown + 1, qPrintable(choice->objectName()));
+        QCOMPARE(recorder.boxes().back().text,
+                 QStringLiteral("Unable to write to ") + file.path() + u'.');
+        QCOMPARE(file.read(), before);
+    }
 }
 
 void RefusedWriteTest::refusedWriteOfARoomsWindowShowsTheError_data()
