@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/Result.h"
+
 #include <chrono>
-#include <string>
-#include <variant>
 
 namespace chardata {
 
 // Why a date, time or place cannot be used, as a sentence for the window ("农历2023年没有闰四月").
-struct CalendarError {
-    std::string message;
-};
+using CalendarError = Failure;
 
-// A value, or the word saying why there is none: bad input is an answer, not an exception.
-template<class T> using Checked = std::variant<T, CalendarError>;
+// A value, or the failure saying why there is none: bad input is an answer, not an exception.
+template<class T> using Checked = Result<T>;
 
 // The days the calendar data answers for, in both calendars.
 constexpr std::chrono::year_month_day firstCalendarDay { std::chrono::year(1900) / 1 / 1 };

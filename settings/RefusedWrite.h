@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/Result.h"
+
 #include <QDir>
 #include <QString>
 #include <stdexcept>
 
-// A write the system refused, of the settings file or of an export: the one error the
-// handlers' guard shows. The message is "Unable to write to " and the file's full path.
+// A write the system refused, inside the store: SettingsStore throws it, and the operations
+// the rooms call hand it back as a Failure. The message is "Unable to write to " and the
+// file's full path.
 class RefusedWrite : public std::runtime_error {
 public:
     explicit RefusedWrite(const QString &path)
@@ -19,3 +22,9 @@ public:
 private:
     QString m_path;
 };
+
+// The failure the user is shown for a refused write of the settings file or of an export.
+inline Failure refusedWrite(const QString &path)
+{
+    return { RefusedWrite(path).what() + std::string(".") };
+}

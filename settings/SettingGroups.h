@@ -78,15 +78,15 @@ template<typename Group> Group readGroup(const Settings &settings)
     return group;
 }
 
-// Every field in one replacement of the file.
-template<typename Group> void writeGroup(Settings &settings, const Group &group)
+// Every field in one replacement of the file, or none and the refused write's failure.
+template<typename Group> [[nodiscard]] Outcome writeGroup(Settings &settings, const Group &group)
 {
     std::vector<Settings::Value> values;
     for (const auto &field : fieldsOf(&group))
         std::visit(
             [&](const auto &entry) { values.emplace_back(*entry.second, group.*entry.first); },
             field);
-    settings.write(values);
+    return settings.write(values);
 }
 
 } // namespace settings

@@ -38,16 +38,21 @@ bool Settings::holds(std::initializer_list<Value> values) const
     });
 }
 
-void Settings::write(std::initializer_list<Value> values)
+Outcome Settings::write(std::initializer_list<Value> values)
 {
-    write(std::span<const Value>(values.begin(), values.size()));
+    return write(std::span<const Value>(values.begin(), values.size()));
 }
 
-void Settings::write(std::span<const Value> values)
+Outcome Settings::write(std::span<const Value> values)
 {
-    m_store.writeStrings(values);
+    try {
+        m_store.writeStrings(values);
+    } catch (const RefusedWrite &refused) {
+        return refusedWrite(refused.path());
+    }
     for (const Value &value : values) {
         const settings::Place place = settings::placeOf(value.location());
         m_bytes = profile::withValue(m_bytes, place.section, place.name, value.value());
     }
+    return Done {};
 }

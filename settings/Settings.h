@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/GbkText.h"
+#include "core/Result.h"
 #include "settings/SettingsStore.h"
 #include "settings/SettingsTable.h"
 
@@ -27,9 +28,10 @@ public:
     // Whether the file holds each value already (a missing key holds the empty text).
     bool holds(std::initializer_list<Value> values) const;
 
-    // All of them or, when it throws RefusedWrite, none; later reads see them.
-    void write(std::initializer_list<Value> values);
-    void write(std::span<const Value> values);
+    // All of them or, when the system refuses the write, none and the refused write's
+    // failure; later reads see them.
+    [[nodiscard]] Outcome write(std::initializer_list<Value> values);
+    [[nodiscard]] Outcome write(std::span<const Value> values);
 
 private:
     std::optional<GbkText> stored(const settings::Location &location) const;

@@ -51,31 +51,38 @@ void ElementPanel::load(std::optional<Element> element)
     m_groupBox->setTitle(texts::countCaption(m_look.captionPrefix, m_count(m_listBox->Text())));
 }
 
-void ElementPanel::save(std::optional<Element> element)
+Outcome ElementPanel::save(std::optional<Element> element)
 {
     if (!element)
-        return;
-    m_settings.open().write({ { settings::elementList(*element), m_listBox->Text() } });
-    m_stored.markStored();
+        return Done {};
+    const Outcome written =
+        m_settings.open().write({ { settings::elementList(*element), m_listBox->Text() } });
+    if (!failureOf(written))
+        m_stored.markStored();
+    return written;
 }
 
-void ElementPanel::saveShown()
+Outcome ElementPanel::saveShown()
 {
-    save(elementAt(m_elementChoice->ItemIndex()));
+    return save(elementAt(m_elementChoice->ItemIndex()));
 }
 
 // The old element stays chosen until its edits are settled, so a refused save keeps it.
-void ElementPanel::switchTo(int newIndex, bool &allowChange)
+Outcome ElementPanel::switchTo(int newIndex, bool &allowChange)
 {
     allowChange = false;
-    const std::optional<Element> element = editedElement();
-    if (element
-        && !settleAsAnswered(m_window,
-                             elementKeyName(*element) + QStringLiteral("用字已修改，是否保存？"),
-                             [&] { save(element); }))
-        return;
+    if (const std::optional<Element> element = editedElement()) {
+        const Result<bool> settled = settleAsAnswered(
+            m_window, elementKeyName(*element) + QStringLiteral("用字已修改，是否保存？"),
+            [&] { return save(element); });
+        if (const Failure *failure = failureOf(settled))
+            return *failure;
+        if (!std::get<bool>(settled))
+            return Done {};
+    }
     allowChange = true;
     load(elementAt(newIndex));
+    return Done {};
 }
 
 std::optional<Element> ElementPanel::editedElement() const

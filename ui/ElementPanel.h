@@ -57,15 +57,15 @@ public:
     // Shows the element's stored list, or an empty one for no element, and counts it in the
     // caption.
     void load(std::optional<Element> element);
-    // Stores the list shown as the element's; for no element it writes nothing. Throws
-    // RefusedWrite, the list then still counting as edited.
-    void save(std::optional<Element> element);
-    void saveShown(); // the save button: as the chosen element's list
+    // Stores the list shown as the element's; for no element it writes nothing. A refused
+    // write's failure leaves the list counting as edited.
+    Outcome save(std::optional<Element> element);
+    Outcome saveShown(); // the save button: as the chosen element's list
 
     // The element choice about to change: edits are saved, dropped or kept as the user answers
     // before the new element's list is shown; allowChange stays false when they are kept
-    // (取消, or a refused save, which throws).
-    void switchTo(int newIndex, bool &allowChange);
+    // (取消, or a refused save, whose failure it gives).
+    Outcome switchTo(int newIndex, bool &allowChange);
 
     // The element whose list was edited since it was read or saved; none when none was, or
     // no element is chosen, so that a save would write nowhere.

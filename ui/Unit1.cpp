@@ -214,25 +214,31 @@ void TForm1::buildPickList()
     setTabChain({ RzMemo3, RzBitBtn9 });
 }
 
-// Every handler runs guarded: a refused write shows in the error box and ends the handler.
+// Every handler runs guarded: a refused write ends the handler and shows in the error box.
 void TForm1::connectHandlers()
 {
-    connectCommand(
-        RzRadioGroup2, &TRzRadioGroup::Changing, this,
-        [this](int newIndex, bool &allowChange) { RzRadioGroup2Changing(newIndex, allowChange); });
-    connectCommand(
-        RzRadioGroup3, &TRzRadioGroup::Changing, this,
-        [this](int newIndex, bool &allowChange) { RzRadioGroup3Changing(newIndex, allowChange); });
-    const std::pair<TRzBitBtn *, void (TForm1::*)()> clicks[] = {
-        { RzBitBtn1, &TForm1::RzBitBtn1Click }, { RzBitBtn2, &TForm1::RzBitBtn2Click },
-        { RzBitBtn3, &TForm1::RzBitBtn3Click }, { RzBitBtn4, &TForm1::RzBitBtn4Click },
-        { RzBitBtn5, &TForm1::RzBitBtn5Click }, { RzBitBtn6, &TForm1::RzBitBtn6Click },
-        { RzBitBtn7, &TForm1::RzBitBtn7Click }, { RzBitBtn8, &TForm1::RzBitBtn8Click },
-        { RzBitBtn9, &TForm1::RzBitBtn9Click },
-    };
-    for (const auto &[button, handler] : clicks)
+    connectCommand(RzRadioGroup2, &TRzRadioGroup::Changing, this,
+                   [this](int newIndex, bool &allowChange) {
+                       return RzRadioGroup2Changing(newIndex, allowChange);
+                   });
+    connectCommand(RzRadioGroup3, &TRzRadioGroup::Changing, this,
+                   [this](int newIndex, bool &allowChange) {
+                       return RzRadioGroup3Changing(newIndex, allowChange);
+                   });
+    // The handlers that write give their failure; the others cannot fail.
+    const auto connectClick = [this](TRzBitBtn *button, auto handler) {
         connectCommand(button, &QPushButton::clicked, this,
-                       [this, handler] { (this->*handler)(); });
+                       [this, handler] { return (this->*handler)(); });
+    };
+    connectClick(RzBitBtn1, &TForm1::RzBitBtn1Click);
+    connectClick(RzBitBtn2, &TForm1::RzBitBtn2Click);
+    connectClick(RzBitBtn3, &TForm1::RzBitBtn3Click);
+    connectClick(RzBitBtn4, &TForm1::RzBitBtn4Click);
+    connectClick(RzBitBtn5, &TForm1::RzBitBtn5Click);
+    connectClick(RzBitBtn6, &TForm1::RzBitBtn6Click);
+    connectClick(RzBitBtn7, &TForm1::RzBitBtn7Click);
+    connectClick(RzBitBtn8, &TForm1::RzBitBtn8Click);
+    connectClick(RzBitBtn9, &TForm1::RzBitBtn9Click);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -248,31 +254,41 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::closeEvent(QCloseEvent *event)
 {
     bool mayClose = false;
-    runGuarded([&] { mayClose = settleEditsBeforeExit(); });
+    runGuarded([&]() -> Outcome {
+        const Result<bool> settled = settleEditsBeforeExit();
+        if (const Failure *failure = failureOf(settled))
+            return *failure;
+        mayClose = std::get<bool>(settled);
+        return Done {};
+    });
     event->setAccepted(mayClose);
 }
 
-// Edits of all three boxes before the program ends, in one question. False keeps it open.
-bool TForm1::settleEditsBeforeExit()
+// Edits of all three boxes before the program ends, in one question. False keeps it open; a
+// refused save ends the saving there and keeps it open too.
+Result<bool> TForm1::settleEditsBeforeExit()
 {
     QStringList lines = { QStringLiteral("以下内容已修改，是否保存？") };
-    std::vector<std::function<void()>> saves;
+    std::vector<std::function<Outcome()>> saves;
     for (ElementPanel *panel : { m_candidatePanel.get(), m_referencePanel.get() }) {
         const std::optional<Element> element = panel->editedElement();
         if (!element)
             continue;
         lines << panel->listName(*element);
-        saves.push_back([panel, element] { panel->save(element); });
+        saves.push_back([panel, element] { return panel->save(element); });
     }
     if (m_pickListStored.edited()) {
         lines << QStringLiteral("挑选列表");
-        saves.push_back([this] { RzBitBtn9Click(); });
+        saves.push_back([this] { return RzBitBtn9Click(); });
     }
     if (saves.empty())
         return true;
-    return settleAsAnswered(this, lines.join(QLatin1Char('\n')), [&] {
-        for (const auto &save : saves)
-            save();
+    return settleAsAnswered(this, lines.join(QLatin1Char('\n')), [&]() -> Outcome {
+        for (const auto &save : saves) {
+            if (const Outcome saved = save(); failureOf(saved))
+                return saved;
+        }
+        return Done {};
     });
 }
 
@@ -316,9 +332,9 @@ void TForm1::get_wuxing_fonts(int panel, int element)
     panelNamed(panel).load(elementAt(element));
 }
 
-void TForm1::save_wuxing_fonts(int panel, int element)
+Outcome TForm1::save_wuxing_fonts(int panel, int element)
 {
-    panelNamed(panel).save(elementAt(element));
+    return panelNamed(panel).save(elementAt(element));
 }
 
 int TForm1::HowManyChineseChar(const GbkText &text) const
@@ -326,27 +342,27 @@ int TForm1::HowManyChineseChar(const GbkText &text) const
     return CountDoubleByteChars(text);
 }
 
-void TForm1::RzRadioGroup2Changing(int newIndex, bool &allowChange)
+Outcome TForm1::RzRadioGroup2Changing(int newIndex, bool &allowChange)
 {
-    m_candidatePanel->switchTo(newIndex, allowChange);
+    return m_candidatePanel->switchTo(newIndex, allowChange);
 }
 
-void TForm1::RzRadioGroup3Changing(int newIndex, bool &allowChange)
+Outcome TForm1::RzRadioGroup3Changing(int newIndex, bool &allowChange)
 {
-    m_referencePanel->switchTo(newIndex, allowChange);
+    return m_referencePanel->switchTo(newIndex, allowChange);
 }
 
-void TForm1::RzBitBtn3Click()
+Outcome TForm1::RzBitBtn3Click()
 {
-    m_referencePanel->saveShown();
+    return m_referencePanel->saveShown();
 }
 
-void TForm1::RzBitBtn4Click()
+Outcome TForm1::RzBitBtn4Click()
 {
-    m_candidatePanel->saveShown();
+    return m_candidatePanel->saveShown();
 }
 
-void TForm1::RzBitBtn1Click()
+Outcome TForm1::RzBitBtn1Click()
 {
     const CombineRequest request {
         .surname = RzEdit1->Text(),
@@ -355,10 +371,10 @@ void TForm1::RzBitBtn1Click()
         .position = RzRadioGroup1->ItemIndex(),
         .spaces = RzSpinEdit1->IntValue(),
     };
-    showCombination(CombineNames(request));
+    return showCombination(CombineNames(request));
 }
 
-void TForm1::showCombination(const CombineResult &result)
+Outcome TForm1::showCombination(const CombineResult &result)
 {
     if (result.count > 0)
         RzMemo1->SetText(result.text);
@@ -366,9 +382,9 @@ void TForm1::showCombination(const CombineResult &result)
 
     // The query's three keys in one replacement, so that no kill leaves a part of it saved.
     using settings::Setting;
-    m_settings.open().write({ { Setting::Surname, RzEdit1->Text() },
-                              { Setting::FixedCharacter, RzEdit2->Text() },
-                              { Setting::Spaces, RzSpinEdit1->IntValue() } });
+    return m_settings.open().write({ { Setting::Surname, RzEdit1->Text() },
+                                     { Setting::FixedCharacter, RzEdit2->Text() },
+                                     { Setting::Spaces, RzSpinEdit1->IntValue() } });
 }
 
 void TForm1::RzBitBtn2Click()
@@ -395,12 +411,12 @@ void TForm1::RzBitBtn7Click()
     close();
 }
 
-void TForm1::RzBitBtn8Click()
+Outcome TForm1::RzBitBtn8Click()
 {
-    appendToPickList(ui::fromGbk(trimControlBytes(RzMemo1->SelText())));
+    return appendToPickList(ui::fromGbk(trimControlBytes(RzMemo1->SelText())));
 }
 
-void TForm1::addNamesToPickList(const QStringList &names)
+Outcome TForm1::addNamesToPickList(const QStringList &names)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     const QStringList listed = RzMemo3->VisibleText().split(blanks, Qt::SkipEmptyParts);
@@ -412,20 +428,24 @@ void TForm1::addNamesToPickList(const QStringList &names)
             added << name;
         }
     }
-    if (!added.isEmpty())
-        appendToPickList(added.join(QLatin1Char(' ')));
+    if (added.isEmpty())
+        return Done {};
+    return appendToPickList(added.join(QLatin1Char(' ')));
 }
 
-void TForm1::appendToPickList(const QString &names)
+Outcome TForm1::appendToPickList(const QString &names)
 {
     // Added as the box's own text: the list is converted once, when it is stored. The list's
     // end is shown, where the names just added are.
     RzMemo3->AppendText(RzMemo3->document()->isEmpty() ? names : QLatin1Char(' ') + names);
-    RzBitBtn9Click();
+    return RzBitBtn9Click();
 }
 
-void TForm1::RzBitBtn9Click()
+Outcome TForm1::RzBitBtn9Click()
 {
-    m_settings.open().write({ { settings::Setting::PickList, RzMemo3->Text() } });
-    m_pickListStored.markStored();
+    const Outcome written =
+        m_settings.open().write({ { settings::Setting::PickList, RzMemo3->Text() } });
+    if (!failureOf(written))
+        m_pickListStored.markStored();
+    return written;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/Result.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFilePath.h"
 #include "ui/StoredText.h"
@@ -73,13 +74,13 @@ public:
     // Element panels, by number.
     ElementPanel &panelNamed(int panel) const;
     void get_wuxing_fonts(int panel, int element);
-    void save_wuxing_fonts(int panel, int element);
+    Outcome save_wuxing_fonts(int panel, int element);
     // The double-byte characters of a text: the panels' caption counts.
     int HowManyChineseChar(const GbkText &text) const;
-    void RzRadioGroup2Changing(int newIndex, bool &allowChange);
-    void RzRadioGroup3Changing(int newIndex, bool &allowChange);
-    void RzBitBtn3Click();
-    void RzBitBtn4Click();
+    Outcome RzRadioGroup2Changing(int newIndex, bool &allowChange);
+    Outcome RzRadioGroup3Changing(int newIndex, bool &allowChange);
+    Outcome RzBitBtn3Click();
+    Outcome RzBitBtn4Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -93,24 +94,24 @@ private:
     void FormShow();
 
     // Result box commands.
-    void RzBitBtn1Click(); // combine
+    Outcome RzBitBtn1Click(); // combine
     // A combination in the result box and its caption; the query it came from kept.
-    void showCombination(const CombineResult &result);
+    Outcome showCombination(const CombineResult &result);
     void RzBitBtn2Click(); // clear
     void RzBitBtn5Click(); // larger font
     void RzBitBtn6Click(); // smaller font
 
     // Pick list.
-    void RzBitBtn8Click(); // add the result box's selection
-    void RzBitBtn9Click(); // save
+    Outcome RzBitBtn8Click(); // add the result box's selection
+    Outcome RzBitBtn9Click(); // save
 
     void RzBitBtn7Click(); // exit
 
     // Appends names to the pick list with one space before them, shows the list's end and
     // saves it, as 选中到列表 does.
-    void appendToPickList(const QString &names);
+    Outcome appendToPickList(const QString &names);
     // Names chosen in a name table; those the list already holds are skipped.
-    void addNamesToPickList(const QStringList &names);
+    Outcome addNamesToPickList(const QStringList &names);
     void buildReferencePanel();
     void buildCandidatePanel();
     void buildResultArea();
@@ -118,7 +119,7 @@ private:
     void buildFooter();
     void connectHandlers();
     void centreOnScreen();
-    bool settleEditsBeforeExit();
+    Result<bool> settleEditsBeforeExit();
 
     const SettingsFile m_settings;
     bool m_shownBefore = false;

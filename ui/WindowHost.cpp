@@ -50,9 +50,9 @@ void WindowHost::choosePanelElement(Panel panel, Element element)
     m_form.panelNamed(panelNumber(panel)).elementChoice()->SetItemIndex(int(element));
 }
 
-void WindowHost::showCombination(const CombineResult &result)
+Outcome WindowHost::showCombination(const CombineResult &result)
 {
-    m_form.showCombination(result);
+    return m_form.showCombination(result);
 }
 
 TRzMemo &WindowHost::resultBox()
@@ -60,9 +60,9 @@ TRzMemo &WindowHost::resultBox()
     return *m_form.RzMemo1;
 }
 
-void WindowHost::addToPickList(const QStringList &names)
+Outcome WindowHost::addToPickList(const QStringList &names)
 {
-    m_form.addNamesToPickList(names);
+    return m_form.addNamesToPickList(names);
 }
 
 QString WindowHost::pickListText() const
@@ -94,7 +94,7 @@ QWidget &WindowHost::takeFreePlace(FreePlace place)
     return freePlace(place).room == FreeRoom::BesideCombine ? *m_form.GroupBox2 : *m_form.GroupBox3;
 }
 
-void WindowHost::addShortcut(const QKeySequence &keys, std::function<void()> command)
+void WindowHost::addCommandShortcut(const QKeySequence &keys, std::function<Outcome()> command)
 {
     auto *shortcut = new QShortcut(keys, &m_form);
     connectCommand(shortcut, &QShortcut::activated, shortcut, std::move(command));

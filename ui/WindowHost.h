@@ -19,14 +19,14 @@ public:
     GbkText panelList(Panel panel) const override;
     std::optional<Element> panelElement(Panel panel) const override;
     void choosePanelElement(Panel panel, Element element) override;
-    void showCombination(const CombineResult &result) override;
+    Outcome showCombination(const CombineResult &result) override;
     TRzMemo &resultBox() override;
-    void addToPickList(const QStringList &names) override;
+    Outcome addToPickList(const QStringList &names) override;
     QString pickListText() const override;
     TRzMemo &pickListBox() override;
     void addPickListAction(QAction *action) override;
     QWidget &takeFreePlace(FreePlace place) override;
-    void addShortcut(const QKeySequence &keys, std::function<void()> command) override;
+    void addCommandShortcut(const QKeySequence &keys, std::function<Outcome()> command) override;
     void atStart(std::function<void()> step) override;
     const SettingsFile &settingsFile() const override;
     QWidget &window() override;

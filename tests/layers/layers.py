@@ -72,3 +72,22 @@ def check_tree(root):
                 if reason:
                     found.append(f"{relative}: {reason}")
     return found
+
+
+# The store's refused-write exception stays inside settings/: above it a refused write is a
+# Failure that the operation returns and its command shows.
+STORE_EXCEPTION = re.compile(r"\b(?:throw|catch\s*\(\s*const)\s+RefusedWrite\b")
+
+
+def store_exception_outside_settings(root):
+    """Every file outside settings/ that throws or catches the store's exception."""
+    root = Path(root)
+    found = []
+    for folder in SOURCE_FOLDERS:
+        if folder == "settings":
+            continue
+        for source in sorted((root / folder).rglob("*")):
+            if source.suffix in (".h", ".cpp") and STORE_EXCEPTION.search(
+                    source.read_text(encoding="utf-8")):
+                found.append(source.relative_to(root).as_posix())
+    return found

@@ -2,7 +2,7 @@
 import unittest
 from pathlib import Path
 
-from layers import check_tree, wrong_include
+from layers import STORE_EXCEPTION, check_tree, store_exception_outside_settings, wrong_include
 
 ROOT = Path(__file__).resolve().parents[2]
 
@@ -31,6 +31,22 @@ class WrongIncludeTest(unittest.TestCase):
 
     def test_the_tree_includes_only_what_its_layers_allow(self):
         self.assertEqual(check_tree(ROOT), [])
+
+
+class StoreExceptionTest(unittest.TestCase):
+    def test_cases(self):
+        cases = [
+            ("throw RefusedWrite(path);", True),
+            ("} catch (const RefusedWrite &refused) {", True),
+            ("return refusedWrite(path);", False),
+            ("// RefusedWrite stays inside the store", False),
+        ]
+        for line, found in cases:
+            with self.subTest(line=line):
+                self.assertEqual(STORE_EXCEPTION.search(line) is not None, found)
+
+    def test_no_file_outside_settings_throws_or_catches_it(self):
+        self.assertEqual(store_exception_outside_settings(ROOT), [])
 
 
 if __name__ == "__main__":

@@ -18,7 +18,7 @@ template<typename Group> void expectRoundTrip(const Group &sample)
     const SettingsFile where(file.path());
     EXPECT_FALSE(readGroup<Group>(where.open()) == sample);
     Settings opened = where.open();
-    writeGroup(opened, sample);
+    ASSERT_FALSE(failureOf(writeGroup(opened, sample)));
     EXPECT_EQ(readGroup<Group>(opened), sample);
     EXPECT_EQ(readGroup<Group>(where.open()), sample);
 }

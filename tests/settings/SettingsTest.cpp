@@ -41,7 +41,8 @@ TEST(SettingsTest, WritesABatchThatItsOwnReadsAndTheFileSee)
 {
     const TempSettingsFile file;
     Settings opened = SettingsFile(file.path()).open();
-    opened.write({ { Setting::Surname, gbkOf(u"欧阳") }, { Setting::Spaces, 4 } });
+    ASSERT_FALSE(
+        failureOf(opened.write({ { Setting::Surname, gbkOf(u"欧阳") }, { Setting::Spaces, 4 } })));
     EXPECT_EQ(opened.text(Setting::Surname), gbkOf(u"欧阳"));
     EXPECT_EQ(opened.number(Setting::Spaces), 4);
     EXPECT_TRUE(opened.holds({ { Setting::Spaces, 4 } }));

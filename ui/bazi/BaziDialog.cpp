@@ -176,7 +176,7 @@ void BaziDialog::buildFields()
             m_longitude->setText(QString::number(m_place->itemData(index).toDouble(), 'f', 2));
     });
     connect(m_longitude, &QLineEdit::textEdited, this, [this] { m_place->setCurrentIndex(0); });
-    connectCommand(calculate, &QPushButton::clicked, this, [this] { this->calculate(); });
+    connectCommand(calculate, &QPushButton::clicked, this, [this] { return this->calculate(); });
     connect(m_copy, &QPushButton::clicked, this, &BaziDialog::copyResult);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
             &QShortcut::activated, this, &BaziDialog::copyResult);
@@ -224,7 +224,7 @@ void BaziDialog::readKept()
         m_hour->setText(kept.hourAndMinute->first);
         m_minute->setText(kept.hourAndMinute->second);
     }
-    work(false);
+    work();
 }
 
 BirthEntry BaziDialog::entry() const
@@ -245,17 +245,16 @@ BirthEntry BaziDialog::entry() const
     return entry;
 }
 
-bool BaziDialog::work(bool keep)
+std::optional<CheckedBirth> BaziDialog::work()
 {
-    const BirthEntry birth = entry();
-    const chardata::Checked<CheckedBirth> checked = checkBirth(birth);
-    const auto *wrong = std::get_if<chardata::CalendarError>(&checked);
+    const Result<CheckedBirth> checked = checkBirth(entry());
+    const Failure *wrong = failureOf(checked);
     m_inputError->setText(wrong ? QString::fromStdString(wrong->message) : QString());
     if (wrong) {
         m_suggestedElements.clear();
         enableResultCommands(false);
         m_result->clear();
-        return false;
+        return std::nullopt;
     }
     const CheckedBirth &good = std::get<CheckedBirth>(checked);
     m_result->setPlainText(QString::fromStdString(chardata::baziText(good.chart)));
@@ -264,20 +263,7 @@ bool BaziDialog::work(bool keep)
     enableResultCommands(true);
     if (!reading.suggested.empty())
         m_suggested->setCurrentIndex(m_suggested->findData(int(reading.suggested.front())));
-    if (keep) {
-        const QString longitude = good.chart.options.longitude
-            ? QString::number(*good.chart.options.longitude, 'f', 2)
-            : QString();
-        Settings kept = m_settings.open();
-        settings::writeGroup(
-            kept,
-            settings::KeptBirth {
-                .time = ui::toGbk(good.storedTime),
-                .lateZi = ui::toGbk(fromStd(chardata::lateZiRuleName(birth.lateZi))),
-                .longitude = ui::toGbk(longitude),
-            });
-    }
-    return true;
+    return good;
 }
 
 void BaziDialog::enableResultCommands(bool enabled)
@@ -288,9 +274,22 @@ void BaziDialog::enableResultCommands(bool enabled)
     m_nameFromSuggested->setEnabled(enabled && !m_suggestedElements.empty());
 }
 
-void BaziDialog::calculate()
+Outcome BaziDialog::calculate()
 {
-    work(true);
+    const std::optional<CheckedBirth> good = work();
+    if (!good)
+        return Done {}; // said beside the fields
+    const QString longitude = good->chart.options.longitude
+        ? QString::number(*good->chart.options.longitude, 'f', 2)
+        : QString();
+    Settings kept = m_settings.open();
+    return settings::writeGroup(
+        kept,
+        settings::KeptBirth {
+            .time = ui::toGbk(good->storedTime),
+            .lateZi = ui::toGbk(fromStd(chardata::lateZiRuleName(entry().lateZi))),
+            .longitude = ui::toGbk(longitude),
+        });
 }
 
 void BaziDialog::copyResult()

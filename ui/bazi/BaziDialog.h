@@ -3,8 +3,10 @@
 
 #include "core/Element.h"
 #include "settings/Settings.h"
+#include "ui/bazi/BirthEntry.h"
 
 #include <QDialog>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -14,7 +16,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-struct BirthEntry;
 
 // 生辰八字: from the birth date and time to the four pillars, the count of each element, what
 // is missing and the element suggested for the name, which the buttons put in either panel,
@@ -40,9 +41,12 @@ private:
     void showCalendar(); // the date fields of the calendar chosen
     void readKept(); // fills the fields from the settings file, and works out its result
     BirthEntry entry() const;
-    bool work(bool keep); // false for bad input, said in the window
+    // Works the fields out into the window: the chart, or the word for bad input beside them.
+    // The birth when it is good.
+    std::optional<CheckedBirth> work();
     void enableResultCommands(bool enabled); // copy and the panel buttons, with a result
-    void calculate(); // the 计算 button: works out, and keeps a good birth
+    // The 计算 button: works out, and keeps a good birth; a refused keep's failure.
+    Outcome calculate();
     void copyResult();
 
     SettingsFile m_settings;

@@ -32,7 +32,7 @@ void installBirthChart(FormHost &host)
                            });
             connectCommand(chart->data(), &BaziDialog::nameFromSuggested, &host.window(),
                            [&host](const std::vector<Element> &elements) {
-                               nameFromElements(host, elements);
+                               return nameFromElements(host, elements);
                            });
         }
         showInFront(*chart);

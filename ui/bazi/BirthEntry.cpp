@@ -6,19 +6,16 @@
 #include <QDateTime>
 #include <vector>
 
-using chardata::CalendarError;
-using chardata::Checked;
-
 namespace {
 
 const QString storedDateFormat = QStringLiteral("yyyy-MM-dd");
 
-CalendarError error(const QString &message)
+Failure error(const QString &message)
 {
     return { message.toStdString() };
 }
 
-Checked<int> number(const QString &text, const QString &what)
+Result<int> number(const QString &text, const QString &what)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
@@ -28,12 +25,12 @@ Checked<int> number(const QString &text, const QString &what)
 }
 
 // The fields as numbers, or the word for the first that is none: (text, what it is) each.
-Checked<std::vector<int>> numbers(std::initializer_list<std::pair<QString, QString>> fields)
+Result<std::vector<int>> numbers(std::initializer_list<std::pair<QString, QString>> fields)
 {
     std::vector<int> values;
     for (const auto &[text, what] : fields) {
-        const Checked<int> value = number(text, what);
-        if (const auto *wrong = std::get_if<CalendarError>(&value))
+        const Result<int> value = number(text, what);
+        if (const auto *wrong = failureOf(value))
             return *wrong;
         values.push_back(std::get<int>(value));
     }
@@ -41,7 +38,7 @@ Checked<std::vector<int>> numbers(std::initializer_list<std::pair<QString, QStri
 }
 
 // The entry's year, month and day, each named with the calendar's word ("农历" or none).
-Checked<std::vector<int>> dateOf(const BirthEntry &entry, const QString &calendar)
+Result<std::vector<int>> dateOf(const BirthEntry &entry, const QString &calendar)
 {
     return numbers({ { entry.year, calendar + QStringLiteral("年") },
                      { entry.month, calendar + QStringLiteral("月") },
@@ -56,7 +53,7 @@ struct StandardTime {
     chardata::ChinaClock shown = chardata::ChinaClock::standard;
 };
 
-Checked<StandardTime> standardTimeOf(QDate date, QTime clock)
+Result<StandardTime> standardTimeOf(QDate date, QTime clock)
 {
     using namespace std::chrono;
     const local_seconds clockTime =
@@ -73,30 +70,30 @@ Checked<StandardTime> standardTimeOf(QDate date, QTime clock)
     return StandardTime { local, shown };
 }
 
-Checked<chardata::BirthTime> solarBirth(const BirthEntry &entry, chardata::BaziOptions &options)
+Result<chardata::BirthTime> solarBirth(const BirthEntry &entry, chardata::BaziOptions &options)
 {
-    const Checked<std::vector<int>> date = dateOf(entry, QString());
-    if (const auto *wrong = std::get_if<CalendarError>(&date))
+    const Result<std::vector<int>> date = dateOf(entry, QString());
+    if (const auto *wrong = failureOf(date))
         return *wrong;
     const std::vector<int> &ymd = std::get<std::vector<int>>(date);
     const int year = ymd[0], month = ymd[1], day = ymd[2];
     std::optional<chardata::ClockTime> clock;
     if (entry.hourAndMinute) {
-        const Checked<std::vector<int>> time =
+        const Result<std::vector<int>> time =
             numbers({ { entry.hourAndMinute->first, QStringLiteral("时") },
                       { entry.hourAndMinute->second, QStringLiteral("分") } });
-        if (const auto *wrong = std::get_if<CalendarError>(&time))
+        if (const auto *wrong = failureOf(time))
             return *wrong;
         const std::vector<int> &hm = std::get<std::vector<int>>(time);
         clock = chardata::ClockTime { hm[0], hm[1] };
     }
     // The date and time as given are checked first, so that a 30 February is named as such.
-    Checked<chardata::BirthTime> birth = chardata::birthTimeOfClock(year, month, day, clock);
-    if (!clock || std::holds_alternative<CalendarError>(birth))
+    Result<chardata::BirthTime> birth = chardata::birthTimeOfClock(year, month, day, clock);
+    if (!clock || std::holds_alternative<Failure>(birth))
         return birth;
-    const Checked<StandardTime> standard =
+    const Result<StandardTime> standard =
         standardTimeOf(QDate(year, month, day), QTime(clock->hour, clock->minute));
-    if (const auto *wrong = std::get_if<CalendarError>(&standard))
+    if (const auto *wrong = failureOf(standard))
         return *wrong;
     const StandardTime &time = std::get<StandardTime>(standard);
     options.clock = time.shown;
@@ -108,10 +105,10 @@ Checked<chardata::BirthTime> solarBirth(const BirthEntry &entry, chardata::BaziO
         chardata::ClockTime { time.time.time().hour(), time.time.time().minute() });
 }
 
-Checked<chardata::BirthTime> lunarBirth(const BirthEntry &entry)
+Result<chardata::BirthTime> lunarBirth(const BirthEntry &entry)
 {
-    const Checked<std::vector<int>> date = dateOf(entry, QStringLiteral("农历"));
-    if (const auto *wrong = std::get_if<CalendarError>(&date))
+    const Result<std::vector<int>> date = dateOf(entry, QStringLiteral("农历"));
+    if (const auto *wrong = failureOf(date))
         return *wrong;
     const std::vector<int> &ymd = std::get<std::vector<int>>(date);
     const int year = ymd[0], month = ymd[1], day = ymd[2];
@@ -144,7 +141,7 @@ QString storedTimeOf(const BirthEntry &entry, const chardata::BirthTime &birth)
 
 } // namespace
 
-Checked<CheckedBirth> checkBirth(const BirthEntry &entry)
+Result<CheckedBirth> checkBirth(const BirthEntry &entry)
 {
     chardata::BaziOptions options;
     options.lateZi = entry.lateZi;
@@ -154,13 +151,13 @@ Checked<CheckedBirth> checkBirth(const BirthEntry &entry)
         if (!ok)
             return error(QStringLiteral("经度请填数字，如 116.40"));
     }
-    const Checked<chardata::BirthTime> birth =
+    const Result<chardata::BirthTime> birth =
         entry.lunar ? lunarBirth(entry) : solarBirth(entry, options);
-    if (const auto *wrong = std::get_if<CalendarError>(&birth))
+    if (const auto *wrong = failureOf(birth))
         return *wrong;
-    Checked<chardata::BaziChart> chart =
+    Result<chardata::BaziChart> chart =
         chardata::baziChart(std::get<chardata::BirthTime>(birth), options);
-    if (const auto *wrong = std::get_if<CalendarError>(&chart))
+    if (const auto *wrong = failureOf(chart))
         return *wrong;
     return CheckedBirth { std::get<chardata::BaziChart>(std::move(chart)),
                           storedTimeOf(entry, std::get<chardata::BirthTime>(birth)) };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chardata/FourPillars.h"
+#include "core/Result.h"
 
 #include <QString>
 #include <optional>
@@ -31,4 +32,4 @@ struct CheckedBirth {
 // back; one that the clocks skipped is refused; one they showed twice is taken as standard
 // time, its second showing. A 农历 birth is kept as its 公历 day and the middle
 // of its 时辰.
-chardata::Checked<CheckedBirth> checkBirth(const BirthEntry &entry);
+Result<CheckedBirth> checkBirth(const BirthEntry &entry);

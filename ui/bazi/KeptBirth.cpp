@@ -40,7 +40,7 @@ QString keptBaziSummary(const SettingsFile &settings)
     const BirthEntry entry = keptBirth(settings);
     if (entry.year.isEmpty())
         return {};
-    const chardata::Checked<CheckedBirth> birth = checkBirth(entry);
+    const Result<CheckedBirth> birth = checkBirth(entry);
     const auto *good = std::get_if<CheckedBirth>(&birth);
     return good ? QString::fromStdString(chardata::baziSummary(good->chart)) : QString();
 }

@@ -7,14 +7,14 @@
 #include "ui/nametable/NameTableRoom.h"
 #include "ui/widgets/ControlText.h"
 
-void nameFromElements(FormHost &host, const std::vector<Element> &elements)
+Outcome nameFromElements(FormHost &host, const std::vector<Element> &elements)
 {
     const Settings kept = host.settingsFile().open();
     GbkText lists;
     for (const Element element : elements)
         lists += kept.text(settings::elementList(element)) + ' '; // a blank is no character
     const FormHost::Query query = host.query();
-    host.showCombination(CombinePairs({
+    Outcome shown = host.showCombination(CombinePairs({
         .surname = ui::toGbk(query.surname),
         .first = lists,
         .second = std::nullopt,
@@ -22,5 +22,7 @@ void nameFromElements(FormHost &host, const std::vector<Element> &elements)
         .doubled = settings::readGroup<settings::PairOptions>(kept).doubled != 0,
         .spaces = query.spaces,
     }));
-    nametable::openResultTable(host);
+    if (!failureOf(shown))
+        nametable::openResultTable(host);
+    return shown;
 }

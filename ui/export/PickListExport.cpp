@@ -11,7 +11,7 @@
 
 namespace {
 
-using Share = void (*)(QWidget *, const std::vector<chardata::NameAnalysis> &, const QString &);
+using Share = Outcome (*)(QWidget *, const std::vector<chardata::NameAnalysis> &, const QString &);
 
 void addShare(FormHost &host, const QString &text, const char *name, const QKeySequence &keys,
               Share share)
@@ -22,8 +22,8 @@ void addShare(FormHost &host, const QString &text, const char *name, const QKeyS
     host.addPickListAction(action);
     const auto context = nameContextOf(host);
     connectCommand(action, &QAction::triggered, action, [&host, context, share] {
-        share(&host.window(), namecard::analyzeNames(host.pickListText(), context()),
-              keptBaziSummary(host.settingsFile()));
+        return share(&host.window(), namecard::analyzeNames(host.pickListText(), context()),
+                     keptBaziSummary(host.settingsFile()));
     });
 }
 

@@ -3,7 +3,6 @@
 
 #include "settings/RefusedWrite.h"
 #include "ui/export/ShortlistExport.h"
-#include "ui/widgets/Application.h"
 #include "ui/widgets/LongWork.h"
 #include "ui/widgets/SaveFileDialog.h"
 
@@ -17,28 +16,25 @@ namespace namecard {
 
 namespace {
 
-// Says so instead of making an empty document; true when there are names.
-bool namesToShare(const std::vector<chardata::NameAnalysis> &names)
+// Said instead of making an empty document.
+Failure noNamesToShare()
 {
-    if (names.empty())
-        Application::ShowError(QStringLiteral("挑选列表中没有名字。"));
-    return !names.empty();
+    return { "挑选列表中没有名字。" };
 }
 
 } // namespace
 
-void exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &names,
-                     const QString &baziLine)
+Outcome exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &names,
+                        const QString &baziLine)
 {
-    if (!namesToShare(names))
-        return;
+    if (names.empty())
+        return noNamesToShare();
     const QString path = askSaveFileName(
         parent, QStringLiteral("导出名单"), QStringLiteral("起名候选名单.pdf"),
         { { QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("pdf") },
           { QStringLiteral("长图 PNG，1080 像素宽 (*.png)"), QStringLiteral("png") } });
     if (path.isEmpty())
-        return;
-    const QString tooLong = QStringLiteral("名单太长，做不成图片：请导出 PDF，或少选一些名字。");
+        return Done {};
     const ShortlistPages pages(names, QDate::currentDate(), baziLine);
     if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
         // Off the window's thread: a list of thousands takes seconds. Written only when done.
@@ -50,14 +46,11 @@ void exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> 
                 });
             });
         if (bytes && !bytes->isEmpty())
-            saveExport(path, *bytes);
-        return;
+            return saveExport(path, *bytes);
+        return Done {};
     }
-    if (names.size() <= cardsPerPicture) {
-        if (!writeShortlist(pages, path))
-            Application::ShowError(tooLong);
-        return;
-    }
+    if (names.size() <= cardsPerPicture)
+        return writeShortlist(pages, path);
     // Asked before any picture is made: one picture holds only so many cards.
     const std::vector<QString> paths = picturePaths(path, names.size());
     const bool replaces = std::any_of(paths.begin(), paths.end(), [](const QString &picture) {
@@ -73,26 +66,25 @@ void exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> 
             .arg(QFileInfo(paths.front()).fileName(), QFileInfo(paths.back()).fileName(),
                  replaces ? QStringLiteral("\n文件夹里已有的同名图片会被替换。") : QString());
     if (QMessageBox::question(parent, QStringLiteral("导出名单"), question) != QMessageBox::Yes)
-        return;
-    if (!writeShortlistPictures(pages, path))
-        Application::ShowError(tooLong);
+        return Done {};
+    return writeShortlistPictures(pages, path);
 }
 
-void printShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &names,
-                    const QString &baziLine)
+Outcome printShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &names,
+                       const QString &baziLine)
 {
-    if (!namesToShare(names))
-        return;
+    if (names.empty())
+        return noNamesToShare();
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("打印名单"));
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return Done {};
     if (ShortlistPages(names, QDate::currentDate(), baziLine).paint(printer))
-        return;
+        return Done {};
     if (!printer.outputFileName().isEmpty())
-        throw RefusedWrite(QFileInfo(printer.outputFileName()).absoluteFilePath());
-    Application::ShowError(QStringLiteral("无法打印：打印机没有接受这份名单。"));
+        return refusedWrite(QFileInfo(printer.outputFileName()).absoluteFilePath());
+    return Failure { "无法打印：打印机没有接受这份名单。" };
 }
 
 } // namespace namecard

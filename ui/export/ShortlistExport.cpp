@@ -53,6 +53,11 @@ QByteArray pngOf(const QImage &picture)
     return buffer.data();
 }
 
+Failure tooLongForAPicture()
+{
+    return { "名单太长，做不成图片：请导出 PDF，或少选一些名字。" };
+}
+
 void removeAll(const std::vector<QString> &paths)
 {
     for (const QString &path : paths)
@@ -66,20 +71,20 @@ QByteArray shortlistPng(const ShortlistPages &pages)
     return pngOf(pages.longPicture(longPictureWidth));
 }
 
-bool writeShortlist(const ShortlistPages &pages, const QString &path)
+Outcome writeShortlist(const ShortlistPages &pages, const QString &path)
 {
     const bool picture = path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
     const QByteArray bytes = picture ? shortlistPng(pages) : shortlistPdf(pages);
     if (bytes.isEmpty())
-        return false;
-    saveExport(path, bytes);
-    return true;
+        return tooLongForAPicture();
+    return saveExport(path, bytes);
 }
 
-void saveExport(const QString &path, const QByteArray &bytes)
+Outcome saveExport(const QString &path, const QByteArray &bytes)
 {
     if (!settings::saveChecked(path, bytes))
-        throw RefusedWrite(QDir(path).absolutePath());
+        return refusedWrite(QDir(path).absolutePath());
+    return Done {};
 }
 
 std::vector<QString> picturePaths(const QString &path, std::size_t cards)
@@ -94,7 +99,7 @@ std::vector<QString> picturePaths(const QString &path, std::size_t cards)
     return paths;
 }
 
-bool writeShortlistPictures(const ShortlistPages &pages, const QString &path)
+Outcome writeShortlistPictures(const ShortlistPages &pages, const QString &path)
 {
     // Every picture made before any is written, so a picture too tall leaves the folder be.
     std::vector<QByteArray> pictures;
@@ -102,22 +107,20 @@ bool writeShortlistPictures(const ShortlistPages &pages, const QString &path)
         pictures.push_back(pngOf(pages.longPicture(
             longPictureWidth, from, std::min(from + cardsPerPicture, pages.cardCount()))));
         if (pictures.back().isEmpty())
-            return false;
+            return tooLongForAPicture();
     }
     const std::vector<QString> paths = picturePaths(path, pages.cardCount());
     std::vector<QString> made; // files that were not there before
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const bool existed = QFileInfo::exists(paths[i]);
-        try {
-            saveExport(paths[i], pictures[i]);
-        } catch (const RefusedWrite &) {
+        if (const Outcome saved = saveExport(paths[i], pictures[i]); failureOf(saved)) {
             removeAll(made);
-            throw;
+            return saved;
         }
         if (!existed)
             made.push_back(paths[i]);
     }
-    return true;
+    return Done {};
 }
 
 } // namespace namecard

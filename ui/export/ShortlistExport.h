@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/Result.h"
 #include "ui/export/ShortlistPages.h"
 
 #include <QByteArray>
@@ -24,20 +25,19 @@ QByteArray shortlistPdf(const ShortlistPages &pages, const ShortlistPages::GoOn 
 QByteArray shortlistPng(const ShortlistPages &pages);
 
 // Writes the cards to path, a PDF for a name ending ".pdf" and a picture for one ending ".png",
-// whole or not at all; throws RefusedWrite when the system refuses the file. False, with
+// whole or not at all. Fails as a refused write when the system refuses the file, or, with
 // nothing written, when the list is too long for one picture.
-bool writeShortlist(const ShortlistPages &pages, const QString &path);
+[[nodiscard]] Outcome writeShortlist(const ShortlistPages &pages, const QString &path);
 
-// Writes an export's bytes to path, whole or not at all; throws RefusedWrite when refused.
-void saveExport(const QString &path, const QByteArray &bytes);
+// Writes an export's bytes to path, whole or not at all, or fails as a refused write.
+[[nodiscard]] Outcome saveExport(const QString &path, const QByteArray &bytes);
 
 // The files of the pictures a list of that many cards is cut into for a picture at path,
 // cardsPerPicture cards each: 名单-1.png, 名单-2.png …
 std::vector<QString> picturePaths(const QString &path, std::size_t cards);
 
-// Writes the cards as the pictures of picturePaths; throws RefusedWrite as writeShortlist
-// does, leaving none of the files it made. False, with nothing written, when a picture
-// would be too tall.
-bool writeShortlistPictures(const ShortlistPages &pages, const QString &path);
+// Writes the cards as the pictures of picturePaths; fails as writeShortlist does, a refused
+// write leaving none of the files it made and a picture too tall leaving nothing written.
+[[nodiscard]] Outcome writeShortlistPictures(const ShortlistPages &pages, const QString &path);
 
 } // namespace namecard

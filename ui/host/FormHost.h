@@ -4,6 +4,7 @@
 #include "core/CombineNames.h"
 #include "core/Element.h"
 #include "core/GbkText.h"
+#include "core/Result.h"
 #include "settings/Settings.h"
 #include "ui/host/FreePlaces.h"
 
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 class QAction;
 class QWidget;
@@ -41,13 +43,14 @@ public:
     virtual void choosePanelElement(Panel panel, Element element) = 0;
 
     // The result box: a combination shown in it, with its count in the caption, and the
-    // query it came from kept. The box itself, for tools that work on its names.
-    virtual void showCombination(const CombineResult &result) = 0;
+    // query it came from kept (a refused write's failure when it is not). The box itself, for
+    // tools that work on its names.
+    virtual Outcome showCombination(const CombineResult &result) = 0;
     virtual TRzMemo &resultBox() = 0;
 
     // The pick list: names appended (those it holds already are skipped) and saved; the
-    // names it shows; the box itself.
-    virtual void addToPickList(const QStringList &names) = 0;
+    // names it shows; the box itself. A refused save leaves the names in the box, unsaved.
+    virtual Outcome addToPickList(const QStringList &names) = 0;
     virtual QString pickListText() const = 0;
     virtual TRzMemo &pickListBox() = 0;
     // An entry of the pick list's context menu whose shortcut works across the window.
@@ -55,8 +58,19 @@ public:
 
     // The group box a free place lies in; each place is handed out once.
     virtual QWidget &takeFreePlace(FreePlace place) = 0;
-    // A shortcut of the whole window.
-    virtual void addShortcut(const QKeySequence &keys, std::function<void()> command) = 0;
+    // A shortcut of the whole window, for a command that gives an Outcome or, when it cannot
+    // fail, nothing.
+    template<typename Command> void addShortcut(const QKeySequence &keys, Command command)
+    {
+        if constexpr (std::is_void_v<std::invoke_result_t<Command &>>)
+            addCommandShortcut(keys, [command = std::move(command)] {
+                command();
+                return Outcome(Done {});
+            });
+        else
+            addCommandShortcut(keys, std::move(command));
+    }
+    virtual void addCommandShortcut(const QKeySequence &keys, std::function<Outcome()> command) = 0;
     // Run once when the window is first shown, after the query and the pick list are read.
     virtual void atStart(std::function<void()> step) = 0;
 

@@ -154,18 +154,18 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, SettingsFile settings, QWid
     for (TRzEdit *field : { m_avoided, m_required }) {
         connect(field, &QLineEdit::textChanged, this, &NameFilterBar::changed);
         connectCommand(field, &QLineEdit::editingFinished, this,
-                       [this, field] { finishCharacters(field); });
+                       [this, field] { return finishCharacters(field); });
     }
     connectCommand(m_tones, &QComboBox::currentIndexChanged, this, [this](int index) {
         Q_EMIT changed();
         const QString pattern = index > 0 ? m_tones->currentText() : QString();
-        keep({ { Setting::TonePattern, ui::toGbk(pattern) } });
+        return keep({ { Setting::TonePattern, ui::toGbk(pattern) } });
     });
     // The choices apply and are kept at each change.
     const auto keepNumber = [this](const settings::NumberSetting &setting) {
         return [this, &setting](int value) {
             Q_EMIT changed();
-            keep({ { setting, value } });
+            return keep({ { setting, value } });
         };
     };
     connectCommand(m_strokeCounting, &QComboBox::currentIndexChanged, this,
@@ -173,14 +173,14 @@ NameFilterBar::NameFilterBar(std::size_t nameLength, SettingsFile settings, QWid
     connectCommand(m_level, &QComboBox::currentIndexChanged, this,
                    keepNumber(Setting::HighestLevel));
     for (QSpinBox *box : { m_minimum, m_maximum })
-        connectCommand(box, &QSpinBox::valueChanged, this, [this] { orderStrokeRange(); });
+        connectCommand(box, &QSpinBox::valueChanged, this, [this] { return orderStrokeRange(); });
     for (const auto &[row, box] : m_choices)
         connectCommand(box, &QComboBox::currentIndexChanged, this,
                        keepNumber(partKey<settings::NumberSetting>(*row)));
     for (const auto &[row, box] : m_switches) {
         const auto keepSwitch = keepNumber(partKey<settings::NumberSetting>(*row));
         connectCommand(box, &QCheckBox::toggled, this,
-                       [keepSwitch](bool on) { keepSwitch(on ? 1 : 0); });
+                       [keepSwitch](bool on) { return keepSwitch(on ? 1 : 0); });
     }
 }
 
@@ -239,26 +239,27 @@ void NameFilterBar::readKept()
     }
 }
 
-void NameFilterBar::keep(std::initializer_list<Settings::Value> values)
+Outcome NameFilterBar::keep(std::initializer_list<Settings::Value> values)
 {
     if (m_settings.isNone())
-        return;
+        return Done {};
     Settings kept = m_settings.open();
-    if (!kept.holds(values))
-        kept.write(values);
+    if (kept.holds(values))
+        return Done {};
+    return kept.write(values);
 }
 
-void NameFilterBar::finishCharacters(TRzEdit *field)
+Outcome NameFilterBar::finishCharacters(TRzEdit *field)
 {
     const QString characters = eachCharacterOnce(field->text());
     if (characters != field->text())
         field->setText(characters);
     const auto &setting = partKey<settings::TextSetting>(filterPart(
         field == m_avoided ? chardata::FilterPart::Avoided : chardata::FilterPart::Required));
-    keep({ { setting, field->Text() } });
+    return keep({ { setting, field->Text() } });
 }
 
-void NameFilterBar::orderStrokeRange()
+Outcome NameFilterBar::orderStrokeRange()
 {
     const int low = m_minimum->value();
     const int high = m_maximum->value();
@@ -272,6 +273,6 @@ void NameFilterBar::orderStrokeRange()
     }
     m_strokeNote->setVisible(reversed);
     Q_EMIT changed();
-    keep({ { Setting::MinimumStrokes, m_minimum->value() },
-           { Setting::MaximumStrokes, m_maximum->value() } });
+    return keep({ { Setting::MinimumStrokes, m_minimum->value() },
+                  { Setting::MaximumStrokes, m_maximum->value() } });
 }

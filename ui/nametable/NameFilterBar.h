@@ -41,13 +41,13 @@ Q_SIGNALS:
 
 private:
     void readKept();
-    // Writes the values the file does not hold yet, in one replacement; throws RefusedWrite
-    // (the command shows it).
-    void keep(std::initializer_list<Settings::Value> values);
+    // Writes the values the file does not hold yet, in one replacement; a refused write's
+    // failure is the command's to show.
+    Outcome keep(std::initializer_list<Settings::Value> values);
     // A character field ends: each character once, blanks dropped, then kept.
-    void finishCharacters(TRzEdit *field);
+    Outcome finishCharacters(TRzEdit *field);
     // A range from 30 down to 2 means 2 to 30: the boxes are swapped, with a word.
-    void orderStrokeRange();
+    Outcome orderStrokeRange();
 
     SettingsFile m_settings;
     std::vector<std::vector<chardata::ToneClass>> m_patterns;

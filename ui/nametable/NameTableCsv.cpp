@@ -50,10 +50,11 @@ QByteArray tableCsv(const QAbstractItemModel &model)
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-void writeTableCsv(const QAbstractItemModel &model, const QString &path)
+Outcome writeTableCsv(const QAbstractItemModel &model, const QString &path)
 {
     if (!settings::saveChecked(path, tableCsv(model)))
-        throw RefusedWrite(QDir(path).absolutePath());
+        return refusedWrite(QDir(path).absolutePath());
+    return Done {};
 }
 
 } // namespace namecard

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,7 +17,7 @@ namespace namecard {
 // spreadsheet shows it instead of running it as a formula.
 QByteArray tableCsv(const QAbstractItemModel &model);
 
-// Writes tableCsv to path whole or not at all; throws RefusedWrite when it cannot.
-void writeTableCsv(const QAbstractItemModel &model, const QString &path);
+// Writes tableCsv to path whole or not at all; a refused write's failure when it cannot.
+[[nodiscard]] Outcome writeTableCsv(const QAbstractItemModel &model, const QString &path);
 
 } // namespace namecard

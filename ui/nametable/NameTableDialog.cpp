@@ -82,7 +82,7 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
         m_model->setFilter(m_filterBar->filter());
         updateCount();
     });
-    connectCommand(m_export, &QPushButton::clicked, this, [this] { exportTable(); });
+    connectCommand(m_export, &QPushButton::clicked, this, [this] { return exportTable(); });
 
     m_card->setObjectName(QStringLiteral("NameCardPanel"));
     m_card->hide(); // until a row is double-clicked
@@ -101,12 +101,14 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
         auto *add = new QPushButton(QStringLiteral("加入挑选列表"), this);
         add->setObjectName(QStringLiteral("AddToPickList"));
         add->setAutoDefault(false);
-        connectCommand(add, &QPushButton::clicked, this, [this] { addSelectedToPickList(); });
+        connectCommand(add, &QPushButton::clicked, this,
+                       [this] { return addSelectedToPickList(); });
         controls->addWidget(add);
         add->setToolTip(QStringLiteral("选中的行（或当前行）加入挑选列表（空格）"));
         auto *space = new QShortcut(QKeySequence(Qt::Key_Space), m_table, nullptr, nullptr,
                                     Qt::WidgetWithChildrenShortcut);
-        connectCommand(space, &QShortcut::activated, this, [this] { addSelectedToPickList(); });
+        connectCommand(space, &QShortcut::activated, this,
+                       [this] { return addSelectedToPickList(); });
     }
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_table, &QTableView::customContextMenuRequested, this,
@@ -114,9 +116,9 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     m_readAloud->setObjectName(QStringLiteral("ReadAloud"));
     m_readAloud->setAutoDefault(false);
     m_readAloud->setToolTip(QStringLiteral("用普通话读出当前行的名字（Ctrl+R）"));
-    connect(m_readAloud, &QPushButton::clicked, this, &NameTableDialog::readCurrentName);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this,
-            &NameTableDialog::readCurrentName);
+    connectCommand(m_readAloud, &QPushButton::clicked, this, [this] { return readCurrentName(); });
+    connectCommand(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated,
+                   this, [this] { return readCurrentName(); });
     controls->addWidget(m_readAloud);
     controls->addWidget(m_export);
     auto *layout = new QVBoxLayout(this);
@@ -129,16 +131,17 @@ NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Link
     markPicked();
 }
 
-void NameTableDialog::exportTable()
+Outcome NameTableDialog::exportTable()
 {
     const QString path =
         askSaveFileName(this, QStringLiteral("导出名字分析"), QStringLiteral("名字分析.csv"),
                         { { QStringLiteral("CSV 文件 (*.csv)"), QStringLiteral("csv") } });
-    if (!path.isEmpty())
-        namecard::writeTableCsv(*m_model, path);
+    if (path.isEmpty())
+        return Done {};
+    return namecard::writeTableCsv(*m_model, path);
 }
 
-void NameTableDialog::addSelectedToPickList()
+Outcome NameTableDialog::addSelectedToPickList()
 {
     QModelIndexList rows = m_table->selectionModel()->selectedRows(NameTableModel::Name);
     if (rows.isEmpty() && m_table->currentIndex().isValid())
@@ -149,9 +152,10 @@ void NameTableDialog::addSelectedToPickList()
     for (const QModelIndex &row : rows)
         names << row.data().toString();
     if (names.isEmpty())
-        return;
-    m_addToPickList(names);
+        return Done {};
+    const Outcome added = m_addToPickList(names);
     markPicked();
+    return added;
 }
 
 void NameTableDialog::markPicked()
@@ -175,11 +179,12 @@ void NameTableDialog::showCard(const QModelIndex &index)
     m_card->show();
 }
 
-void NameTableDialog::readCurrentName()
+Outcome NameTableDialog::readCurrentName()
 {
     const QModelIndex current = m_table->currentIndex();
-    if (current.isValid())
-        m_voice->read(m_model->analysis(current.row()));
+    if (!current.isValid())
+        return Done {};
+    return m_voice->read(m_model->analysis(current.row()));
 }
 
 void NameTableDialog::showContextMenu(const QPoint &at)
@@ -193,12 +198,12 @@ void NameTableDialog::showContextMenu(const QPoint &at)
     read->setObjectName(QStringLiteral("ReadAloudAction"));
     read->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     read->setEnabled(m_table->currentIndex().isValid());
-    connect(read, &QAction::triggered, this, &NameTableDialog::readCurrentName);
+    connectCommand(read, &QAction::triggered, this, [this] { return readCurrentName(); });
     if (m_addToPickList) {
         QAction *add = menu->addAction(QStringLiteral("加入挑选列表"));
         add->setObjectName(QStringLiteral("AddToPickListAction"));
         add->setEnabled(m_table->selectionModel()->hasSelection());
-        connectCommand(add, &QAction::triggered, this, [this] { addSelectedToPickList(); });
+        connectCommand(add, &QAction::triggered, this, [this] { return addSelectedToPickList(); });
     }
     menu->popup(m_table->viewport()->mapToGlobal(at));
 }

@@ -24,8 +24,8 @@ class QTextBrowser;
 class NameTableDialog : public QDialog {
     Q_OBJECT
 public:
-    // Takes the chosen names into the pick list; may throw a refused write.
-    using PickListSink = std::function<void(const QStringList &names)>;
+    // Takes the chosen names into the pick list; a refused save's failure when it is refused.
+    using PickListSink = std::function<Outcome(const QStringList &names)>;
 
     // The names the pick list holds, as it shows them.
     using PickListSource = std::function<QString()>;
@@ -43,18 +43,18 @@ public:
                              QWidget *parent = nullptr);
 
 private:
-    // Asks for a file and writes the rows as shown; throws RefusedWrite (the
-    // export button shows it in the error box).
-    void exportTable();
+    // Asks for a file and writes the rows as shown; a refused write's failure (the
+    // command shows it in the error box).
+    Outcome exportTable();
     // The selected rows' names, in the order shown, or the current row's when none is
     // selected; the table stays where it is.
-    void addSelectedToPickList();
+    Outcome addSelectedToPickList();
     // Marks the rows whose names the pick list holds now.
     void markPicked();
     void changeEvent(QEvent *event) override;
     void showCard(const QModelIndex &index);
     // 朗读: the current row's name, the one whose card is shown after a double click.
-    void readCurrentName();
+    Outcome readCurrentName();
     void showContextMenu(const QPoint &at);
     // The title and the line under the table: how many names are shown, and when few are,
     // which filters removed how many.

@@ -40,7 +40,7 @@ namespace {
 NameTableDialog::Links linksOf(FormHost &host)
 {
     return {
-        [&host](const QStringList &names) { host.addToPickList(names); },
+        [&host](const QStringList &names) { return host.addToPickList(names); },
         host.settingsFile(),
         [&host] { return host.pickListText(); },
     };

@@ -24,16 +24,16 @@ PairControls::PairControls(FormHost &host)
                                         "参考用字未选五行时，候选用字两两组合"));
     m_bothOrders->setToolTip(QStringLiteral("两个列表时，每对字两种顺序都组合"));
     m_doubled->setToolTip(QStringLiteral("也组合叠字名，如思思"));
-    connectCommand(m_button, &QPushButton::clicked, this, [this] { combinePairs(); });
-    host.addShortcut(QKeySequence(Qt::CTRL | Qt::Key_2), [this] { combinePairs(); });
+    connectCommand(m_button, &QPushButton::clicked, this, [this] { return combinePairs(); });
+    host.addShortcut(QKeySequence(Qt::CTRL | Qt::Key_2), [this] { return combinePairs(); });
     connectCommand(m_bothOrders, &QCheckBox::toggled, this,
-                   [this](bool on) { keep(settings::Setting::BothOrders, on); });
+                   [this](bool on) { return keep(settings::Setting::BothOrders, on); });
     connectCommand(m_doubled, &QCheckBox::toggled, this,
-                   [this](bool on) { keep(settings::Setting::DoubledNames, on); });
+                   [this](bool on) { return keep(settings::Setting::DoubledNames, on); });
     host.atStart([this] { readKept(); });
 }
 
-void PairControls::combinePairs()
+Outcome PairControls::combinePairs()
 {
     using Panel = FormHost::Panel;
     const FormHost::Query query = m_host.query();
@@ -47,7 +47,7 @@ void PairControls::combinePairs()
     };
     if (m_host.panelElement(Panel::Reference))
         request.second = m_host.panelList(Panel::Reference);
-    m_host.showCombination(CombinePairs(request));
+    return m_host.showCombination(CombinePairs(request));
 }
 
 void PairControls::readKept()
@@ -59,9 +59,9 @@ void PairControls::readKept()
     m_doubled->setChecked(kept.doubled != 0);
 }
 
-void PairControls::keep(const settings::NumberSetting &setting, bool on)
+Outcome PairControls::keep(const settings::NumberSetting &setting, bool on)
 {
-    m_host.settingsFile().open().write({ { setting, on ? 1 : 0 } });
+    return m_host.settingsFile().open().write({ { setting, on ? 1 : 0 } });
 }
 
 void installPairs(FormHost &host)

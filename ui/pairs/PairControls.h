@@ -20,9 +20,9 @@ public:
 private:
     // The surname with a character of the candidate list and one of the reference list, or
     // two of the candidate list when the reference panel has no element.
-    void combinePairs();
+    Outcome combinePairs();
     void readKept();
-    void keep(const settings::NumberSetting &setting, bool on);
+    Outcome keep(const settings::NumberSetting &setting, bool on);
 
     FormHost &m_host;
     TRzBitBtn *m_button;

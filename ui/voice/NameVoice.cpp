@@ -47,14 +47,12 @@ NameVoice::~NameVoice()
     stop();
 }
 
-void NameVoice::read(const chardata::NameAnalysis &name)
+Outcome NameVoice::read(const chardata::NameAnalysis &name)
 {
     stop();
     const QString program = QStandardPaths::findExecutable(voiceProgram());
-    if (program.isEmpty()) {
-        Application::ShowError(notInstalledText());
-        return;
-    }
+    if (program.isEmpty())
+        return Failure { notInstalledText().toStdString() };
     auto *reading = new QProcess(this);
     m_reading = reading;
     reading->setProgram(program);
@@ -76,6 +74,7 @@ void NameVoice::read(const chardata::NameAnalysis &name)
             reading->deleteLater();
         });
     reading->start(QIODevice::ReadOnly);
+    return Done {};
 }
 
 void NameVoice::stop()

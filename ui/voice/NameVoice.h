@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chardata/NameAnalysis.h"
+#include "core/Result.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,15 +24,15 @@ void setVoiceProgram(const QString &program);
 
 // Reads names aloud through espeak-ng, run as a separate program (on Windows through the
 // speech API with a Chinese voice, NameVoiceWindows.cpp). One name at a time: a new name stops
-// the one still being read. Says so in the error box when espeak-ng (or a Chinese voice) is
-// not installed or cannot read.
+// the one still being read. Fails when espeak-ng (or a Chinese voice) is not installed; a
+// reading that fails later says so in the error box itself.
 class NameVoice : public QObject {
     Q_OBJECT
 public:
     explicit NameVoice(QObject *parent = nullptr);
     ~NameVoice() override;
 
-    void read(const chardata::NameAnalysis &name);
+    Outcome read(const chardata::NameAnalysis &name);
 
 private:
     void stop();

@@ -120,31 +120,27 @@ NameVoice::~NameVoice()
     stop();
 }
 
-void NameVoice::read(const chardata::NameAnalysis &name)
+Outcome NameVoice::read(const chardata::NameAnalysis &name)
 {
     stop();
     Com<ISpObjectToken> chinese;
     *chinese.out() = chineseVoice();
-    if (!chinese.get()) {
-        Application::ShowError(noChineseVoiceText());
-        return;
-    }
+    if (!chinese.get())
+        return Failure { noChineseVoiceText().toStdString() };
     Com<ISpVoice> voice;
     if (FAILED(CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice,
                                 reinterpret_cast<void **>(voice.out())))
-        || FAILED(voice->SetVoice(chinese.get()))) {
-        Application::ShowError(noChineseVoiceText());
-        return;
-    }
+        || FAILED(voice->SetVoice(chinese.get())))
+        return Failure { noChineseVoiceText().toStdString() };
     const std::wstring text = spokenName(name);
     const HRESULT spoken =
         voice->Speak(text.c_str(), SPF_ASYNC | SPF_IS_XML | SPF_PURGEBEFORESPEAK, nullptr);
-    if (FAILED(spoken)) {
-        Application::ShowError(QStringLiteral("Windows 的中文语音没能朗读这个名字（错误 0x%1）")
-                                   .arg(quint32(spoken), 8, 16, QLatin1Char('0')));
-        return;
-    }
+    if (FAILED(spoken))
+        return Failure { QStringLiteral("Windows 的中文语音没能朗读这个名字（错误 0x%1）")
+                             .arg(quint32(spoken), 8, 16, QLatin1Char('0'))
+                             .toStdString() };
     m_reading = new Reading(this, voice.take());
+    return Done {};
 }
 
 void NameVoice::stop()

@@ -23,7 +23,7 @@ void addReadAloud(TRzMemo *box, namecard::ContextSource context)
             menu.addAction(QStringLiteral("朗读“%1”").arg(ui::fromUtf32(name->name.view())));
         read->setObjectName(QStringLiteral("ReadAloudAction"));
         connectCommand(read, &QAction::triggered, voice,
-                       [voice, name = std::move(*name)] { voice->read(name); });
+                       [voice, name = std::move(*name)] { return voice->read(name); });
     });
 }
 

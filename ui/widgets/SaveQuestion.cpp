@@ -40,10 +40,14 @@ SaveAnswer askToSave(QWidget *parent, const QString &question)
     return SaveAnswer::Cancel;
 }
 
-bool settleAsAnswered(QWidget *parent, const QString &question, const std::function<void()> &save)
+Result<bool> settleAsAnswered(QWidget *parent, const QString &question,
+                              const std::function<Outcome()> &save)
 {
     const SaveAnswer answer = askToSave(parent, question);
-    if (answer == SaveAnswer::Save)
-        save();
+    if (answer == SaveAnswer::Save) {
+        const Outcome saved = save();
+        if (const Failure *failure = failureOf(saved))
+            return *failure;
+    }
     return answer != SaveAnswer::Cancel;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/Result.h"
+
 #include <QString>
 #include <functional>
 
@@ -12,9 +14,10 @@ enum class SaveAnswer { Save, Discard, Cancel };
 // program's title and the buttons 保存 (the default), 不保存 and 取消 (also Esc).
 SaveAnswer askToSave(QWidget *parent, const QString &question);
 
-// Asks whether to save edits that would be lost, and saves on 保存. False on 取消; a refused
-// save throws.
-bool settleAsAnswered(QWidget *parent, const QString &question, const std::function<void()> &save);
+// Asks whether to save edits that would be lost, and saves on 保存. False on 取消; the save's
+// failure when it gives one.
+Result<bool> settleAsAnswered(QWidget *parent, const QString &question,
+                              const std::function<Outcome()> &save);
 
 // Answers instead of the modal box while set, so tests never wait for a click.
 using SaveQuestionHook = std::function<SaveAnswer(const QString &title, const QString &text)>;

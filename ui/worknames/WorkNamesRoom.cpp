@@ -35,7 +35,7 @@ void installWorkNames(FormHost &host)
         if (!*window) {
             *window = new WorkNamesWindow(
                 &host.window(), [&host] { return workQuery(host); },
-                [&host](const CombineResult &result) { host.showCombination(result); });
+                [&host](const CombineResult &result) { return host.showCombination(result); });
         }
         showInFront(*window);
     };

@@ -3,10 +3,9 @@
 
 #include "chardata/CharInfo.h"
 #include "chardata/WorkNames.h"
-#include "ui/worknames/WorkNamesModel.h"
-#include "ui/widgets/Application.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/Guarded.h"
+#include "ui/worknames/WorkNamesModel.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -37,7 +36,7 @@ std::u32string characters(const QString &text)
 } // namespace
 
 WorkNamesWindow::WorkNamesWindow(QWidget *parent, std::function<Query()> query,
-                                 std::function<void(const CombineResult &)> show)
+                                 std::function<Outcome(const CombineResult &)> show)
     : QDialog(parent)
     , m_query(std::move(query))
     , m_show(std::move(show))
@@ -70,10 +69,10 @@ WorkNamesWindow::WorkNamesWindow(QWidget *parent, std::function<Query()> query,
     layout->addWidget(m_table, 5, 0, 1, 2);
     resize(720, 560);
 
-    connectCommand(m_make, &QPushButton::clicked, this, [this] { makeNames(); });
+    connectCommand(m_make, &QPushButton::clicked, this, [this] { return makeNames(); });
 }
 
-void WorkNamesWindow::makeNames()
+Outcome WorkNamesWindow::makeNames()
 {
     std::vector<std::size_t> books;
     for (int row = 0; row < m_works->count(); ++row) {
@@ -82,8 +81,7 @@ void WorkNamesWindow::makeNames()
     }
     if (books.empty()) {
         // Said, so that an earlier result is not taken for this one's.
-        Application::ShowError(QStringLiteral("没有勾选作品：请至少勾选一部作品。"));
-        return;
+        return Failure { "没有勾选作品：请至少勾选一部作品。" };
     }
     const Query query = m_query();
     const std::u32string listed = characters(query.listCharacters);
@@ -113,5 +111,5 @@ void WorkNamesWindow::makeNames()
     m_names->setNames(query.surname, std::move(shown));
     m_table->resizeColumnToContents(WorkNamesModel::Name);
     result.caption = combineCaption(result.count);
-    m_show(result);
+    return m_show(result);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/CombineNames.h"
+#include "core/Result.h"
 
 #include <QDialog>
 #include <QString>
@@ -27,13 +28,13 @@ public:
     };
 
     WorkNamesWindow(QWidget *parent, std::function<Query()> query,
-                    std::function<void(const CombineResult &)> show);
+                    std::function<Outcome(const CombineResult &)> show);
 
 private:
-    void makeNames();
+    Outcome makeNames();
 
     std::function<Query()> m_query;
-    std::function<void(const CombineResult &)> m_show;
+    std::function<Outcome(const CombineResult &)> m_show;
     QListWidget *m_works;
     QRadioButton *m_fromLists;
     QRadioButton *m_fromLevels;

@@ -2,7 +2,6 @@
 #include "ui/export/ShortlistExport.h"
 
 #include "chardata/Recommendation.h"
-#include "settings/RefusedWrite.h"
 #include "support/FileDialogAnswer.h"
 #include "support/PdfText.h"
 #include "support/SmallFileSystem.h"
@@ -92,8 +91,8 @@ private Q_SLOTS:
         SKIP_WITHOUT_PDF_READER();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("名单.pdf"));
-        QVERIFY(namecard::writeShortlist(
-            namecard::ShortlistPages(namesOf(QStringLiteral("李子衿 李乐瑶 李霓裳")), day), path));
+        QVERIFY(!failureOf(namecard::writeShortlist(
+            namecard::ShortlistPages(namesOf(QStringLiteral("李子衿 李乐瑶 李霓裳")), day), path)));
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly) && indexPointsAtObjects(file.readAll()));
@@ -134,7 +133,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("名单.pdf"));
         const auto names = namesOf(manyNames(40));
-        QVERIFY(namecard::writeShortlist(namecard::ShortlistPages(names, day), path));
+        QVERIFY(!failureOf(namecard::writeShortlist(namecard::ShortlistPages(names, day), path)));
         const int pages = pdfPages(path);
         QVERIFY2(pages > 3, qPrintable(QString::number(pages)));
 
@@ -197,8 +196,8 @@ private Q_SLOTS:
         QList<QImage> pictures;
         for (int count : { 2, 6 }) {
             const QString path = dir.filePath(QStringLiteral("名单%1.png").arg(count));
-            QVERIFY(namecard::writeShortlist(
-                namecard::ShortlistPages(namesOf(manyNames(count)), day), path));
+            QVERIFY(!failureOf(namecard::writeShortlist(
+                namecard::ShortlistPages(namesOf(manyNames(count)), day), path)));
             pictures << QImage(path);
             QCOMPARE(pictures.back().width(), 1080);
         }
@@ -233,7 +232,7 @@ private Q_SLOTS:
         QWidget window;
         answerFileDialog(dir.path(), path, [&] {
             runGuarded([&] {
-                namecard::exportShortlist(&window, namesOf(QStringLiteral("李子衿 李乐瑶")));
+                return namecard::exportShortlist(&window, namesOf(QStringLiteral("李子衿 李乐瑶")));
             });
         });
         Application::SetErrorBoxHook({});
@@ -290,7 +289,8 @@ private Q_SLOTS:
         });
         answer.start(50);
         QWidget window;
-        namecard::exportShortlist(&window, namesOf(QStringLiteral("李子衿 李乐瑶")));
+        QVERIFY(!failureOf(
+            namecard::exportShortlist(&window, namesOf(QStringLiteral("李子衿 李乐瑶")))));
         answer.stop();
 
         QCOMPARE(questions.size(), 1);
@@ -322,8 +322,9 @@ private Q_SLOTS:
             }
         });
         cancel.start(50);
-        answerFileDialog(dir.path(), dir.filePath(QStringLiteral("名单.pdf")),
-                         [&] { namecard::exportShortlist(&window, namesOf(manyNames(600))); });
+        answerFileDialog(dir.path(), dir.filePath(QStringLiteral("名单.pdf")), [&] {
+            runGuarded([&] { return namecard::exportShortlist(&window, namesOf(manyNames(600))); });
+        });
         cancel.stop();
         Application::SetErrorBoxHook({});
         QVERIFY(cancelled);
@@ -345,7 +346,10 @@ private Q_SLOTS:
         fileSystem.fillAllButOnePage();
         const namecard::ShortlistPages pages(namesOf(manyNames(4)), day);
         QVERIFY(namecard::shortlistPdf(pages).size() > 8192);
-        QVERIFY_THROWS_EXCEPTION(RefusedWrite, namecard::writeShortlist(pages, path));
+        const Outcome written = namecard::writeShortlist(pages, path);
+        QVERIFY(failureOf(written));
+        QCOMPARE(QString::fromStdString(failureOf(written)->message),
+                 QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path) + u'.');
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList({ QStringLiteral("filler"), QStringLiteral("名单.pdf") }));
         QVERIFY(before.open(QIODevice::ReadOnly));
@@ -369,7 +373,8 @@ private Q_SLOTS:
         });
         answer.start(50);
         QWidget window;
-        namecard::printShortlist(&window, namesOf(QStringLiteral("李子衿 李乐瑶")));
+        QVERIFY(!failureOf(
+            namecard::printShortlist(&window, namesOf(QStringLiteral("李子衿 李乐瑶")))));
         // Straight from Qt's printer, the text gives radicals for some characters (⼦ for 子):
         // no matter on paper.
         const QString text = pdfText(path).normalized(QString::NormalizationForm_KC);
@@ -404,8 +409,9 @@ private Q_SLOTS:
         answer.start(50);
         QTemporaryDir dir;
         QWidget window;
-        answerFileDialog(dir.path(), dir.filePath(QStringLiteral("名单.png")),
-                         [&] { namecard::exportShortlist(&window, namesOf(manyNames(120))); });
+        answerFileDialog(dir.path(), dir.filePath(QStringLiteral("名单.png")), [&] {
+            QVERIFY(!failureOf(namecard::exportShortlist(&window, namesOf(manyNames(120)))));
+        });
         answer.stop();
         QCOMPARE(questions.size(), 1);
         QVERIFY2(questions.front().contains(QStringLiteral("PDF"))
@@ -423,7 +429,7 @@ private Q_SLOTS:
         QStringList boxes;
         Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
         QWidget window;
-        namecard::exportShortlist(&window, {});
+        runGuarded([&] { return namecard::exportShortlist(&window, {}); });
         Application::SetErrorBoxHook({});
         QCOMPARE(boxes, QStringList(QStringLiteral("挑选列表中没有名字。")));
     }

@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: MIT
+#include "settings/RefusedWrite.h"
+
 #include "FormFixture.h"
+#include "support/FileDialogAnswer.h"
+#include "ui/bazi/BaziDialog.h"
+#include "ui/nametable/NameFilterBar.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/Guarded.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
@@ -122,6 +132,69 @@ const WritingCommand writingCommands[] = {
       [](const TForm1 &form) { return checkedText(form, "DoubledNames"); }, u"1" },
 };
 
+// A command of a room's own window that writes a file the system refuses: the settings file
+// kept by 八字, or an export into a folder that is not there. It returns the refused file.
+struct RoomCommand {
+    const char *name;
+    QString (*run)(TForm1 &form, const TempSettingsFile &file, const QTemporaryDir &folder);
+};
+
+const RoomCommand roomCommands[] = {
+    { "八字 计算",
+      [](TForm1 &form, const TempSettingsFile &file, const QTemporaryDir &) {
+          QTest::mouseClick(form.findChild<QAbstractButton *>(QStringLiteral("BirthChart")),
+                            Qt::LeftButton);
+          auto *chart = form.findChild<BaziDialog *>();
+          const RefusedWrites refused(file, true);
+          QTest::mouseClick(chart->findChild<QAbstractButton *>(QStringLiteral("Calculate")),
+                            Qt::LeftButton);
+          return file.path();
+      } },
+    { "名字分析 导出",
+      [](TForm1 &form, const TempSettingsFile &, const QTemporaryDir &folder) {
+          NameTableDialog *table = openNameTableWithAllRows(form.RzMemo1);
+          const QString path = folder.filePath(QStringLiteral("missing/名字分析.csv"));
+          answerFileDialog(folder.path(), path, [&] {
+              table->findChild<QPushButton *>(QStringLiteral("Export"))->click();
+          });
+          return path;
+      } },
+    { "导出名单",
+      [](TForm1 &form, const TempSettingsFile &, const QTemporaryDir &folder) {
+          const QString path = folder.filePath(QStringLiteral("missing/名单.pdf"));
+          answerFileDialog(folder.path(), path, [&] {
+              form.findChild<QAction *>(QStringLiteral("ExportPickList"))->trigger();
+          });
+          return path;
+      } },
+    { "打印",
+      [](TForm1 &form, const TempSettingsFile &, const QTemporaryDir &folder) {
+          const QString path = folder.filePath(QStringLiteral("missing/名单.pdf"));
+          QTimer answer;
+          QObject::connect(&answer, &QTimer::timeout, [&] {
+              if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+                  answer.stop();
+                  dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                  dialog->printer()->setOutputFileName(path);
+                  dialog->done(QDialog::Accepted);
+              }
+          });
+          answer.start(50);
+          form.findChild<QAction *>(QStringLiteral("PrintPickList"))->trigger();
+          return path;
+      } },
+    { "从作品取名",
+      [](TForm1 &form, const TempSettingsFile &file, const QTemporaryDir &) {
+          QTest::mouseClick(form.findChild<QAbstractButton *>(QStringLiteral("WorkNames")),
+                            Qt::LeftButton);
+          auto *works = form.findChild<QWidget *>(QStringLiteral("WorkNamesWindow"));
+          const RefusedWrites refused(file, false);
+          QTest::mouseClick(works->findChild<QAbstractButton *>(QStringLiteral("MakeWorkNames")),
+                            Qt::LeftButton);
+          return file.path();
+      } },
+};
+
 } // namespace
 
 class RefusedWriteTest : public QObject {
@@ -138,6 +211,9 @@ private Q_SLOTS:
     void refusedSaveOnExitKeepsTheWindowOpen();
     void refusedAddFromTheNameTableShowsTheError();
     void refusedFilterWriteKeepsWhatWasTyped();
+    void refusedWriteOfEachFilterChoiceShowsTheError();
+    void refusedWriteOfARoomsWindowShowsTheError_data();
+    void refusedWriteOfARoomsWindowShowsTheError();
 
 private:
     void writeStartingFile(const TempSettingsFile &file) const;
@@ -257,6 +333,72 @@ void RefusedWriteTest::refusedFilterWriteKeepsWhatWasTyped()
     QTest::keyClick(avoided, Qt::Key_Return);
     QCOMPARE(recorder.boxes().size(), 1);
     QCOMPARE(stored(file.path(), settings::Setting::AvoidedCharacters), gbkOf(u"轩"));
+}
+
+// Every choice of the filter bar, changed while the file is refused: each says so once and
+// writes nothing.
+void RefusedWriteTest::refusedWriteOfEachFilterChoiceShowsTheError()
+{
+    const TempSettingsFile file;
+    const auto form = openWithResultTable(file);
+    auto *bar = form->findChild<NameTableDialog *>()->findChild<NameFilterBar *>();
+    QVERIFY(bar);
+    std::vector<QWidget *> choices;
+    for (QComboBox *box : bar->findChildren<QComboBox *>()) {
+        QVERIFY2(box->count() > 1, qPrintable(box->objectName()));
+        choices.push_back(box);
+    }
+    for (QSpinBox *box : bar->findChildren<QSpinBox *>())
+        choices.push_back(box);
+    for (QCheckBox *box : bar->findChildren<QCheckBox *>())
+        choices.push_back(box);
+    QVERIFY(choices.size() > 5);
+    const std::string before = file.read();
+
+    ErrorBoxRecorder recorder;
+    for (QWidget *choice : choices) {
+        const qsizetype shown = recorder.boxes().size();
+        const RefusedWrites refused(file, true);
+        if (auto *box = qobject_cast<QComboBox *>(choice))
+            box->setCurrentIndex(box->currentIndex() == 0 ? 1 : 0);
+        else if (auto *spin = qobject_cast<QSpinBox *>(choice))
+            spin->setValue(spin->value() == spin->minimum() ? spin->minimum() + 1
+                                                            : spin->minimum());
+        else
+            qobject_cast<QCheckBox *>(choice)->toggle();
+        QVERIFY2(recorder.boxes().size() == shown + 1, qPrintable(choice->objectName()));
+        QCOMPARE(recorder.boxes().back().text,
+                 QStringLiteral("Unable to write to ") + file.path() + u'.');
+        QCOMPARE(file.read(), before);
+    }
+}
+
+void RefusedWriteTest::refusedWriteOfARoomsWindowShowsTheError_data()
+{
+    QTest::addColumn<int>("command");
+    for (int i = 0; i < int(std::size(roomCommands)); ++i)
+        QTest::addRow("%s", roomCommands[i].name) << i;
+}
+
+void RefusedWriteTest::refusedWriteOfARoomsWindowShowsTheError()
+{
+    QFETCH(int, command);
+    const TempSettingsFile file;
+    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"空格=1", u"[五行]", u"属金=涵轩",
+                      u"[选中]", u"姓名=王子涵", u"[八字]", u"出生时间=2000-01-07 12:00" });
+    const auto form = openForm(file.path());
+    click(form->RzBitBtn1);
+    const std::string before = file.read();
+    const QTemporaryDir folder;
+
+    ErrorBoxRecorder recorder;
+    const QString refused = roomCommands[command].run(*form, file, folder);
+
+    QCOMPARE(recorder.boxes().size(), 1);
+    QCOMPARE(recorder.boxes().front().text,
+             QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(refused) + u'.');
+    QCOMPARE(file.read(), before);
+    QVERIFY(QDir(folder.path()).isEmpty());
 }
 
 void RefusedWriteTest::errorBoxIsACriticalBoxWithOk()
@@ -424,7 +566,8 @@ void RefusedWriteTest::guardShowsRefusalsOnlyAndLetsFaultsThrough()
 {
     const ErrorBoxRecorder recorder;
     QVERIFY(runGuarded([] {}));
-    QVERIFY(!runGuarded([] { throw RefusedWrite(QStringLiteral("/x/名字分析.csv")); }));
+    QVERIFY(runGuarded([] { return Outcome(Done {}); }));
+    QVERIFY(!runGuarded([] { return Outcome(refusedWrite(QStringLiteral("/x/名字分析.csv"))); }));
     QCOMPARE(recorder.boxes().size(), 1);
     QCOMPARE(recorder.boxes().front().text, QStringLiteral("Unable to write to /x/名字分析.csv."));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,

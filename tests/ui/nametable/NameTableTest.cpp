@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "chardata/Recommendation.h"
-#include "settings/RefusedWrite.h"
 #include "support/FileDialogAnswer.h"
 #include "support/SmallFileSystem.h"
 #include "ui/namecard/NameCardText.h"
@@ -508,7 +507,7 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("名字.csv"));
-        namecard::writeTableCsv(shownRows(*dialog), path);
+        QVERIFY(!failureOf(namecard::writeTableCsv(shownRows(*dialog), path)));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), expected);
@@ -602,7 +601,7 @@ private Q_SLOTS:
         QVERIFY(namecard::tableCsv(shownRows(*dialog)).size() > 8192);
         fileSystem.fillAllButOnePage();
         const QString path = dir.filePath(QStringLiteral("名字.csv"));
-        QVERIFY_THROWS_EXCEPTION(RefusedWrite, namecard::writeTableCsv(shownRows(*dialog), path));
+        QVERIFY(failureOf(namecard::writeTableCsv(shownRows(*dialog), path)));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList(QStringLiteral("filler")));
     }
@@ -612,7 +611,12 @@ private Q_SLOTS:
         QStringList sent;
         NameTableDialog dialog(
             namecard::analyzeNames(QStringLiteral("曾子涵 陈乐 王子轩"), { 1, 1 }),
-            { [&](const QStringList &names) { sent = names; }, {}, {} });
+            { [&](const QStringList &names) {
+                 sent = names;
+                 return Outcome(Done {});
+             },
+              {},
+              {} });
         QTableView *table = tableOf(dialog);
         table->sortByColumn(NameTableModel::Name, Qt::DescendingOrder);
         table->selectAll();
@@ -648,6 +652,7 @@ private Q_SLOTS:
                                     for (const QString &name : added)
                                         if (!pickList.contains(name))
                                             pickList << name;
+                                    return Outcome(Done {});
                                 },
                                  {},
                                  [&] {
@@ -725,13 +730,12 @@ private Q_SLOTS:
         const auto dialog = dialogOf(QStringLiteral("陈乐"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("missing/名字.csv"));
-        try {
-            namecard::writeTableCsv(shownRows(*dialog), path);
+        const Outcome written = namecard::writeTableCsv(shownRows(*dialog), path);
+        const Failure *error = failureOf(written);
+        if (!error)
             QFAIL("the export into a missing folder succeeded");
-        } catch (const RefusedWrite &error) {
-            QCOMPARE(QString::fromUtf8(error.what()),
-                     QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path));
-        }
+        QCOMPARE(QString::fromStdString(error->message),
+                 QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path) + u'.');
     }
 
     void contextMenuOpensTheTableOfTheBoxWithoutBlocking()

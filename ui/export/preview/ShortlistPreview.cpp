@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Writes the pick list's exports of a sample list, for the README: shortlist_preview <folder>
 // makes shortlist.pdf and shortlist.png there (no display needed: QT_QPA_PLATFORM=offscreen).
-#include "ui/namecard/NameTools.h"
 #include "ui/export/ShortlistExport.h"
+#include "ui/namecard/NameTools.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,7 +17,7 @@ int main(int argc, char **argv)
         QDate::currentDate());
     for (const char *file : { "shortlist.pdf", "shortlist.png" }) {
         const QString path = folder.filePath(QString::fromLatin1(file));
-        if (!namecard::writeShortlist(pages, path)) {
+        if (failureOf(namecard::writeShortlist(pages, path))) {
             std::fprintf(stderr, "could not make %s\n", qPrintable(path));
             return 1;
         }
