@@ -16,6 +16,13 @@ void selectCharacters(TRzMemo *memo, int start, int count)
     memo->setTextCursor(cursor);
 }
 
+// 王子 with the 金 list 涵轩铭, and 王子轩 already in the pick list.
+void writeOneListedName(const TempSettingsFile &file)
+{
+    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=涵轩铭", u"[选中]",
+                      u"姓名=王子轩 " });
+}
+
 } // namespace
 
 class PickListTest : public QObject {
@@ -129,8 +136,7 @@ void PickListTest::restartShowsThePickList()
 void PickListTest::nameTableAddsNamesTheListDoesNotHold()
 {
     const TempSettingsFile file;
-    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=涵轩铭", u"[选中]",
-                      u"姓名=王子轩 " });
+    writeOneListedName(file);
     const auto form = openForm(file.path());
     click(form->RzBitBtn1);
     NameTableDialog *table = openNameTableWithAllRows(form->RzMemo1);
@@ -156,8 +162,7 @@ void PickListTest::nameTableAddsNamesTheListDoesNotHold()
 void PickListTest::spaceInTheNameTableAddsTheCurrentNameAndMarksIt()
 {
     const TempSettingsFile file;
-    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=涵轩铭", u"[选中]",
-                      u"姓名=王子轩 " });
+    writeOneListedName(file);
     const auto form = openForm(file.path());
     click(form->RzBitBtn1);
     NameTableDialog *table = openNameTableWithAllRows(form->RzMemo1);
