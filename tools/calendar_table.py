@@ -10,16 +10,15 @@ Runs under Debian's own interpreter, which the package installs ephem for:
     /usr/bin/python3 tools/calendar_table.py [--output FILE]
 """
 
-import argparse
 import datetime
 import math
-import os
 import subprocess
 import sys
 
 import ephem
 
 from calendar_events import COLUMNS, FIRST_LONGITUDE, MOMENT_FORMAT, NEW_MOON, TERMS
+from table_io import arguments, data_file, write
 
 VERSION = 1
 
@@ -95,10 +94,7 @@ def table(header, rows):
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser.add_argument("--output", default=os.path.join(here, "..", "data", "calendar.tsv"))
-    args = parser.parse_args(argv)
+    args = arguments(argv, __doc__, output=data_file("calendar.tsv"))
     header = [
         f"Velquor solar terms and new moons, tools/calendar_table.py version {VERSION}",
         f"computed with PyEphem {ephem.__version__} (Debian python3-ephem "
@@ -109,8 +105,7 @@ def main(argv):
         f"{FIRST_YEAR} to {LAST_YEAR},",
         f"the new moons from {FIRST_YEAR}-01-01 until before {NEW_MOONS_UNTIL:%Y-%m-%d}.",
     ]
-    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
-        f.write(table(header, events()))
+    write(args.output, table(header, events()))
     return 0
 
 

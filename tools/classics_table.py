@@ -9,17 +9,16 @@ it again gives the same bytes.
     python3 tools/classics_table.py [--cache DIR] [--output FILE] [--licence FILE]
 """
 
-import argparse
 import hashlib
 import io
 import json
-import os
 import re
 import subprocess
 import sys
 import tarfile
 
 import npm_tarball
+from table_io import NPM_CACHE, arguments, data_file, read_text, write
 
 VERSION = 4
 
@@ -462,19 +461,12 @@ def opencc_t2s(strings):
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    here = os.path.dirname(os.path.abspath(__file__))
-    data_dir = os.path.join(here, "..", "data")
-    parser.add_argument("--cache", default=os.path.expanduser("~/.cache/velquor-npm"))
-    parser.add_argument("--output", default=os.path.join(data_dir, "classics.tsv"))
-    parser.add_argument("--licence", default=os.path.join(data_dir, "CHINESE-POETRY-LICENSE.txt"))
-    parser.add_argument("--conversions",
-                        default=os.path.join(data_dir, "classics-conversions.tsv"))
-    args = parser.parse_args(argv)
+    args = arguments(argv, __doc__, cache=NPM_CACHE, output=data_file("classics.tsv"),
+                     licence=data_file("CHINESE-POETRY-LICENSE.txt"),
+                     conversions=data_file("classics-conversions.tsv"))
 
-    with open(os.path.join(data_dir, "classics-t2s-exceptions.tsv"), encoding="utf-8") as f:
-        exceptions = parse_exceptions(f.read())
-    listed = listed_characters(os.path.join(data_dir, "myini.ini"))
+    exceptions = parse_exceptions(read_text(data_file("classics-t2s-exceptions.tsv")))
+    listed = listed_characters(data_file("myini.ini"))
     tarball = fetch(args.cache)
     with tarfile.open(fileobj=io.BytesIO(tarball), mode="r:gz") as archive:
         def read(name):
@@ -496,12 +488,9 @@ def main(argv):
     header.append(f"Each poem once: {texts - len(kept)} works left out as the same poem as one "
                   f"kept, {sum(1 for work, _ in kept if work.also)} of those kept name another "
                   "book")
-    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
-        f.write(table(header, kept))
-    with open(args.conversions, "w", encoding="utf-8", newline="\n") as f:
-        f.write(conversion_table(conversions(works, listed), listed))
-    with open(args.licence, "wb") as f:
-        f.write(licence)
+    write(args.output, table(header, kept))
+    write(args.conversions, conversion_table(conversions(works, listed), listed))
+    write(args.licence, licence)
     return 0
 
 

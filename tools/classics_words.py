@@ -10,7 +10,6 @@ the two files, so running it again gives the same bytes.
                                     [--output FILE]
 """
 
-import argparse
 import gzip
 import hashlib
 import os
@@ -18,6 +17,7 @@ import sys
 
 import embed_classics
 import homophone_table
+from table_io import checksum_line, data_file, run
 
 VERSION = 1
 
@@ -52,7 +52,7 @@ def generate(dictionary_path, changelog_path, classics_path):
         f"# Velquor words of the classics, tools/classics_words.py version {VERSION}",
         f"# package {homophone_table.PACKAGE} "
         f"{homophone_table.package_version(changelog)}",
-        homophone_table.checksum_line(os.path.basename(dictionary_path), data),
+        checksum_line(os.path.basename(dictionary_path), data),
         f"# source classics.tsv sha256 {hashlib.sha256(classics).hexdigest()}",
         f"# words of {LENGTHS.start} to {LENGTHS.stop - 1} characters of the list that stand "
         f"in a clause of the classics: {len(words)}",
@@ -62,19 +62,10 @@ def generate(dictionary_path, changelog_path, classics_path):
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    data_dir = os.path.join(here, "..", "data")
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--dictionary", default="/usr/share/rime-data/pinyin_simp.dict.yaml")
-    parser.add_argument("--changelog",
-                        default=f"/usr/share/doc/{homophone_table.PACKAGE}/changelog.Debian.gz")
-    parser.add_argument("--classics", default=os.path.join(data_dir, "classics.tsv"))
-    parser.add_argument("--output", default=os.path.join(data_dir, "classics-words.tsv"))
-    args = parser.parse_args(argv)
-    text = generate(args.dictionary, args.changelog, args.classics)
-    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    return 0
+    return run(argv, __doc__,
+               lambda args: generate(args.dictionary, args.changelog, args.classics),
+               dictionary=homophone_table.DICTIONARY, changelog=homophone_table.CHANGELOG,
+               classics=data_file("classics.tsv"), output=data_file("classics-words.tsv"))
 
 
 if __name__ == "__main__":

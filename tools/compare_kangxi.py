@@ -18,7 +18,7 @@ import os
 import re
 import sys
 
-import starting_lists
+from table_io import data_file, data_lines, read_bytes, read_text
 
 # The hundred most common surnames of mainland China, most common first.
 COMMON_SURNAMES = (
@@ -45,9 +45,9 @@ def parse_reference(text):
 def counted_forms(table_text, override_text):
     """{character: (Kangxi count, form counted)} from hanzi.tsv and the overrides."""
     forms = {}
-    for fields in starting_lists.data_lines(override_text):
+    for fields in data_lines(override_text):
         forms[fields[0]] = fields[2]
-    lines = starting_lists.data_lines(table_text)
+    lines = data_lines(table_text)
     columns = next(lines)
     result = {}
     for fields in lines:
@@ -78,24 +78,22 @@ def checked_characters(lists_bytes, surname_text):
     """The starting lists' characters, then the surnames', each once, in that order."""
     text = lists_bytes.decode("cp936")
     values = [line.split("=", 1)[1] for line in text.splitlines() if "=" in line]
-    surnames = "".join(fields[0] for fields in starting_lists.data_lines(surname_text))
+    surnames = "".join(fields[0] for fields in data_lines(surname_text))
     return "".join(dict.fromkeys("".join(values) + COMMON_SURNAMES + surnames))
 
 
 def main(argv):
-    data_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("references", nargs="+")
-    parser.add_argument("--table", default=os.path.join(data_dir, "hanzi.tsv"))
-    parser.add_argument("--lists", default=os.path.join(data_dir, "myini.ini"))
-    parser.add_argument("--surnames", default=os.path.join(data_dir, "surname-readings.tsv"))
-    parser.add_argument("--overrides", default=os.path.join(data_dir, "kangxi-overrides.tsv"))
+    parser.add_argument("--table", default=data_file("hanzi.tsv"))
+    parser.add_argument("--lists", default=data_file("myini.ini"))
+    parser.add_argument("--surnames", default=data_file("surname-readings.tsv"))
+    parser.add_argument("--overrides", default=data_file("kangxi-overrides.tsv"))
     args = parser.parse_args(argv)
-    table = counted_forms(starting_lists.read(args.table), starting_lists.read(args.overrides))
-    with open(args.lists, "rb") as f:
-        chars = checked_characters(f.read(), starting_lists.read(args.surnames))
+    table = counted_forms(read_text(args.table), read_text(args.overrides))
+    chars = checked_characters(read_bytes(args.lists), read_text(args.surnames))
     for path in args.references:
-        compared, differ = compare(chars, table, parse_reference(starting_lists.read(path)))
+        compared, differ = compare(chars, table, parse_reference(read_text(path)))
         share = 100 * (compared - len(differ)) / compared if compared else 0
         print(f"{os.path.basename(path)}: {compared - len(differ)} of {compared} agree "
               f"({share:.1f}%)")

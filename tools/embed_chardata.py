@@ -7,19 +7,13 @@ or UTF-8 apart.
     python3 tools/embed_chardata.py --table FILE --surnames FILE --output FILE
 """
 
-import argparse
 import sys
 
 import pinyin
+from table_io import REQUIRED, data_lines, read_text, run
 
 # The records hold the position of their first reading in 16 bits.
 MAX_READINGS = 1 << 16
-
-
-def data_lines(text):
-    for line in text.splitlines():
-        if line.strip() and not line.startswith("#"):
-            yield line.split("\t")
 
 
 def literal(text):
@@ -61,15 +55,8 @@ def one_table_source(generated_from, records_header, element, function, rows):
 def embed_one_table(argv, description, to_source):
     """The whole of an embed script that reads one table: --table FILE --output FILE, the
     source made by to_source(the table's text)."""
-    parser = argparse.ArgumentParser(description=description)
-    parser.add_argument("--table", required=True)
-    parser.add_argument("--output", required=True)
-    args = parser.parse_args(argv)
-    with open(args.table, encoding="utf-8") as f:
-        text = to_source(f.read())
-    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    return 0
+    return run(argv, description, lambda args: to_source(read_text(args.table)),
+               table=REQUIRED, output=REQUIRED)
 
 
 def records(table_text):
@@ -156,19 +143,10 @@ def source(rows, surname_entries):
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--table", required=True)
-    parser.add_argument("--surnames", required=True)
-    parser.add_argument("--output", required=True)
-    args = parser.parse_args(argv)
-    with open(args.table, encoding="utf-8") as f:
-        rows = records(f.read())
-    with open(args.surnames, encoding="utf-8") as f:
-        surname_entries = surnames(f.read(), readings_of(rows))
-    text = source(rows, surname_entries)
-    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    return 0
+    def make(args):
+        rows = records(read_text(args.table))
+        return source(rows, surnames(read_text(args.surnames), readings_of(rows)))
+    return run(argv, __doc__, make, table=REQUIRED, surnames=REQUIRED, output=REQUIRED)
 
 
 if __name__ == "__main__":

@@ -9,11 +9,11 @@ classics (data/classics-words.tsv), which tell a name that is a word of its line
     python3 tools/embed_classics.py --table FILE --sad FILE --words FILE --output FILE
 """
 
-import argparse
 import sys
 
 import sad_lines
 from embed_chardata import data_lines, literal, opening
+from table_io import REQUIRED, read_text, run
 
 # Works, clause lengths and counts are 16-bit numbers.
 LIMIT = 1 << 16
@@ -122,18 +122,10 @@ def source(parsed, sad, words):
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    for name in ("--table", "--sad", "--words", "--output"):
-        parser.add_argument(name, required=True)
-    args = parser.parse_args(argv)
-    with open(args.table, encoding="utf-8") as f:
-        parsed = parse(f.read())
-    with open(args.words, encoding="utf-8") as f:
-        words = word_list(f.read())
-    text = source(parsed, sad_lines.read(args.sad), words)
-    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    return 0
+    return run(argv, __doc__,
+               lambda args: source(parse(read_text(args.table)), sad_lines.read(args.sad),
+                                   word_list(read_text(args.words))),
+               table=REQUIRED, sad=REQUIRED, words=REQUIRED, output=REQUIRED)
 
 
 if __name__ == "__main__":

@@ -12,11 +12,11 @@ give one of the character's readings, an unmarked syllable the toneless form of 
     python3 tools/embed_homophones.py --table FILE --words FILE --unwelcome FILE... --output FILE
 """
 
-import argparse
 import sys
 
 import pinyin
 from embed_chardata import data_lines, literal, readings_of, records
+from table_io import REQUIRED, SEVERAL, read_text, run
 
 CATEGORIES = ("死亡", "疾病", "身体", "排泄", "性", "辱骂", "犯罪", "品德", "灾祸", "嘲笑",
               "反面人物")
@@ -98,28 +98,13 @@ def source(groups, unwanted):
     return "\n".join(out)
 
 
-INPUTS = ("table", "words")
-
-
 def main(argv):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    for name in INPUTS + ("output",):
-        parser.add_argument(f"--{name}", required=True)
-    parser.add_argument("--unwelcome", required=True, nargs="+")
-    args = parser.parse_args(argv)
-    texts = {}
-    for name in INPUTS:
-        with open(getattr(args, name), encoding="utf-8") as f:
-            texts[name] = f.read()
-    lists = []
-    for path in args.unwelcome:
-        with open(path, encoding="utf-8") as f:
-            lists.append(f.read())
-    readings = readings_of(records(texts["table"]))
-    text = source(common_words(texts["words"]), unwelcome(lists, readings))
-    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    return 0
+    def make(args):
+        readings = readings_of(records(read_text(args.table)))
+        return source(common_words(read_text(args.words)),
+                      unwelcome([read_text(path) for path in args.unwelcome], readings))
+    return run(argv, __doc__, make, table=REQUIRED, words=REQUIRED, output=REQUIRED,
+                    unwelcome=SEVERAL)
 
 
 if __name__ == "__main__":

@@ -6,11 +6,10 @@ they agree, their judgement; where they disagree, 中. The header gives how far 
     python3 tools/gender_lean.py --first FILE --second FILE --output FILE
 """
 
-import argparse
 import sys
 from collections import Counter
 
-from embed_chardata import data_lines
+from table_io import REQUIRED, data_lines, read_text, run
 
 LEANS = ("男", "女", "中")
 EITHER = "中"
@@ -71,18 +70,9 @@ def combined(first, second):
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--first", required=True)
-    parser.add_argument("--second", required=True)
-    parser.add_argument("--output", required=True)
-    args = parser.parse_args(argv)
-    with open(args.first, encoding="utf-8") as f:
-        first = judgements(f.read())
-    with open(args.second, encoding="utf-8") as f:
-        second = judgements(f.read())
-    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
-        f.write(combined(first, second))
-    return 0
+    return run(argv, __doc__, lambda args: combined(judgements(read_text(args.first)),
+                                                    judgements(read_text(args.second))),
+               first=REQUIRED, second=REQUIRED, output=REQUIRED)
 
 
 if __name__ == "__main__":

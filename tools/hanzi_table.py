@@ -17,14 +17,13 @@ data/kangxi-overrides.tsv settles it.
                                  [--overrides FILE] [--output FILE]
 """
 
-import argparse
 import bisect
 import bz2
-import hashlib
 import os
 import sys
 
 import pinyin
+from table_io import checksum_line, data_file, read_bytes, run
 
 VERSION = 3
 
@@ -76,11 +75,9 @@ def open_source(directory, name):
     """The file or, as Debian ships it, its .bz2; returns (path, text)."""
     plain = os.path.join(directory, name)
     if os.path.exists(plain):
-        with open(plain, "rb") as f:
-            return plain, f.read()
+        return plain, read_bytes(plain)
     packed = plain + ".bz2"
-    with open(packed, "rb") as f:
-        return packed, f.read()
+    return packed, read_bytes(packed)
 
 
 def parse_unihan(text):
@@ -329,10 +326,6 @@ def build_rows(unihan, radicals, overrides, name_readings=None):
     return rows
 
 
-def checksum_line(name, data):
-    return f"# source {name} sha256 {hashlib.sha256(data).hexdigest()}"
-
-
 def generate(unihan_dir, radicals_path, overrides_path, name_readings_path):
     """The table's text. Headers name the sources by file name only, so the bytes do not
     depend on where the files lie."""
@@ -345,14 +338,11 @@ def generate(unihan_dir, radicals_path, overrides_path, name_readings_path):
             data = bz2.decompress(data)
         for char, fields in parse_unihan(data.decode("utf-8")).items():
             unihan.setdefault(char, {}).update(fields)
-    with open(radicals_path, "rb") as f:
-        radical_data = f.read()
+    radical_data = read_bytes(radicals_path)
     header.append(checksum_line(os.path.basename(radicals_path), radical_data))
-    with open(overrides_path, "rb") as f:
-        override_data = f.read()
+    override_data = read_bytes(overrides_path)
     header.append(checksum_line(os.path.basename(overrides_path), override_data))
-    with open(name_readings_path, "rb") as f:
-        name_reading_data = f.read()
+    name_reading_data = read_bytes(name_readings_path)
     header.append(checksum_line(os.path.basename(name_readings_path), name_reading_data))
     header.append("# Derived from the Unicode Han Database (Unihan), modified: see "
                   "UNICODE-LICENSE.txt")
@@ -364,20 +354,12 @@ def generate(unihan_dir, radicals_path, overrides_path, name_readings_path):
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    data_dir = os.path.join(here, "..", "data")
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--unihan", default="/usr/share/unicode")
-    parser.add_argument("--radicals", default="/usr/share/unicode/CJKRadicals.txt")
-    parser.add_argument("--overrides", default=os.path.join(data_dir, "kangxi-overrides.tsv"))
-    parser.add_argument("--name-readings",
-                        default=os.path.join(data_dir, "name-readings.tsv"))
-    parser.add_argument("--output", default=os.path.join(data_dir, "hanzi.tsv"))
-    args = parser.parse_args(argv)
-    text = generate(args.unihan, args.radicals, args.overrides, args.name_readings)
-    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    return 0
+    return run(argv, __doc__,
+               lambda args: generate(args.unihan, args.radicals, args.overrides,
+                                     args.name_readings),
+               unihan="/usr/share/unicode", radicals="/usr/share/unicode/CJKRadicals.txt",
+               overrides=data_file("kangxi-overrides.tsv"),
+               name_readings=data_file("name-readings.tsv"), output=data_file("hanzi.tsv"))
 
 
 if __name__ == "__main__":

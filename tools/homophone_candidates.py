@@ -23,12 +23,10 @@ and how a name can sound like them. The same inputs give the same bytes.
         [--changelog FILE] [--table FILE] [--settings FILE] [--surnames FILE] [--output FILE]
 """
 
-import argparse
 import gzip
 import hashlib
 import io
 import json
-import os
 import sys
 import tarfile
 
@@ -36,6 +34,7 @@ import classics_table
 import homophone_table
 import pinyin
 from embed_chardata import data_lines, readings_of, records
+from table_io import NPM_CACHE, checksum_line, data_file, read_bytes, read_text, run
 
 VERSION = 1
 
@@ -115,10 +114,8 @@ def baijiaxing(tarball):
 
 
 def generate(dictionary_path, changelog_path, table_text, settings, surname_text, tarball):
-    with open(dictionary_path, "rb") as f:
-        dictionary = f.read()
-    with open(changelog_path, "rb") as f:
-        changelog = gzip.decompress(f.read()).decode("utf-8")
+    dictionary = read_bytes(dictionary_path)
+    changelog = gzip.decompress(read_bytes(changelog_path)).decode("utf-8")
     readings = readings_of(records(table_text))
     chars = starting_characters(settings)
     given = {spelling(readings[c][:1])[0] for c in chars}
@@ -131,12 +128,12 @@ def generate(dictionary_path, changelog_path, table_text, settings, surname_text
     header = [
         f"# Velquor homophone candidates, tools/homophone_candidates.py version {VERSION}",
         f"# package {homophone_table.PACKAGE} {homophone_table.package_version(changelog)}",
-        homophone_table.checksum_line("pinyin_simp.dict.yaml", dictionary),
+        checksum_line("pinyin_simp.dict.yaml", dictionary),
         f"# source npm package {classics_table.PACKAGE} {classics_table.PACKAGE_VERSION} "
         f"sha256 {hashlib.sha256(tarball).hexdigest()}: {BAIJIAXING}",
         f"# 百家姓 converted to simplified characters by OpenCC {classics_table.opencc_version()}"
         " (opencc -c t2s)",
-        homophone_table.checksum_line("myini.ini", settings),
+        checksum_line("myini.ini", settings),
         f"# {len(chars)} characters of the starting lists read as {len(given)} syllables; "
         f"{len(surnames)} surnames of 百家姓 read as {len(single)} single syllables and "
         f"{len(double)} pairs",
@@ -151,28 +148,14 @@ def generate(dictionary_path, changelog_path, table_text, settings, surname_text
 
 
 def main(argv):
-    data_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--cache", default=os.path.expanduser("~/.cache/velquor-npm"))
-    parser.add_argument("--dictionary", default="/usr/share/rime-data/pinyin_simp.dict.yaml")
-    parser.add_argument("--changelog",
-                        default=f"/usr/share/doc/{homophone_table.PACKAGE}/changelog.Debian.gz")
-    parser.add_argument("--table", default=os.path.join(data_dir, "hanzi.tsv"))
-    parser.add_argument("--settings", default=os.path.join(data_dir, "myini.ini"))
-    parser.add_argument("--surnames", default=os.path.join(data_dir, "surname-readings.tsv"))
-    parser.add_argument("--output", default=os.path.join(data_dir, "homophone-candidates.tsv"))
-    args = parser.parse_args(argv)
-    with open(args.table, encoding="utf-8") as f:
-        table_text = f.read()
-    with open(args.settings, "rb") as f:
-        settings = f.read()
-    with open(args.surnames, encoding="utf-8") as f:
-        surname_text = f.read()
-    text = generate(args.dictionary, args.changelog, table_text, settings, surname_text,
-                    classics_table.fetch(args.cache))
-    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    return 0
+    return run(argv, __doc__,
+               lambda args: generate(args.dictionary, args.changelog, read_text(args.table),
+                                     read_bytes(args.settings), read_text(args.surnames),
+                                     classics_table.fetch(args.cache)),
+               cache=NPM_CACHE, dictionary=homophone_table.DICTIONARY,
+               changelog=homophone_table.CHANGELOG, table=data_file("hanzi.tsv"),
+               settings=data_file("myini.ini"), surnames=data_file("surname-readings.tsv"),
+               output=data_file("homophone-candidates.tsv"))
 
 
 if __name__ == "__main__":

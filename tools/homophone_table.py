@@ -12,11 +12,11 @@ running it again gives the same bytes.
     python3 tools/homophone_table.py [--dictionary FILE] [--changelog FILE] [--output FILE]
 """
 
-import argparse
 import gzip
-import hashlib
 import os
 import sys
+
+from table_io import checksum_line, data_file, read_bytes, run
 
 VERSION = 1
 
@@ -27,6 +27,8 @@ WORD_LENGTHS = (2, 3)
 MIN_WEIGHT = 1000
 
 PACKAGE = "rime-data-pinyin-simp"
+DICTIONARY = "/usr/share/rime-data/pinyin_simp.dict.yaml"
+CHANGELOG = f"/usr/share/doc/{PACKAGE}/changelog.Debian.gz"
 
 
 def entries(text):
@@ -73,17 +75,11 @@ def package_version(changelog):
     return first[first.index("(") + 1:first.index(")")]
 
 
-def checksum_line(name, data):
-    return f"# source {name} sha256 {hashlib.sha256(data).hexdigest()}"
-
-
 def generate(dictionary_path, changelog_path):
     """The table's text. Headers name the sources by file name only, so the bytes do not
     depend on where the files lie."""
-    with open(dictionary_path, "rb") as f:
-        data = f.read()
-    with open(changelog_path, "rb") as f:
-        changelog = gzip.decompress(f.read()).decode("utf-8")
+    data = read_bytes(dictionary_path)
+    changelog = gzip.decompress(read_bytes(changelog_path)).decode("utf-8")
     header = [
         f"# Velquor homophone words, tools/homophone_table.py version {VERSION}",
         f"# package {PACKAGE} {package_version(changelog)}",
@@ -99,17 +95,9 @@ def generate(dictionary_path, changelog_path):
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--dictionary", default="/usr/share/rime-data/pinyin_simp.dict.yaml")
-    parser.add_argument("--changelog", default=f"/usr/share/doc/{PACKAGE}/changelog.Debian.gz")
-    parser.add_argument("--output",
-                        default=os.path.join(here, "..", "data", "homophone-words.tsv"))
-    args = parser.parse_args(argv)
-    text = generate(args.dictionary, args.changelog)
-    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    return 0
+    return run(argv, __doc__, lambda args: generate(args.dictionary, args.changelog),
+               dictionary=DICTIONARY, changelog=CHANGELOG,
+               output=data_file("homophone-words.tsv"))
 
 
 if __name__ == "__main__":

@@ -9,13 +9,13 @@ share of all sentences marked.
     python3 tools/sad_review.py [--classics FILE] [--sad FILE] [--output FILE]
 """
 
-import argparse
 import os
 import random
 import sys
 
 import embed_classics
 import sad_lines
+from table_io import data_file, read_text, run
 
 VERSION = 1
 SEED = 32
@@ -71,24 +71,12 @@ def review(classics_text, sad, earlier):
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    data_dir = os.path.join(here, "..", "data")
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--classics", default=os.path.join(data_dir, "classics.tsv"))
-    parser.add_argument("--sad", default=os.path.join(data_dir, "sad-lines.tsv"))
-    parser.add_argument("--earlier", default=os.path.join(data_dir, "sad-review.tsv"))
-    parser.add_argument("--output", default=os.path.join(data_dir, "sad-review.tsv"))
-    args = parser.parse_args(argv)
-    with open(args.classics, encoding="utf-8") as f:
-        classics = f.read()
-    earlier = {}
-    if os.path.exists(args.earlier):
-        with open(args.earlier, encoding="utf-8") as f:
-            earlier = verdicts(f.read())
-    text = review(classics, sad_lines.read(args.sad), earlier)
-    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    return 0
+    def make(args):
+        earlier = verdicts(read_text(args.earlier)) if os.path.exists(args.earlier) else {}
+        return review(read_text(args.classics), sad_lines.read(args.sad), earlier)
+    return run(argv, __doc__, make, classics=data_file("classics.tsv"),
+               sad=data_file("sad-lines.tsv"), earlier=data_file("sad-review.tsv"),
+               output=data_file("sad-review.tsv"))
 
 
 if __name__ == "__main__":

@@ -12,9 +12,9 @@ Windows profile functions write it, and the same inputs give the same bytes.
                                     [--preferred FILE] [--output FILE]
 """
 
-import argparse
-import os
 import sys
+
+from table_io import arguments, data_file, data_lines, read_text, write
 
 ELEMENTS = ("金", "木", "水", "火", "土")
 KEYS = {element: "属" + element for element in ELEMENTS}
@@ -24,13 +24,6 @@ MIN_COUNT, MAX_COUNT = 100, 400
 
 class RulesError(ValueError):
     """The rules, the left-out list and the table do not fit together."""
-
-
-def data_lines(text):
-    """The tab-separated fields of each line that is neither blank nor a comment."""
-    for line in text.splitlines():
-        if line.strip() and not line.startswith("#"):
-            yield line.split("\t")
 
 
 def parse_table(text):
@@ -121,25 +114,16 @@ def settings_bytes(lists):
     return ("\r\n".join(lines) + "\r\n").encode("cp936")
 
 
-def read(path):
-    with open(path, encoding="utf-8") as f:
-        return f.read()
-
-
 def main(argv):
-    data_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--table", default=os.path.join(data_dir, "hanzi.tsv"))
-    parser.add_argument("--rules", default=os.path.join(data_dir, "element-rules.tsv"))
-    parser.add_argument("--left-out", default=os.path.join(data_dir, "element-left-out.tsv"))
-    parser.add_argument("--preferred", default=os.path.join(data_dir, "element-preferred.tsv"))
-    parser.add_argument("--output", default=os.path.join(data_dir, "myini.ini"))
-    args = parser.parse_args(argv)
-    radicals, chars = parse_rules(read(args.rules))
-    lists = build_lists(parse_table(read(args.table)), radicals, chars,
-                        parse_left_out(read(args.left_out)), parse_preferred(read(args.preferred)))
-    with open(args.output, "wb") as f:
-        f.write(settings_bytes(lists))
+    args = arguments(argv, __doc__, table=data_file("hanzi.tsv"),
+                     rules=data_file("element-rules.tsv"),
+                     left_out=data_file("element-left-out.tsv"),
+                     preferred=data_file("element-preferred.tsv"), output=data_file("myini.ini"))
+    radicals, chars = parse_rules(read_text(args.rules))
+    lists = build_lists(parse_table(read_text(args.table)), radicals, chars,
+                        parse_left_out(read_text(args.left_out)),
+                        parse_preferred(read_text(args.preferred)))
+    write(args.output, settings_bytes(lists))
     for element in ELEMENTS:
         print(f"{KEYS[element]}: {len(lists[element])}")
     return 0

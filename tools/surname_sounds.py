@@ -10,7 +10,6 @@ program hears a name this way as well as whole and as its given name (chardata/H
     python3 tools/surname_sounds.py [--cache DIR] [--output FILE]
 """
 
-import argparse
 import hashlib
 import os
 import sys
@@ -19,6 +18,7 @@ import classics_table
 import embed_homophones
 import homophone_candidates
 from embed_chardata import data_lines, readings_of, records
+from table_io import DATA, NPM_CACHE, checksum_line, data_file, read_bytes, read_text, run
 
 VERSION = 1
 
@@ -50,16 +50,11 @@ def names_of(surnames, chars, readings):
 
 
 def generate(data_dir, tarball):
-    with open(os.path.join(data_dir, "hanzi.tsv"), encoding="utf-8") as f:
-        readings = readings_of(records(f.read()))
-    with open(os.path.join(data_dir, "myini.ini"), "rb") as f:
-        settings = f.read()
-    with open(os.path.join(data_dir, "surname-readings.tsv"), encoding="utf-8") as f:
-        fixed = {surname: spoken.split(" ") for surname, spoken in data_lines(f.read())}
-    texts = []
-    for name in LISTS:
-        with open(os.path.join(data_dir, name), encoding="utf-8") as f:
-            texts.append(f.read())
+    readings = readings_of(records(read_text(os.path.join(data_dir, "hanzi.tsv"))))
+    settings = read_bytes(os.path.join(data_dir, "myini.ini"))
+    fixed = {surname: spoken.split(" ") for surname, spoken
+             in data_lines(read_text(os.path.join(data_dir, "surname-readings.tsv")))}
+    texts = [read_text(os.path.join(data_dir, name)) for name in LISTS]
     chars = homophone_candidates.starting_characters(settings)
     surnames = homophone_candidates.surname_readings(homophone_candidates.baijiaxing(tarball),
                                                      readings, fixed)
@@ -74,7 +69,7 @@ def generate(data_dir, tarball):
         f"version {VERSION}",
         f"# source npm package {classics_table.PACKAGE} {classics_table.PACKAGE_VERSION} "
         f"sha256 {hashlib.sha256(tarball).hexdigest()}: {homophone_candidates.BAIJIAXING}",
-        homophone_candidates.homophone_table.checksum_line("myini.ini", settings),
+        checksum_line("myini.ini", settings),
         f"# {len(surnames)} surnames of 百家姓 × {len(chars)} characters of the starting lists = "
         f"{len(names)} names of surname and one character",
         f"# warn by unwelcome-words.tsv alone: {share(len(warned_old))}; with our phrases and "
@@ -88,15 +83,8 @@ def generate(data_dir, tarball):
 
 
 def main(argv):
-    data_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--cache", default=os.path.expanduser("~/.cache/velquor-npm"))
-    parser.add_argument("--output", default=os.path.join(data_dir, "surname-sounds.tsv"))
-    args = parser.parse_args(argv)
-    text = generate(data_dir, classics_table.fetch(args.cache))
-    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    return 0
+    return run(argv, __doc__, lambda args: generate(DATA, classics_table.fetch(args.cache)),
+               cache=NPM_CACHE, output=data_file("surname-sounds.tsv"))
 
 
 if __name__ == "__main__":
