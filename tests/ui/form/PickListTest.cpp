@@ -16,12 +16,22 @@ void selectCharacters(TRzMemo *memo, int start, int count)
     memo->setTextCursor(cursor);
 }
 
-// 王子 with the 金 list 涵轩铭, and 王子轩 already in the pick list.
-void writeOneListedName(const TempSettingsFile &file)
-{
-    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=涵轩铭", u"[选中]",
-                      u"姓名=王子轩 " });
-}
+// 王子 with the 金 list 涵轩铭, and 王子轩 already in the pick list: the names combined and
+// shown in the name table with every row (table is null when it did not open).
+struct OneListedNameInTheTable {
+    OneListedNameInTheTable()
+    {
+        file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=涵轩铭", u"[选中]",
+                          u"姓名=王子轩 " });
+        form = openForm(file.path());
+        click(form->RzBitBtn1);
+        table = openNameTableWithAllRows(form->RzMemo1);
+    }
+
+    TempSettingsFile file;
+    std::unique_ptr<TForm1> form;
+    NameTableDialog *table = nullptr;
+};
 
 } // namespace
 
@@ -135,11 +145,8 @@ void PickListTest::restartShowsThePickList()
 
 void PickListTest::nameTableAddsNamesTheListDoesNotHold()
 {
-    const TempSettingsFile file;
-    writeOneListedName(file);
-    const auto form = openForm(file.path());
-    click(form->RzBitBtn1);
-    NameTableDialog *table = openNameTableWithAllRows(form->RzMemo1);
+    const OneListedNameInTheTable opened;
+    const auto &[file, form, table] = opened;
     QVERIFY(table);
 
     click(addToPickListButton(*table));
@@ -161,11 +168,8 @@ void PickListTest::nameTableAddsNamesTheListDoesNotHold()
 
 void PickListTest::spaceInTheNameTableAddsTheCurrentNameAndMarksIt()
 {
-    const TempSettingsFile file;
-    writeOneListedName(file);
-    const auto form = openForm(file.path());
-    click(form->RzBitBtn1);
-    NameTableDialog *table = openNameTableWithAllRows(form->RzMemo1);
+    const OneListedNameInTheTable opened;
+    const auto &[file, form, table] = opened;
     QVERIFY(table);
     auto *view = table->findChild<QTableView *>(QStringLiteral("NameTable"));
     const QAbstractItemModel &rows = *view->model();
