@@ -129,6 +129,24 @@ QString lineOf(const QString &text, const QString &label)
     return {};
 }
 
+// A window on a settings file of its own with its 生辰八字 window open (dialog is null when it
+// did not open), the birth typed in and calculated.
+struct CalculatedBirth {
+    explicit CalculatedBirth(const Typed &birth)
+        : form(openForm(file.path()))
+        , dialog(openBirthChart(*form))
+    {
+        if (dialog) {
+            type(*dialog, birth);
+            calculate(*dialog);
+        }
+    }
+
+    TempSettingsFile file;
+    std::unique_ptr<TForm1> form;
+    BaziDialog *dialog;
+};
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -223,13 +241,9 @@ void BirthChartTest::calculatesAndKeepsTheBirth()
 {
     QFETCH(Typed, typed);
     QFETCH(QString, expected);
-    const TempSettingsFile file;
-    const auto form = openForm(file.path());
-    BaziDialog *dialog = openBirthChart(*form);
+    const CalculatedBirth birth(typed);
+    const auto &[file, form, dialog] = birth;
     QVERIFY(dialog);
-
-    type(*dialog, typed);
-    calculate(*dialog);
 
     QCOMPARE(field<QLabel>(*dialog, "InputError")->text(), QString());
     QCOMPARE(dialog->resultText(), expected);
@@ -243,11 +257,9 @@ void BirthChartTest::calculatesAndKeepsTheBirth()
 
 void BirthChartTest::summerTimeIsTakenBack()
 {
-    const TempSettingsFile file;
-    const auto form = openForm(file.path());
-    BaziDialog *dialog = openBirthChart(*form);
-    type(*dialog, solar(u"1988", u"6", u"1", u"10", u"30"));
-    calculate(*dialog);
+    const CalculatedBirth birth(solar(u"1988", u"6", u"1", u"10", u"30"));
+    const auto &[file, form, dialog] = birth;
+    QVERIFY(dialog);
 
     // China kept summer time in 1988: the clock's 10:30 was 09:30 Beijing standard time.
     QCOMPARE(
@@ -261,12 +273,10 @@ void BirthChartTest::summerTimeIsTakenBack()
 
 void BirthChartTest::theRepeatedHourIsStandardTimeAndSaysHowToChooseTheOther()
 {
-    const TempSettingsFile file;
-    const auto form = openForm(file.path());
-    BaziDialog *dialog = openBirthChart(*form);
     // On 1988-09-11 the clocks went from 02:00 summer time back to 01:00: 01:30 came twice.
-    type(*dialog, solar(u"1988", u"9", u"11", u"1", u"30"));
-    calculate(*dialog);
+    const CalculatedBirth birth(solar(u"1988", u"9", u"11", u"1", u"30"));
+    const auto &[file, form, dialog] = birth;
+    QVERIFY(dialog);
 
     const auto second = chardata::birthTimeOfClock(1988, 9, 11, chardata::ClockTime { 1, 30 });
     const QString result = dialog->resultText();
