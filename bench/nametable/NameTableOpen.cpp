@@ -200,7 +200,8 @@ const std::vector<Filter> &filters()
         choiceFilter("只用一、二级字", "HighestLevel", 2),
         choiceFilter("有出处", "SourceChoice", 1),
         choiceFilter("有佳句", "SourceChoice", 2),
-        switchFilter("人格地格总格吉", "GoodFigures"),
+        choiceFilter("人格地格总格吉", "FigureChoice", 1),
+        choiceFilter("人格地格外格总格吉", "FigureChoice", 2),
         switchFilter("三才吉", "GoodTalents"),
         switchFilter("无谐音提示", "NoHomophoneWarning"),
     };

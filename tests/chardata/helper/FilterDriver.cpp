@@ -21,7 +21,8 @@ int main(int argc, char **argv)
     const auto surnameLength = static_cast<std::size_t>(std::stoul(argv[1]));
     chardata::NameFilter filter;
     filter.source = chardata::SourceChoice::WithSource;
-    filter.goodFigures = filter.noHomophoneWarning = true;
+    filter.figures = chardata::FigureChoice::Good;
+    filter.noHomophoneWarning = true;
     const std::pair<chardata::FilterPart, const char *> parts[] = {
         { chardata::FilterPart::WithSource, "source" },
         { chardata::FilterPart::GoodFigures, "figures" },
