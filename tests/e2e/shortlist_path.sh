@@ -206,14 +206,15 @@ name_from_birth() { window_at "^名字分析" || chart_click $name_from_suggeste
 table_of_birth() { settings_hold '姓氏=陈' && find_table; }
 step 1 "用建议五行取名: the name table of $all_names names" name_from_birth table_of_birth
 
-# 性别: a click opens the choice, a click on 女孩 in its list takes it.
+# 性别: a click opens the choice, a click on 女孩 in its list takes it. Given again, a list
+# left open is not opened again.
 windows_shown() { xdotool search --all --onlyvisible --pid "$app_pid" --name '' 2>/dev/null | wc -l; }
+list_open() { (($(windows_shown) > windows_without_list)); }
+windows_without_list=$(windows_shown)
 choose_girl() {
     settings_hold "性别=2" && return
-    local before
-    before=$(windows_shown)
-    table_click $gender_choice
-    wait_for 30 "the 性别 list" eval '(($(windows_shown) > before))'
+    list_open || table_click $gender_choice
+    wait_for 30 "the 性别 list" list_open
     table_click $girl_item
 }
 girls_shown() { settings_hold "性别=2" && (($(shown_count) == girl_names)); }
