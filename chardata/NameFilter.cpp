@@ -39,11 +39,12 @@ bool strokesWithin(const NameAnalysis &name, const NameFilter &filter)
     return true;
 }
 
-bool figuresGood(const NameAnalysis &name, bool withOuter)
+bool figuresGood(const NameAnalysis &name, FigureChoice figures)
 {
     const auto &grids = name.grids;
     return grids && grids->person.luck == Luck::Good && grids->earth.luck == Luck::Good
-        && grids->total.luck == Luck::Good && (!withOuter || grids->outer.luck == Luck::Good);
+        && grids->total.luck == Luck::Good
+        && (figures != FigureChoice::GoodWithOuter || grids->outer.luck == Luck::Good);
 }
 
 bool talentsGood(const NameAnalysis &name)
@@ -75,7 +76,7 @@ bool NameFilter::isActive(FilterPart part) const
     case FilterPart::Level:
         return highestLevel > 0;
     case FilterPart::GoodFigures:
-        return goodFigures;
+        return figures != FigureChoice::Any;
     case FilterPart::GoodTalents:
         return goodTalents;
     case FilterPart::WithSource:
@@ -112,7 +113,7 @@ bool NameFilter::passes(FilterPart part, const NameAnalysis &name) const
     case FilterPart::Level:
         return name.rarestLevel <= highestLevel;
     case FilterPart::GoodFigures:
-        return figuresGood(name, withOuterFigure);
+        return figuresGood(name, figures);
     case FilterPart::GoodTalents:
         return talentsGood(name);
     case FilterPart::WithSource:

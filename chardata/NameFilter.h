@@ -15,6 +15,10 @@ enum class ToneClass { Level, Oblique };
 
 enum class StrokeCounting { Kangxi, Simplified };
 
+// Which figures must be 吉 (半吉 is not): 不限, 人格地格总格吉, 人格地格外格总格吉. 天格, fixed by
+// the surname, is never weighed.
+enum class FigureChoice { Any, Good, GoodWithOuter };
+
 // Which lines of the classics a name must have: 不限, 有出处 (any), 有佳句 (one a family is
 // glad to read aloud: 成词 or 相连, and not 伤感).
 enum class SourceChoice { Any, WithSource, FineLine };
@@ -54,8 +58,7 @@ struct NameFilter {
     int minimumStrokes = 0; // per given-name character; 0: no bound
     int maximumStrokes = 0;
     int highestLevel = 0; // of the 2013 table, for every character: 1 or 2; 0: any
-    bool goodFigures = false; // 人格, 地格 and 总格 all 吉 (天格 and 外格 are not weighed)
-    bool withOuterFigure = false; // and, with goodFigures, 外格 吉 as well (人格地格外格总格吉)
+    FigureChoice figures = FigureChoice::Any;
     bool goodTalents = false; // 三才 吉
     SourceChoice source = SourceChoice::Any;
     bool noHomophoneWarning = false; // sounds like no unwelcome word

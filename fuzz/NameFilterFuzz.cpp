@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Any text as a table's names and any filter: no crash, and every name the filter keeps
-// passes each part of it, checked here on the analysis apart from the filter's own code;
+// passes each part of it, checked on the analysis apart from the filter's own code;
 // every name's 推荐 score lies within 0 to 100, and under the cap when the name warns.
 #include "FuzzCheck.h"
+#include "FuzzedFilter.h"
 #include "chardata/NameAnalysis.h"
 #include "chardata/NameFilter.h"
 #include "chardata/NameText.h"
 #include "chardata/Recommendation.h"
 
-#include <algorithm>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <string>
 
 namespace {
 
-using chardata::Luck;
 using chardata::NameAnalysis;
 using chardata::NameFilter;
 
@@ -33,85 +32,6 @@ std::u32string decode(std::u16string_view units)
         }
     }
     return text;
-}
-
-// A few characters, mostly Han ones, so that they meet the names' characters.
-std::u32string someCharacters(FuzzedDataProvider &input)
-{
-    std::u32string characters;
-    for (int n = input.ConsumeIntegralInRange(0, 4); n > 0; --n)
-        characters += input.ConsumeBool() ? input.ConsumeIntegralInRange<char32_t>(0x4E00, 0x9FFF)
-                                          : input.ConsumeIntegralInRange<char32_t>(0, 0x10FFFF);
-    return characters;
-}
-
-NameFilter anyFilter(FuzzedDataProvider &input, std::size_t nameLength)
-{
-    NameFilter filter;
-    filter.avoided = someCharacters(input);
-    filter.required = someCharacters(input);
-    if (input.ConsumeBool()) {
-        const auto patterns = chardata::tonePatterns(nameLength);
-        if (!patterns.empty())
-            filter.tones =
-                patterns[input.ConsumeIntegralInRange<std::size_t>(0, patterns.size() - 1)];
-    }
-    filter.strokeCounting = input.ConsumeBool() ? chardata::StrokeCounting::Kangxi
-                                                : chardata::StrokeCounting::Simplified;
-    filter.minimumStrokes = input.ConsumeIntegralInRange(0, 64);
-    filter.maximumStrokes = input.ConsumeIntegralInRange(0, 64);
-    filter.highestLevel = input.ConsumeIntegralInRange(0, 2);
-    filter.goodFigures = input.ConsumeBool();
-    filter.goodTalents = input.ConsumeBool();
-    filter.source = chardata::SourceChoice(input.ConsumeIntegralInRange(0, 2));
-    filter.noHomophoneWarning = input.ConsumeBool();
-    filter.withOuterFigure = input.ConsumeBool();
-    filter.gender = chardata::GenderChoice(input.ConsumeIntegralInRange(0, 2));
-    return filter;
-}
-
-bool anyOf(std::u32string_view given, std::u32string_view characters)
-{
-    return std::any_of(given.begin(), given.end(), [&](char32_t character) {
-        return characters.find(character) != std::u32string_view::npos;
-    });
-}
-
-void checkKept(const NameFilter &filter, const NameAnalysis &name)
-{
-    const std::u32string_view given = name.name.view().substr(name.surnameLength);
-    FUZZ_CHECK(!anyOf(given, filter.avoided));
-    FUZZ_CHECK(filter.required.empty() || anyOf(given, filter.required));
-    if (!filter.tones.empty()) {
-        FUZZ_CHECK(filter.tones.size() == name.characters.size());
-        for (std::size_t i = 0; i < filter.tones.size(); ++i)
-            FUZZ_CHECK(chardata::toneClass(name.characters[i]) == filter.tones[i]);
-    }
-    for (std::size_t i = name.surnameLength; i < name.characters.size(); ++i) {
-        const auto &info = name.characters[i].info;
-        const int strokes = filter.strokeCounting == chardata::StrokeCounting::Kangxi
-            ? info.kangxiStrokes
-            : info.strokes;
-        FUZZ_CHECK(!filter.minimumStrokes || strokes >= filter.minimumStrokes);
-        FUZZ_CHECK(!filter.maximumStrokes || strokes <= filter.maximumStrokes);
-    }
-    FUZZ_CHECK(!filter.highestLevel || name.rarestLevel <= filter.highestLevel);
-    const auto &grids = name.grids;
-    FUZZ_CHECK(!filter.goodFigures
-               || (grids && grids->person.luck == Luck::Good && grids->earth.luck == Luck::Good
-                   && grids->total.luck == Luck::Good));
-    FUZZ_CHECK(!filter.goodFigures || !filter.withOuterFigure || grids->outer.luck == Luck::Good);
-    FUZZ_CHECK(!filter.goodTalents || (grids && grids->talents->luck == Luck::Good));
-    using chardata::SourceChoice;
-    FUZZ_CHECK(filter.source == SourceChoice::Any || !name.sources.empty());
-    // A fine line (side by side, not 伤感) is one of the name's lines.
-    FUZZ_CHECK(filter.source != SourceChoice::FineLine
-               || std::ranges::any_of(name.sources, [](const auto &s) { return s.fine(); }));
-    FUZZ_CHECK(!filter.noHomophoneWarning || name.homophoneWarnings.empty());
-    using chardata::GenderChoice;
-    using chardata::Lean;
-    FUZZ_CHECK(filter.gender != GenderChoice::Boy || name.lean.lean != Lean::Girl);
-    FUZZ_CHECK(filter.gender != GenderChoice::Girl || name.lean.lean != Lean::Boy);
 }
 
 // What the table and the card show of every name.
@@ -142,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzedDataProvider input(data, size);
     const std::size_t nameLength = input.ConsumeIntegralInRange<std::size_t>(0, 5);
     const std::size_t surnameLength = input.ConsumeIntegralInRange<std::size_t>(0, 3);
-    const NameFilter filter = anyFilter(input, nameLength);
+    const NameFilter filter = fuzzed::anyFilter(input, nameLength);
     const std::string bytes = input.ConsumeRemainingBytesAsString();
     std::u16string units(bytes.size() / 2, u'\0');
     for (std::size_t i = 0; i < units.size(); ++i)
@@ -152,8 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const NameAnalysis name = chardata::analyzeName(
             decode(std::u16string_view(units).substr(span.start, span.length)), surnameLength);
         showAll(name);
-        if (filter.accepts(name))
-            checkKept(filter, name);
+        if (filter.accepts(name)) {
+            for (const chardata::FilterPart part : chardata::allFilterParts)
+                FUZZ_CHECK(fuzzed::holds(part, filter, name));
+        }
     }
     return 0;
 }

@@ -50,8 +50,11 @@ struct Setting {
     static constexpr TextSetting TonePattern { { u"分析", u"声调" }, u"" };
     // 0 any, 1 level 1 only, 2 levels 1 and 2
     static constexpr NumberSetting HighestLevel { { u"分析", u"字级" }, 0 };
-    // The switches: 1 on, 0 off.
+    // Kept by earlier versions as a switch, and read where 五格 is not kept.
     static constexpr NumberSetting GoodFigures { { u"分析", u"人地总格吉" }, 0 };
+    // 0 不限, 1 人格地格总格吉, 2 人格地格外格总格吉; -1 when not kept.
+    static constexpr NumberSetting FigureChoice { { u"分析", u"五格" }, -1 };
+    // The switches: 1 on, 0 off.
     static constexpr NumberSetting GoodTalents { { u"分析", u"三才吉" }, 0 };
     // Kept by earlier versions as a switch, and read where 出处 is not kept.
     static constexpr NumberSetting WithSource { { u"分析", u"有出处" }, 0 };

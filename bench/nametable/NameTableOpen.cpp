@@ -2,9 +2,10 @@
 // Times the name table of a result box against a bare table, in one process, for 20,000 and
 // 103,968 names (两字组合 of two lists of 228 characters in both orders): opening it
 // (analysing every name, building the model, showing the window, the first paint), sorting
-// it, and every filter change, alone and with all the others on. The bare table is a
-// QTableView over a QStandardItemModel of the same rows and cells, behind a
-// QSortFilterProxyModel filtered by a regular expression, timed at both sizes too. First, the
+// it by Kangxi strokes and by 推荐, and every filter change, alone and with all the others on.
+// The bare table is a QTableView over a QStandardItemModel of the same rows and cells, behind
+// a QSortFilterProxyModel filtered by a regular expression and sorted by the same columns,
+// timed at both sizes too. First, the
 // 推荐 score of the larger set from their analyses, against their analysis. It prints
 // each time, how it grows from the smaller size to the larger (5.2 is in step with the
 // names) and its ratio to the bare table's. Each time is the best of a few runs, as the
@@ -100,6 +101,9 @@ double best(const std::function<void()> &setup, const std::function<void()> &wor
 struct BareTimes {
     double open;
     double filter;
+    // Of the columns the name table's sorts are timed on, by their cells' text.
+    double sortByStrokes;
+    double sortByScore;
 };
 
 // The cells of the name table, as its model shows them.
@@ -147,7 +151,13 @@ BareTimes bareTable(const QStringList &names)
     const QRegularExpression someNames(QStringLiteral("^[^丁七万丈]*$"));
     const double filter = best([&] { proxy->setFilterRegularExpression(QString()); },
                                [&] { proxy->setFilterRegularExpression(someNames); });
-    return { open, filter };
+    proxy->setFilterRegularExpression(QString());
+    const auto sortBy = [&](int column) {
+        return best([&] { view->sortByColumn(-1, Qt::AscendingOrder); },
+                    [&] { view->sortByColumn(column, Qt::DescendingOrder); });
+    };
+    return { open, filter, sortBy(NameTableModel::KangxiStrokes),
+             sortBy(NameTableModel::Recommend) };
 }
 
 // One filter of the table: how to turn it on, and off again.
@@ -200,9 +210,11 @@ const std::vector<Filter> &filters()
         choiceFilter("只用一、二级字", "HighestLevel", 2),
         choiceFilter("有出处", "SourceChoice", 1),
         choiceFilter("有佳句", "SourceChoice", 2),
-        switchFilter("人格地格总格吉", "GoodFigures"),
+        choiceFilter("人格地格总格吉", "FigureChoice", 1),
+        choiceFilter("人格地格外格总格吉", "FigureChoice", 2),
         switchFilter("三才吉", "GoodTalents"),
         switchFilter("无谐音提示", "NoHomophoneWarning"),
+        choiceFilter("女孩", "GenderChoice", 2),
     };
     return all;
 }
@@ -348,22 +360,26 @@ int main(int argc, char **argv)
     const TableTimes largeTable = nameTable(large);
 
     std::printf("bare table: open %.1f ms and %.1f ms, regular-expression filter %.1f ms and "
+                "%.1f ms, sort by Kangxi strokes %.1f ms and %.1f ms, by 推荐 %.1f ms and "
                 "%.1f ms\n\n",
-                bareSmall.open, bareLarge.open, bareSmall.filter, bareLarge.filter);
+                bareSmall.open, bareLarge.open, bareSmall.filter, bareLarge.filter,
+                bareSmall.sortByStrokes, bareLarge.sortByStrokes, bareSmall.sortByScore,
+                bareLarge.sortByScore);
     std::printf("%-28s %11s %11s %7s %9s %9s\n", "name table", "20,000", "103,968", "growth",
                 "vs bare", "vs bare");
     line("open", smallTable.open, largeTable.open, bareSmall.open, bareLarge.open);
-    line("sort by Kangxi strokes", smallTable.sort, largeTable.sort, bareSmall.filter,
-         bareLarge.filter);
-    line("sort by 推荐", smallTable.sortByScore, largeTable.sortByScore, bareSmall.filter,
-         bareLarge.filter);
+    line("sort by Kangxi strokes", smallTable.sort, largeTable.sort, bareSmall.sortByStrokes,
+         bareLarge.sortByStrokes);
+    line("sort by 推荐", smallTable.sortByScore, largeTable.sortByScore, bareSmall.sortByScore,
+         bareLarge.sortByScore);
     for (std::size_t i = 0; i < filters().size(); ++i)
         line(filters()[i].what, smallTable.filters[i], largeTable.filters[i], bareSmall.filter,
              bareLarge.filter);
     line("all filters together", smallTable.filters.back(), largeTable.filters.back(),
          bareSmall.filter, bareLarge.filter);
-    std::printf("\nvs bare: open against the bare open, the rest against the bare filter; "
-                "goals 0.35, growth 5.2 or less\n");
+    std::printf("\nvs bare: open against the bare open, a sort against the bare table's sort "
+                "of the same column, a filter against the bare filter; goals 0.35, growth 5.2 "
+                "or less\n");
 
     const long oursKiB = memoryInChild("ours", largeCount);
     const long bareKiB = memoryInChild("bare", largeCount);

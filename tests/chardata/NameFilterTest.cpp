@@ -49,11 +49,9 @@ template<typename Change> NameFilter with(Change change)
 
 const NameFilter levelOne = with([](NameFilter &f) { f.highestLevel = 1; });
 const NameFilter levelsOneAndTwo = with([](NameFilter &f) { f.highestLevel = 2; });
-const NameFilter goodFigures = with([](NameFilter &f) { f.goodFigures = true; });
-const NameFilter goodFiguresWithOuter = with([](NameFilter &f) {
-    f.goodFigures = true;
-    f.withOuterFigure = true;
-});
+const NameFilter goodFigures = with([](NameFilter &f) { f.figures = FigureChoice::Good; });
+const NameFilter goodFiguresWithOuter =
+    with([](NameFilter &f) { f.figures = FigureChoice::GoodWithOuter; });
 const NameFilter goodTalents = with([](NameFilter &f) { f.goodTalents = true; });
 const NameFilter withSource =
     with([](NameFilter &f) { f.source = chardata::SourceChoice::WithSource; });
@@ -129,8 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase { "外格 凶 is not weighed alone", goodFigures, U"李静怡", 1, true },
         FilterCase { "外格 凶 with 外格 weighed", goodFiguresWithOuter, U"李静怡", 1, false },
         FilterCase { "外格 11 吉 with the rest", goodFiguresWithOuter, U"王子轩", 1, true },
-        FilterCase { "外格 alone does not filter",
-                     with([](NameFilter &f) { f.withOuterFigure = true; }), U"王子涵", 1, true },
+        FilterCase { "总格 19 凶 with 外格 weighed", goodFiguresWithOuter, U"王子涵", 1, false },
         FilterCase { "三才 吉", goodTalents, U"王子文", 1, true },
         FilterCase { "三才 not 吉 though 人 地 总 are", goodTalents, U"王子轩", 1, false },
         FilterCase { "no 三才", goodTalents, U"王A", 1, false },

@@ -10,7 +10,6 @@
 namespace {
 
 using chardata::FilterPart;
-using chardata::NameFilter;
 using settings::Setting;
 
 QString tonesTip()
@@ -26,8 +25,12 @@ QString levelTip()
 
 QString figuresTip()
 {
-    return QStringLiteral("人格、地格、总格都是吉数（半吉不算）；天格、外格不看，三才另有一项");
+    return QStringLiteral("人格地格总格吉：人格、地格、总格都是吉数（半吉不算），天格、外格不看；"
+                          "人格地格外格总格吉：外格也是吉数。三才另有一项");
 }
+
+// In the order of chardata::FigureChoice.
+constexpr std::u16string_view figureItems[] = { u"不限", u"人格地格总格吉", u"人格地格外格总格吉" };
 
 QString talentsTip()
 {
@@ -92,12 +95,13 @@ const FilterPartRow rows[] = {
       .objectName = "HighestLevel",
       .keys = { &Setting::HighestLevel } },
     { .part = FilterPart::GoodFigures,
-      .name = u"人格地格总格吉",
+      .name = u"五格",
       .toolTip = figuresTip,
-      .control = FilterControl::Switch,
-      .objectName = "GoodFigures",
-      .keys = { &Setting::GoodFigures },
-      .flag = &NameFilter::goodFigures,
+      .control = FilterControl::Choice,
+      .objectName = "FigureChoice",
+      .keys = { &Setting::FigureChoice },
+      .items = figureItems,
+      .formerSwitch = &Setting::GoodFigures,
       .position = 1 },
     { .part = FilterPart::GoodTalents,
       .name = u"三才吉",
@@ -105,7 +109,6 @@ const FilterPartRow rows[] = {
       .control = FilterControl::Switch,
       .objectName = "GoodTalents",
       .keys = { &Setting::GoodTalents },
-      .flag = &NameFilter::goodTalents,
       .position = 2 },
     { .part = FilterPart::WithSource,
       .name = u"出处",
@@ -114,7 +117,6 @@ const FilterPartRow rows[] = {
       .objectName = "SourceChoice",
       .keys = { &Setting::SourceChoice },
       .items = sourceItems,
-      .choose = [](NameFilter &filter, int item) { filter.source = chardata::SourceChoice(item); },
       .formerSwitch = &Setting::WithSource,
       .position = 0 },
     { .part = FilterPart::NoHomophoneWarning,
@@ -123,7 +125,6 @@ const FilterPartRow rows[] = {
       .control = FilterControl::Switch,
       .objectName = "NoHomophoneWarning",
       .keys = { &Setting::NoHomophoneWarning },
-      .flag = &NameFilter::noHomophoneWarning,
       .position = 3 },
     { .part = FilterPart::Gender,
       .name = u"性别",
@@ -132,7 +133,6 @@ const FilterPartRow rows[] = {
       .objectName = "GenderChoice",
       .keys = { &Setting::Gender },
       .items = genderItems,
-      .choose = [](NameFilter &filter, int item) { filter.gender = chardata::GenderChoice(item); },
       .position = 4 },
 };
 

@@ -22,7 +22,7 @@ enum class FilterControl {
 // One part of the name table's filter, declared once: the words of its control (which also
 // say what it removed; for a choice, the item chosen does), its tooltip, its control in the
 // filter bar and the [分析] keys it is kept under. The test that decides it is chardata's, for
-// its part.
+// its part, and so is how a number sets it (chardata::numberParts).
 struct FilterPartRow {
     chardata::FilterPart part;
     std::u16string_view name;
@@ -33,9 +33,7 @@ struct FilterPartRow {
     // The [分析] keys, in the order of the control's values; a switch and a choice have one
     // number.
     std::array<const settings::Location *, 3> keys = {};
-    bool chardata::NameFilter::*flag = nullptr; // a switch's field of the filter
     std::span<const std::u16string_view> items = {}; // a choice's, in the order of its values
-    void (*choose)(chardata::NameFilter &, int item) = nullptr; // sets a choice's field
     // A choice that earlier versions kept as a switch: where the choice is not kept, the
     // switch on reads as the first item after 不限.
     const settings::NumberSetting *formerSwitch = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/nametable/NameFilterBar.h"
 
+#include "chardata/FilterNumbers.h"
 #include "chardata/NameText.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/Guarded.h"
@@ -208,11 +209,14 @@ chardata::NameFilter NameFilterBar::filter() const
         : chardata::StrokeCounting::Kangxi;
     filter.minimumStrokes = m_minimum->value();
     filter.maximumStrokes = m_maximum->value();
-    filter.highestLevel = m_level->currentIndex();
+    const auto set = [&filter](chardata::FilterPart part, int value) {
+        chardata::numberPart(part)->set(filter, value);
+    };
+    set(chardata::FilterPart::Level, m_level->currentIndex());
     for (const auto &[row, box] : m_switches)
-        filter.*row->flag = box->isChecked();
+        set(row->part, box->isChecked() ? 1 : 0);
     for (const auto &[row, box] : m_choices)
-        row->choose(filter, box->currentIndex());
+        set(row->part, box->currentIndex());
     return filter;
 }
 

@@ -68,7 +68,7 @@ class NameTableFiltersTest : public QObject {
 private Q_SLOTS:
     void filtersCombineAndAreKeptAcrossARestart();
     void switchesAndTheLevelAreKeptAcrossARestart();
-    void theOldSourceSwitchReadsAsWithSource();
+    void theOldSwitchesReadAsTheirChoices();
     void reversedStrokeRangeIsSwappedWithAWord();
     void charactersAreKeptOnceEach();
 };
@@ -117,18 +117,19 @@ void NameTableFiltersTest::switchesAndTheLevelAreKeptAcrossARestart()
     QueryTable query(u"轩锦文");
     NameTableDialog *table = query.table;
     QVERIFY(table);
-    const char *const switches[] = { "GoodFigures", "GoodTalents", "NoHomophoneWarning" };
-    const settings::NumberSetting kept[] = { settings::Setting::GoodFigures,
-                                             settings::Setting::GoodTalents,
+    const char *const switches[] = { "GoodTalents", "NoHomophoneWarning" };
+    const settings::NumberSetting kept[] = { settings::Setting::GoodTalents,
                                              settings::Setting::NoHomophoneWarning };
     for (const char *name : switches)
         field<QCheckBox>(*table, name)->click();
     field<QComboBox>(*table, "HighestLevel")->setCurrentIndex(1);
     field<QComboBox>(*table, "SourceChoice")->setCurrentIndex(2);
+    field<QComboBox>(*table, "FigureChoice")->setCurrentIndex(2);
     for (const settings::NumberSetting &setting : kept)
         QCOMPARE(query.stored(setting), GbkText("1"));
     QCOMPARE(query.stored(settings::Setting::HighestLevel), GbkText("1"));
     QCOMPARE(query.stored(settings::Setting::SourceChoice), GbkText("2"));
+    QCOMPARE(query.stored(settings::Setting::FigureChoice), GbkText("2"));
 
     query.reopen();
     table = query.table;
@@ -137,21 +138,29 @@ void NameTableFiltersTest::switchesAndTheLevelAreKeptAcrossARestart()
         QVERIFY2(field<QCheckBox>(*table, name)->isChecked(), name);
     QCOMPARE(field<QComboBox>(*table, "HighestLevel")->currentIndex(), 1);
     QCOMPARE(field<QComboBox>(*table, "SourceChoice")->currentText(), QStringLiteral("有佳句"));
+    QCOMPARE(field<QComboBox>(*table, "FigureChoice")->currentText(),
+             QStringLiteral("人格地格外格总格吉"));
     field<QComboBox>(*table, "SourceChoice")->setCurrentIndex(0);
     QCOMPARE(query.stored(settings::Setting::SourceChoice), GbkText("0"));
 }
 
-// A file written before the 出处 choice keeps 有出处=1: that is 有出处, until 出处 is kept.
-void NameTableFiltersTest::theOldSourceSwitchReadsAsWithSource()
+// A file written before the 出处 and 五格 choices keeps 有出处=1 and 人地总格吉=1: those are 有出处
+// and 人格地格总格吉, until the choice is kept.
+void NameTableFiltersTest::theOldSwitchesReadAsTheirChoices()
 {
     const struct {
+        const char *choice;
         std::u16string_view old, kept;
-        int choice;
+        int item;
     } cases[] = {
-        { u"有出处=1", u"", 1 },
-        { u"有出处=0", u"", 0 },
-        { u"有出处=1", u"出处=2", 2 },
-        { u"有出处=1", u"出处=0", 0 },
+        { "SourceChoice", u"有出处=1", u"", 1 },
+        { "SourceChoice", u"有出处=0", u"", 0 },
+        { "SourceChoice", u"有出处=1", u"出处=2", 2 },
+        { "SourceChoice", u"有出处=1", u"出处=0", 0 },
+        { "FigureChoice", u"人地总格吉=1", u"", 1 },
+        { "FigureChoice", u"人地总格吉=0", u"", 0 },
+        { "FigureChoice", u"人地总格吉=1", u"五格=2", 2 },
+        { "FigureChoice", u"人地总格吉=1", u"五格=0", 0 },
     };
     for (const auto &c : cases) {
         QueryTable query(u"轩锦文");
@@ -159,7 +168,7 @@ void NameTableFiltersTest::theOldSourceSwitchReadsAsWithSource()
                                 u"[分析]", c.old, c.kept });
         query.reopen();
         QVERIFY(query.table);
-        QCOMPARE(field<QComboBox>(*query.table, "SourceChoice")->currentIndex(), c.choice);
+        QCOMPARE(field<QComboBox>(*query.table, c.choice)->currentIndex(), c.item);
     }
 }
 

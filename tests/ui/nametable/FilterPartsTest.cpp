@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/nametable/FilterParts.h"
 
+#include "chardata/FilterNumbers.h"
 #include "chardata/NameAnalysis.h"
+#include "fuzz/FuzzedFilter.h"
 #include "support/TempSettingsFile.h"
 #include "ui/nametable/NameFilterBar.h"
 #include "ui/widgets/TRzEdit.h"
@@ -59,6 +61,12 @@ int chosenItem(const NameFilterBar &bar, const FilterPartRow &row)
         : -1;
 }
 
+// Input for the fuzz target's filters that gives the highest of every value.
+struct HighestInput {
+    bool ConsumeBool() { return true; }
+    template<typename T> T ConsumeIntegralInRange(T, T highest) { return highest; }
+};
+
 // Names of every kind: common and rare characters, few and many strokes, a line of the
 // classics, good and bad figures, a sound to avoid, a boy's.
 const char32_t *const sampleNames[] = {
@@ -82,9 +90,12 @@ private Q_SLOTS:
             QVERIFY(!name.isEmpty());
             names.insert(name);
             objectNames.insert(QLatin1String(parts[i].objectName));
-            QVERIFY(parts[i].control != FilterControl::Switch || parts[i].flag);
+            // A switch and a choice set the filter by their number, through chardata's rows.
+            const chardata::NumberPart *number = chardata::numberPart(parts[i].part);
+            QVERIFY(parts[i].control != FilterControl::Switch || (number && number->values == 2));
             QVERIFY(parts[i].control != FilterControl::Choice
-                    || (parts[i].choose && parts[i].items.size() > 1));
+                    || (number && parts[i].items.size() > 1
+                        && number->values == int(parts[i].items.size())));
         }
         QCOMPARE(names.size(), qsizetype(parts.size()));
         QCOMPARE(objectNames.size(), qsizetype(parts.size()));
@@ -163,15 +174,33 @@ private Q_SLOTS:
             const chardata::NameFilter filter = bar.filter();
             int removed = 0;
             int kept = 0;
+            int caughtByTheFuzzTarget = 0;
             for (const char32_t *name : sampleNames) {
                 const std::u32string text(name);
                 if (text.size() != 3)
                     continue;
-                (filter.passes(row.part, chardata::analyzeName(text, 1)) ? kept : removed) += 1;
+                const chardata::NameAnalysis analysis = chardata::analyzeName(text, 1);
+                const bool passes = filter.passes(row.part, analysis);
+                const bool holds = fuzzed::holds(row.part, filter, analysis);
+                // The fuzz target's own check holds for every name the part keeps.
+                QVERIFY2(!passes || holds, row.objectName);
+                (passes ? kept : removed) += 1;
+                caughtByTheFuzzTarget += holds ? 0 : 1;
             }
             QVERIFY2(removed > 0, row.objectName);
             QVERIFY2(kept > 0, row.objectName);
+            QVERIFY2(caughtByTheFuzzTarget > 0, row.objectName);
         }
+    }
+
+    // The fuzz target's filters reach every part: given the highest of every value, each part
+    // narrows.
+    void theFuzzTargetSetsEveryPart()
+    {
+        HighestInput input;
+        const chardata::NameFilter filter = fuzzed::anyFilter(input, 3);
+        for (const FilterPartRow &row : filterParts())
+            QVERIFY2(filter.isActive(row.part), row.objectName);
     }
 
     void theSourceTipNamesEveryBook()

@@ -329,32 +329,44 @@ private Q_SLOTS:
                                                                  : QStringLiteral("不限")));
     }
 
-    // Kangxi 王4 子3 轩10 锦16 涵12 张11 欣8 文4. 王子轩 人7 地13 总17, 三才 土金火 半吉;
-    // 王子文 人7 地7 总11, 土金金 吉; the others fail one figure each: 王轩子 人14,
-    // 王子锦 地19, 王子涵 总19, 张锦欣 人27 半吉 (三才 木金火 凶).
-    void figureSwitchesTellTheFiguresApartAndSayWhatTheyRemoved()
+    // Kangxi 王4 子3 轩10 锦16 涵12 张11 欣8 文4. 王子轩 人7 地13 总17 外11, 三才 土金火 半吉;
+    // 王子文 人7 地7 总11 外5, 土金金 吉; 李静怡 人23 地25 总32 吉, 外10 凶; the others fail one
+    // figure each: 王轩子 人14, 王子锦 地19, 王子涵 总19, 张锦欣 人27 半吉 (三才 木金火 凶). 三才
+    // 吉 alone removes 王子轩, 张锦欣 and 李静怡.
+    void figureChoiceAndTalentsTellTheFiguresApartAndSayWhatTheyRemoved()
     {
-        const auto dialog = dialogOf(QStringLiteral("王子轩 王轩子 王子锦 王子涵 张锦欣 王子文"));
-        const auto switchNamed = [&](const char *name) {
-            return dialog->findChild<QCheckBox *>(QLatin1String(name));
-        };
+        const auto dialog =
+            dialogOf(QStringLiteral("王子轩 王轩子 王子锦 王子涵 张锦欣 王子文 李静怡"));
+        auto *figures = dialog->findChild<QComboBox *>(QStringLiteral("FigureChoice"));
+        const QStringList choices = { QStringLiteral("不限"), QStringLiteral("人格地格总格吉"),
+                                      QStringLiteral("人格地格外格总格吉") };
+        QCOMPARE(figures->count(), 3);
+        for (int i = 0; i < figures->count(); ++i)
+            QCOMPARE(figures->itemText(i), choices[i]);
         const auto count = [&] {
             return dialog->findChild<QLabel *>(QStringLiteral("ShownCount"))->text();
         };
-        QCOMPARE(count(), QStringLiteral("显示 6 / 6"));
-        switchNamed("GoodFigures")->click();
+        QCOMPARE(count(), QStringLiteral("显示 7 / 7"));
+        figures->setCurrentIndex(1);
+        QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
+                 QStringList({ QStringLiteral("王子轩"), QStringLiteral("王子文"),
+                               QStringLiteral("李静怡") }));
+        QCOMPARE(count(), QStringLiteral("显示 3 / 7；人格地格总格吉 去掉 4"));
+        figures->setCurrentIndex(2);
         QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
                  QStringList({ QStringLiteral("王子轩"), QStringLiteral("王子文") }));
-        QCOMPARE(count(), QStringLiteral("显示 2 / 6；人格地格总格吉 去掉 4"));
-        switchNamed("GoodTalents")->click();
+        QCOMPARE(count(), QStringLiteral("显示 2 / 7；人格地格外格总格吉 去掉 5"));
+        dialog->findChild<QCheckBox *>(QStringLiteral("GoodTalents"))->click();
         QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
                  QStringList(QStringLiteral("王子文")));
-        QCOMPARE(count(), QStringLiteral("显示 1 / 6；人格地格总格吉 去掉 4，三才吉 去掉 2"));
-        switchNamed("GoodFigures")->click();
+        QCOMPARE(count(), QStringLiteral("显示 1 / 7；人格地格外格总格吉 去掉 5，三才吉 去掉 3"));
+        figures->setCurrentIndex(0);
         QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
                  QStringList({ QStringLiteral("王轩子"), QStringLiteral("王子锦"),
                                QStringLiteral("王子涵"), QStringLiteral("王子文") }));
-        QVERIFY(switchNamed("GoodFigures")->toolTip().contains(QStringLiteral("人格、地格、总格")));
+        for (const QString &checked :
+             { QStringLiteral("人格、地格、总格"), QStringLiteral("外格也是吉数") })
+            QVERIFY(figures->toolTip().contains(checked));
     }
 
     // 李子衿: 青青子衿, side by side; 李俊杰: 俊杰在位; 王静姝: 静女其姝, apart; 李泪痕: only
@@ -419,12 +431,13 @@ private Q_SLOTS:
         source->setCurrentIndex(1);
         QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
                  QStringList({ QStringLiteral("李子衿"), QStringLiteral("王子衿") }));
-        switchNamed("GoodFigures")->click();
+        auto *figures = dialog->findChild<QComboBox *>(QStringLiteral("FigureChoice"));
+        figures->setCurrentIndex(1);
         QCOMPARE(column(shownRows(*dialog), NameTableModel::Name),
                  QStringList(QStringLiteral("王子衿")));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("名字分析（1 / 4）"));
-        for (const char *name : { "NoHomophoneWarning", "GoodFigures" })
-            switchNamed(name)->click();
+        switchNamed("NoHomophoneWarning")->click();
+        figures->setCurrentIndex(0);
         source->setCurrentIndex(0);
         QCOMPARE(shownRows(*dialog).rowCount(), 4);
     }
