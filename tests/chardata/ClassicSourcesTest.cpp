@@ -244,15 +244,18 @@ TEST(ClassicSources, NamesWhoseFirstLineIsNowOneAFamilyWouldQuote)
     }
 }
 
-TEST(ClassicSources, APoemInTwoCollectionsCountsOnceNamingTheOther)
+TEST(ClassicSources, APoemInTwoCollectionsCountsOnceUnderTheBetterKnownNamingTheOther)
 {
-    // 全唐诗 and 花间集 both hold 孙光宪's 浣溪沙; 唐诗三百首 and 全唐诗 王维's 相思, spelt a
-    // character apart (春来发几枝, 秋来发故枝).
+    // 全唐诗 and 花间集 both hold 孙光宪's 浣溪沙, and 全唐诗 李煜's 阮郎归, spelt otherwise
+    // than in 南唐二主词; 唐诗三百首 and 全唐诗 王维's 相思, spelt a character apart (春来发几枝,
+    // 秋来发故枝); 宋词三百首 and 宋词 苏轼's 水调歌头.
     const std::tuple<std::u32string_view, std::u32string_view, std::string_view, std::string_view>
         poems[] = {
-            { U"佩鱼", U"乌帽斜欹倒佩鱼", "全唐诗·孙光宪《浣溪沙 九》", "花间集" },
+            { U"佩鱼", U"乌帽斜欹倒佩鱼", "花间集·孙光宪《浣溪沙·乌帽斜欹倒佩鱼》", "全唐诗" },
+            { U"春颜", U"留连光景惜春颜", "南唐二主词·李煜《阮郎归·呈郑王十二弟》", "全唐诗" },
             { U"红豆", U"红豆生南国", "唐诗三百首·王维《相思》", "全唐诗" },
             { U"湖青", U"明湖青黛", "唐诗三百首·李白《庐山谣寄卢侍御虚舟》", "全唐诗" },
+            { U"婵娟", U"但愿人长久，千里共婵娟", "宋词三百首·苏轼《水调歌头》", "宋词" },
         };
     for (const auto &[name, line, citation, other] : poems) {
         std::vector<ClassicSource> holding;

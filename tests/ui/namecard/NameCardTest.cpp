@@ -239,7 +239,7 @@ private Q_SLOTS:
             << QStringList { QStringLiteral(
                    "【同句】[静]女其[姝]，俟我于城隅。|——诗经·国风·邶风·静女") };
         QTest::newRow("more than three")
-            << QStringLiteral("王依依") << 1 << QStringLiteral("出处（共 234 处，列出前 3 处）")
+            << QStringLiteral("王依依") << 1 << QStringLiteral("出处（共 236 处，列出前 3 处）")
             << QStringList {
                    QStringLiteral("【成词】昔我往矣，杨柳[依][依]。|——诗经·小雅·鹿鸣之什·采薇"),
                    QStringLiteral("【成词】顾章华兮太息，志恋恋兮[依][依]。|——楚辞·九思·伤时"),

@@ -206,9 +206,9 @@ private Q_SLOTS:
                  QStringList({ QStringLiteral("王明月"), QStringLiteral("王依依"),
                                QStringLiteral("李子衿") }));
         QCOMPARE(column(shownRows(*dialog), NameTableModel::SourceCount).mid(1, 4),
-                 QStringList({ QStringLiteral("234"), QStringLiteral("1"), QStringLiteral("0"),
+                 QStringList({ QStringLiteral("236"), QStringLiteral("1"), QStringLiteral("0"),
                                QStringLiteral("0") }));
-        QVERIFY(column(shownRows(*dialog), NameTableModel::SourceCount).front().toInt() > 234);
+        QVERIFY(column(shownRows(*dialog), NameTableModel::SourceCount).front().toInt() > 236);
     }
 
     // The lines of the 九歌 end without a mark; each is a line of its own, not a part of
