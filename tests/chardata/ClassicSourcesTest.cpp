@@ -210,7 +210,10 @@ TEST(ClassicSources, KnownLinesWithHowTheNameStandsAndWhetherTheyAreSad)
         { U"红豆", U"红豆生南国", "【成词】" },
         // 明湖 and 青黛: the two characters only touch across two words.
         { U"湖青", U"明湖青黛", "【相连】" },
-        { U"子衿", U"青青子衿", "【相连】" },
+        // Classical words the modern word list lacks: 子衿, 寒梅, 蒹葭, 中和.
+        { U"子衿", U"青青子衿", "【成词】" },
+        { U"蒹葭", U"蒹葭苍苍", "【成词】" },
+        { U"中和", U"御后土之中和", "【成词】" },
         { U"静姝", U"静女其姝", "【同句】" },
         // A frozen, sobbing creek; tears in the east wind; withered lotus.
         { U"柳溪", U"柳溪冰咽", "【相连·伤感】" },
@@ -220,8 +223,10 @@ TEST(ClassicSources, KnownLinesWithHowTheNameStandsAndWhetherTheyAreSad)
         { U"知己", U"莫愁前路无知己", "【成词】" },
         // The whole of a lament is 伤感, lines without a sad word too (十年生死两茫茫).
         { U"梳妆", U"正梳妆", "【相连·伤感】" },
-        // 寒梅 is no grief (and no word of the list: 相连).
-        { U"寒梅", U"寒梅", "【相连】" },
+        // 寒梅 is no grief.
+        { U"寒梅", U"寒梅著花未", "【成词】" },
+        // 庭树 was left out of the classical words: 洞庭 and 树 in 猿啼洞庭树.
+        { U"庭树", U"猿啼洞庭树", "【相连】" },
     };
     for (const LineCase &c : cases) {
         const auto source = sourceHolding(c.name, c.line);

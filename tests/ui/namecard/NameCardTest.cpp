@@ -233,7 +233,7 @@ private Q_SLOTS:
         QTest::newRow("side by side")
             << QStringLiteral("李子衿") << 1 << QStringLiteral("出处")
             << QStringList { QStringLiteral(
-                   "【相连】青青[子][衿]，悠悠我心。|——诗经·国风·郑风·子衿") };
+                   "【成词】青青[子][衿]，悠悠我心。|——诗经·国风·郑风·子衿") };
         QTest::newRow("apart in one clause")
             << QStringLiteral("欧阳静姝") << 2 << QStringLiteral("出处")
             << QStringList { QStringLiteral(

@@ -191,7 +191,7 @@ private Q_SLOTS:
         const auto dialog = dialogOf(QStringLiteral("李子衿 陈乐 王依依 王明月 李衿子"));
         QCOMPARE(
             column(shownRows(*dialog), NameTableModel::Source),
-            QStringList({ QStringLiteral("【相连】青青子衿，悠悠我心 — 诗经·国风·郑风·子衿"),
+            QStringList({ QStringLiteral("【成词】青青子衿，悠悠我心 — 诗经·国风·郑风·子衿"),
                           QString(),
                           QStringLiteral("【成词】昔我往矣，杨柳依依 — 诗经·小雅·鹿鸣之什·采薇"),
                           QStringLiteral("【成词】带长铗之陆离兮，冠切云之崔嵬，被明月兮佩宝璐 — "
@@ -219,7 +219,7 @@ private Q_SLOTS:
         const auto dialog = dialogOf(QStringLiteral("李宜修 李子衿 陈乐 李泪痕"));
         const QStringList lines = {
             QStringLiteral("【相连】美要眇兮宜修，沛吾乘兮桂舟 — 楚辞·九歌·湘君"),
-            QStringLiteral("【相连】青青子衿，悠悠我心 — 诗经·国风·郑风·子衿"),
+            QStringLiteral("【成词】青青子衿，悠悠我心 — 诗经·国风·郑风·子衿"),
             QString(),
             QStringLiteral(
                 "【成词·伤感】但见泪痕湿，不知心恨谁 — 唐诗三百首·李白《怨情》（又见全唐诗）"),
