@@ -40,7 +40,7 @@ struct ClassicSource {
 };
 
 // The citation with the other books that hold the poem:
-// "全唐诗·孙光宪《浣溪沙 九》（又见花间集）", UTF-8.
+// "花间集·孙光宪《浣溪沙·乌帽斜欹倒佩鱼》（又见全唐诗）", UTF-8.
 std::string citationText(const ClassicSource &source);
 
 // The source of two characters that stand side by side from where in the sentence of a

@@ -20,7 +20,7 @@ import tarfile
 import npm_tarball
 from table_io import NPM_CACHE, arguments, data_file, read_text, write
 
-VERSION = 4
+VERSION = 5
 
 PACKAGE = "chinese-poetry"
 PACKAGE_VERSION = "2.0.1"
@@ -324,32 +324,57 @@ def conversions(works, listed):
                   key=lambda entry: (entry[0] not in listed, -entry[2], entry[0], entry[1]))
 
 
+# Which of the books holding one poem it is kept under, lowest first: the anthologies and
+# poets' own collections a family has on its shelf (唐诗三百首, 宋词三百首, 千家诗,
+# 南唐二主词 for 李煜, 花间集, 纳兰性德) before the complete collections 全唐诗 and 宋词,
+# which gather every poem of their age and so hold most of the others' again; between
+# those two, the more popular copy. Across ranks it follows the stated order, so a poem
+# keeps its place among the sources.
+KEPT_UNDER = {
+    "诗经": 0, "楚辞": 1, "论语": 2, "孟子": 2, "大学": 2, "中庸": 2, "唐诗三百首": 3,
+    "宋词三百首": 4, "千家诗": 5, "千字文": 6, "古文观止": 7, "南唐二主词": 8, "花间集": 8,
+    "纳兰性德": 8, "全唐诗": 9, "宋词": 9,
+}
+
+
 def ordered(works):
-    """The works in the stated order, the rest by popularity (those without a figure after,
-    in the package's order), each poem once: a work with the same first sentence as one
-    before it (千家诗 and 全唐诗 hold many poems of 唐诗三百首), or whose characters differ
-    from one before it by at most NEAR characters (全唐诗 and 花间集 spell a few otherwise),
-    is left out, and the work kept names its book in also."""
+    """[(work, its sentences)]: the works in the stated order, the rest by popularity (those
+    without a figure after, in the package's order), each poem once. A work with the same
+    first sentence as one before it (千家诗 and 全唐诗 hold many poems of 唐诗三百首), or whose
+    characters differ from one before it by at most NEAR characters (全唐诗 and 花间集 spell a
+    few otherwise), is the same poem. The poem stands where its first copy does, in the text
+    and under the citation of its copy in the book lowest in KEPT_UNDER (the first such
+    copy), which names the other books in also."""
     ranked = sorted(works, key=lambda work: (RANKS[work.book], work.popularity is None,
                                              -(work.popularity or 0)))
-    result, by_opening, by_sentence = [], {}, {}
+    copies, by_opening, by_sentence = [], {}, {}
     for work in ranked:
         parts = sentences("\n".join(work.lines))
         if not parts:
             continue
         texts = ["".join(sentence) for sentence in parts]
-        kept = by_opening.get(texts[0]) or near_duplicate(texts, by_sentence)
-        if kept is not None:
-            if work.book != kept.book and work.book not in kept.also:
-                kept.also.append(work.book)
+        first = by_opening.get(texts[0]) or near_duplicate(texts, by_sentence)
+        if first is not None:
+            first.copies.append((work, parts))
             continue
         work.han = han_only("".join(texts))
+        work.copies = [(work, parts)]
         by_opening[texts[0]] = work
         for text in texts:
             if len(han_only(text)) >= SHARED_SENTENCE:
                 by_sentence.setdefault(text, []).append(work)
-        result.append((work, parts))
-    return result
+        copies.append(work.copies)
+    return [kept_copy(poem) for poem in copies]
+
+
+def kept_copy(poem):
+    """The copy of a poem [(work, sentences)] to keep, naming the other books in also."""
+    kept, parts = min(poem, key=lambda copy: KEPT_UNDER[copy[0].book])
+    if RANKS[kept.book] != RANKS[poem[0][0].book]:
+        raise ValueError(f"{kept.citation}: KEPT_UNDER puts it before another rank")
+    kept.also = list(dict.fromkeys(work.book for work, _ in poem if work.book != kept.book))
+    kept.moved = kept is not poem[0][0]
+    return kept, parts
 
 
 # Two texts of one poem differ by at most this many characters put in, left out or changed.
@@ -487,7 +512,8 @@ def main(argv):
     texts = sum(1 for work in works if sentences("\n".join(work.lines)))
     header.append(f"Each poem once: {texts - len(kept)} works left out as the same poem as one "
                   f"kept, {sum(1 for work, _ in kept if work.also)} of those kept name another "
-                  "book")
+                  f"book, {sum(1 for work, _ in kept if work.moved)} kept under a better-known "
+                  "book than the one first in the stated order")
     write(args.output, table(header, kept))
     write(args.conversions, conversion_table(conversions(works, listed), listed))
     write(args.licence, licence)

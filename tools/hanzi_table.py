@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
 """Writes data/hanzi.tsv, the character table, from the Unihan database.
 
-One row for every character of GB2312 (kGB0) and of the 2013 standard table (kTGH):
-readings, simplified and Kangxi stroke counts, radical and levels. The output depends
-only on the input files, so running it again gives the same bytes.
+One row for every character of GB2312 (kGB0) and of the 2013 standard table (kTGH), and for
+those data/added-readings.tsv names (卨): readings, simplified and Kangxi stroke counts,
+radical and levels. The output depends only on the input files, so running it again gives
+the same bytes.
 
 Each Kangxi count is checked against where the Kangxi dictionary prints the form it was
 counted from: the dictionary groups its entries by radical and then by residual strokes,
@@ -14,7 +15,8 @@ disagrees with its place or with its printed form stops the run until
 data/kangxi-overrides.tsv settles it.
 
     python3 tools/hanzi_table.py [--unihan DIR] [--radicals FILE]
-                                 [--overrides FILE] [--output FILE]
+                                 [--overrides FILE] [--name-readings FILE]
+                                 [--added-readings FILE] [--output FILE]
 """
 
 import bisect
@@ -25,7 +27,7 @@ import sys
 import pinyin
 from table_io import checksum_line, data_file, read_bytes, run
 
-VERSION = 3
+VERSION = 4
 
 UNIHAN_FILES = (
     "Unihan_DictionaryIndices.txt",
@@ -139,36 +141,66 @@ def order_readings(readings, usual):
     return toned + neutral
 
 
+def reading_rows(text):
+    """(char, reading, reason) of a reviewed table of readings, columns char, reading and
+    reason."""
+    for line in text.splitlines():
+        if line.strip() and not line.startswith("#") and not line.startswith("char\t"):
+            yield line.split("\t")
+
+
 def parse_name_readings(text):
     """{char: reading} from the reviewed table of the readings names take."""
     chosen = {}
-    for line in text.splitlines():
-        if not line.strip() or line.startswith("#") or line.startswith("char\t"):
-            continue
-        char, reading, reason = line.split("\t")
+    for char, reading, reason in reading_rows(text):
         if char in chosen or not reason:
             raise ValueError(f"{char}: one reading and a reason each")
         chosen[char] = reading
     return chosen
 
 
-def readings_of(fields, name_reading=None):
+def parse_added_readings(text):
+    """{char: [reading, ...]} from the reviewed table of readings the sources' entry lacks."""
+    added = {}
+    for char, reading, reason in reading_rows(text):
+        if not reason or reading in added.get(char, []):
+            raise ValueError(f"{char} {reading}: once, with a reason")
+        added.setdefault(char, []).append(reading)
+    return added
+
+
+def source_readings(fields):
     """(readings, field they came from). The 2013 table's readings where it has the
-    character; else the modern dictionary's, kMandarin's or kHanyuPinyin's. The reading a
-    name takes, where the reviewed table gives one, comes first."""
-    usual = name_reading or fields.get("kMandarin", "").split(" ")[0]
+    character; else the modern dictionary's, kMandarin's or kHanyuPinyin's."""
     for field in ("kTGHZ2013", "kXHC1983"):
         if field in fields:
             # A "*" marks a dictionary entry that is not its own headword.
-            readings = [r.rstrip("*") for r in dictionary_readings(fields[field])]
-            if name_reading and name_reading not in readings:
-                raise ValueError(f"{name_reading} is not a reading of {readings}")
-            return order_readings(readings, usual), field
+            return [r.rstrip("*") for r in dictionary_readings(fields[field])], field
     if "kMandarin" in fields:
-        return order_readings(fields["kMandarin"].split(" "), usual), "kMandarin"
+        return fields["kMandarin"].split(" "), "kMandarin"
     if "kHanyuPinyin" in fields:
-        return order_readings(dictionary_readings(fields["kHanyuPinyin"]), usual), "kHanyuPinyin"
+        return dictionary_readings(fields["kHanyuPinyin"]), "kHanyuPinyin"
     return [], "-"
+
+
+def readings_of(fields, name_reading=None, added=()):
+    """(readings, field they came from), as source_readings gives them, then the added
+    readings it lacks, each of which one of Unihan's reading fields must give. The reading a
+    name takes, where the reviewed table gives one, comes first."""
+    readings, source = source_readings(fields)
+    if name_reading and name_reading not in readings:
+        raise ValueError(f"{name_reading} is not a reading of {readings}")
+    known = {r.rstrip("*") for field in ("kTGHZ2013", "kXHC1983", "kHanyuPinyin")
+             if field in fields for r in dictionary_readings(fields[field])}
+    known.update(fields.get("kMandarin", "").split(" "))
+    for reading in added:
+        if reading not in known:
+            raise ValueError(f"{reading} is given by none of Unihan's readings {sorted(known)}")
+        if reading not in readings:
+            readings = readings + [reading]
+            source = source.split("+")[0] + "+added"
+    usual = name_reading or fields.get("kMandarin", "").split(" ")[0]
+    return order_readings(readings, usual), source
 
 
 def radical_and_residual(fields):
@@ -298,15 +330,21 @@ def tgh_level(number):
     return 1 if number <= 3500 else 2 if number <= 6500 else 3
 
 
-def build_rows(unihan, radicals, overrides, name_readings=None):
+def build_rows(unihan, radicals, overrides, name_readings=None, added=None):
+    """The rows of the characters of GB2312 and of the 2013 table, and of those the added
+    readings name (卨 of 万俟卨)."""
     name_readings = name_readings or {}
+    added = added or {}
     rows = []
     unsettled = []
     placement = Placement(unihan)
-    members = [c for c, f in unihan.items() if "kGB0" in f or "kTGH" in f]
+    missing = [char for char in added if char not in unihan]
+    if missing:
+        raise ValueError(f"added readings of characters Unihan lacks: {missing}")
+    members = [c for c, f in unihan.items() if "kGB0" in f or "kTGH" in f or c in added]
     for char in sorted(members):
         fields = unihan[char]
-        readings, source = readings_of(fields, name_readings.get(char))
+        readings, source = readings_of(fields, name_readings.get(char), added.get(char, ()))
         kangxi, basis, kangxi_radical, instead = kangxi_strokes(char, unihan, overrides,
                                                                 placement)
         if instead is not None:
@@ -326,7 +364,7 @@ def build_rows(unihan, radicals, overrides, name_readings=None):
     return rows
 
 
-def generate(unihan_dir, radicals_path, overrides_path, name_readings_path):
+def generate(unihan_dir, radicals_path, overrides_path, name_readings_path, added_path):
     """The table's text. Headers name the sources by file name only, so the bytes do not
     depend on where the files lie."""
     header = [f"# Velquor character table, tools/hanzi_table.py version {VERSION}"]
@@ -344,11 +382,14 @@ def generate(unihan_dir, radicals_path, overrides_path, name_readings_path):
     header.append(checksum_line(os.path.basename(overrides_path), override_data))
     name_reading_data = read_bytes(name_readings_path)
     header.append(checksum_line(os.path.basename(name_readings_path), name_reading_data))
+    added_data = read_bytes(added_path)
+    header.append(checksum_line(os.path.basename(added_path), added_data))
     header.append("# Derived from the Unicode Han Database (Unihan), modified: see "
                   "UNICODE-LICENSE.txt")
     rows = build_rows(unihan, parse_radicals(radical_data.decode("utf-8")),
                       parse_overrides(override_data.decode("utf-8")),
-                      parse_name_readings(name_reading_data.decode("utf-8")))
+                      parse_name_readings(name_reading_data.decode("utf-8")),
+                      parse_added_readings(added_data.decode("utf-8")))
     lines = header + ["\t".join(HEADER)] + ["\t".join(row) for row in rows]
     return "\n".join(lines) + "\n"
 
@@ -356,10 +397,11 @@ def generate(unihan_dir, radicals_path, overrides_path, name_readings_path):
 def main(argv):
     return run(argv, __doc__,
                lambda args: generate(args.unihan, args.radicals, args.overrides,
-                                     args.name_readings),
+                                     args.name_readings, args.added_readings),
                unihan="/usr/share/unicode", radicals="/usr/share/unicode/CJKRadicals.txt",
                overrides=data_file("kangxi-overrides.tsv"),
-               name_readings=data_file("name-readings.tsv"), output=data_file("hanzi.tsv"))
+               name_readings=data_file("name-readings.tsv"),
+               added_readings=data_file("added-readings.tsv"), output=data_file("hanzi.tsv"))
 
 
 if __name__ == "__main__":

@@ -159,11 +159,17 @@ TEST(NameReadings, ANameTakesTheReadingNamesUse)
         EXPECT_EQ(texts(lookup(character).readings), readings) << std::uint32_t(character);
 }
 
-// 既 is printed in the Kangxi dictionary as 旣, 无 4 + 7, as 慨 概 溉 count it.
+// The Kangxi dictionary prints some parts otherwise than today, by a stroke or two: 既 as
+// 旣 (无 4 + 7), and 慨 概 溉 with it; 即 as 卽 (皀 7), and 节 唧 with it; 者 with its dot;
+// 羡 as 羨; 郎 as 郞. 卿's printed 皀 gives 11, as today's form does not.
 TEST(KangxiStrokes, PrintedVariantsCountAsPrinted)
 {
-    for (const auto &[character, strokes] : { std::pair { U'既', 11 }, std::pair { U'慨', 15 },
-                                              std::pair { U'概', 15 }, std::pair { U'溉', 15 } })
+    const std::pair<char32_t, int> cases[] = {
+        { U'既', 11 }, { U'慨', 15 }, { U'概', 15 }, { U'溉', 15 }, { U'即', 9 },  { U'节', 15 },
+        { U'唧', 12 }, { U'煮', 13 }, { U'都', 16 }, { U'暑', 13 }, { U'羡', 13 }, { U'盗', 12 },
+        { U'郎', 14 }, { U'朗', 11 }, { U'卿', 11 }, { U'吕', 7 },  { U'黄', 12 }, { U'焕', 13 },
+    };
+    for (const auto &[character, strokes] : cases)
         EXPECT_EQ(lookup(character).kangxiStrokes, strokes) << std::uint32_t(character);
 }
 

@@ -210,7 +210,10 @@ TEST(ClassicSources, KnownLinesWithHowTheNameStandsAndWhetherTheyAreSad)
         { U"红豆", U"红豆生南国", "【成词】" },
         // 明湖 and 青黛: the two characters only touch across two words.
         { U"湖青", U"明湖青黛", "【相连】" },
-        { U"子衿", U"青青子衿", "【相连】" },
+        // Classical words the modern word list lacks: 子衿, 寒梅, 蒹葭, 中和.
+        { U"子衿", U"青青子衿", "【成词】" },
+        { U"蒹葭", U"蒹葭苍苍", "【成词】" },
+        { U"中和", U"御后土之中和", "【成词】" },
         { U"静姝", U"静女其姝", "【同句】" },
         // A frozen, sobbing creek; tears in the east wind; withered lotus.
         { U"柳溪", U"柳溪冰咽", "【相连·伤感】" },
@@ -220,8 +223,10 @@ TEST(ClassicSources, KnownLinesWithHowTheNameStandsAndWhetherTheyAreSad)
         { U"知己", U"莫愁前路无知己", "【成词】" },
         // The whole of a lament is 伤感, lines without a sad word too (十年生死两茫茫).
         { U"梳妆", U"正梳妆", "【相连·伤感】" },
-        // 寒梅 is no grief (and no word of the list: 相连).
-        { U"寒梅", U"寒梅", "【相连】" },
+        // 寒梅 is no grief.
+        { U"寒梅", U"寒梅著花未", "【成词】" },
+        // 庭树 was left out of the classical words: 洞庭 and 树 in 猿啼洞庭树.
+        { U"庭树", U"猿啼洞庭树", "【相连】" },
     };
     for (const LineCase &c : cases) {
         const auto source = sourceHolding(c.name, c.line);
@@ -244,15 +249,18 @@ TEST(ClassicSources, NamesWhoseFirstLineIsNowOneAFamilyWouldQuote)
     }
 }
 
-TEST(ClassicSources, APoemInTwoCollectionsCountsOnceNamingTheOther)
+TEST(ClassicSources, APoemInTwoCollectionsCountsOnceUnderTheBetterKnownNamingTheOther)
 {
-    // 全唐诗 and 花间集 both hold 孙光宪's 浣溪沙; 唐诗三百首 and 全唐诗 王维's 相思, spelt a
-    // character apart (春来发几枝, 秋来发故枝).
+    // 全唐诗 and 花间集 both hold 孙光宪's 浣溪沙, and 全唐诗 李煜's 阮郎归, spelt otherwise
+    // than in 南唐二主词; 唐诗三百首 and 全唐诗 王维's 相思, spelt a character apart (春来发几枝,
+    // 秋来发故枝); 宋词三百首 and 宋词 苏轼's 水调歌头.
     const std::tuple<std::u32string_view, std::u32string_view, std::string_view, std::string_view>
         poems[] = {
-            { U"佩鱼", U"乌帽斜欹倒佩鱼", "全唐诗·孙光宪《浣溪沙 九》", "花间集" },
+            { U"佩鱼", U"乌帽斜欹倒佩鱼", "花间集·孙光宪《浣溪沙·乌帽斜欹倒佩鱼》", "全唐诗" },
+            { U"春颜", U"留连光景惜春颜", "南唐二主词·李煜《阮郎归·呈郑王十二弟》", "全唐诗" },
             { U"红豆", U"红豆生南国", "唐诗三百首·王维《相思》", "全唐诗" },
             { U"湖青", U"明湖青黛", "唐诗三百首·李白《庐山谣寄卢侍御虚舟》", "全唐诗" },
+            { U"婵娟", U"但愿人长久，千里共婵娟", "宋词三百首·苏轼《水调歌头》", "宋词" },
         };
     for (const auto &[name, line, citation, other] : poems) {
         std::vector<ClassicSource> holding;

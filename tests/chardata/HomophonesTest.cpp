@@ -75,6 +75,10 @@ const Case villains[] = {
     { U"吴三贵", 1, { "谐音：吴三桂（反面人物，同音）" } },
     { U"蔡晶", 1, { "谐音：蔡京（反面人物，同音）" } },
     { U"汪菁蔚", 1, { "谐音：汪精卫（反面人物，同音）" } },
+    // 蕃 read fān and 卨 xiè, readings the character table's source entry lacks.
+    { U"严世帆", 1, { "谐音：严世蕃（反面人物，同音）", "谐音：眼屎（近音）" } },
+    { U"莫奇谢", 1, { "谐音：万俟卨（反面人物，同音）" } },
+    { U"万俟谢", 2, { "谐音：万俟卨（反面人物，同音）" } },
 };
 
 // Phrases that are no dictionary words, and what the surname and first given character
@@ -97,6 +101,7 @@ const Case plainNames[] = {
     { U"李思雨", 1, {} }, { U"王凌薇", 1, {} }, { U"张晓雪", 1, {} }, { U"李志明", 1, {} },
     { U"刘佳琪", 1, {} }, { U"刘吉", 1, {} }, // 留级 is left out: it caught most 刘 names
     { U"李子衿", 1, {} }, // 青青子衿 is heard before 自尽, which is left out
+    { U"严帆", 1, {} },   { U"万琪", 1, {} },   { U"谢奇", 1, {} },
 };
 
 // The decisions on common given names that sound near an unwelcome word.

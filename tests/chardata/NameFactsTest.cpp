@@ -16,9 +16,9 @@ NameFacts factsOf(std::u32string_view name)
 
 TEST(NameFacts, AreGatheredFromTheAnalysis)
 {
-    // 青青子衿 (诗经·郑风): side by side; 衿 is of level 2.
+    // 青青子衿 (诗经·郑风): a word of its line; 衿 is of level 2.
     const NameFacts zijin = factsOf(U"李子衿");
-    EXPECT_EQ(zijin.source.mark, SourceMark::Adjacent);
+    EXPECT_EQ(zijin.source.mark, SourceMark::Word);
     EXPECT_FALSE(zijin.source.sad);
     EXPECT_EQ(zijin.sourceBookRank, 1);
     ASSERT_TRUE(zijin.figures); // 人10 地13 外11 总20, 三才 金水火

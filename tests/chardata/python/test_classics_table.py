@@ -176,6 +176,33 @@ class OnePoemOnce(unittest.TestCase):
         self.assertEqual([work.citation for work, _ in kept], ["唐诗三百首·王维《相思》"])
         self.assertEqual(kept[0][0].also, ["全唐诗", "花间集"])
 
+    def test_a_poem_is_kept_under_the_better_known_book_where_its_first_copy_stands(self):
+        works = [
+            self.work("全唐诗", "全唐诗·孙光宪《浣溪沙 九》", "乌帽斜欹倒佩鱼。隔墙应认打门初。", 5),
+            self.work("全唐诗", "全唐诗·甲《乙》", "春风十里扬州路。", 3),
+            self.work("花间集", "花间集·孙光宪《浣溪沙》", "乌帽斜欹倒佩鱼。隔墙应识打门初。"),
+            self.work("宋词", "宋词·孙光宪《浣溪沙》", "乌帽斜欹倒佩鱼。隔墙应认打门初。", 1),
+        ]
+        kept = classics_table.ordered(works)
+        self.assertEqual([(work.citation, work.also, work.moved) for work, _ in kept], [
+            ("花间集·孙光宪《浣溪沙》", ["全唐诗", "宋词"], True),
+            ("全唐诗·甲《乙》", [], False),
+        ])
+        # The text kept is the cited book's.
+        self.assertEqual(kept[0][1], [["乌帽斜欹倒佩鱼。"], ["隔墙应识打门初。"]])
+
+    def test_between_the_complete_collections_the_more_popular_copy_is_kept(self):
+        works = [self.work("宋词", "宋词·甲《一》", "人间有味是清欢。", 1),
+                 self.work("全唐诗", "全唐诗·甲《一》", "人间有味是清欢。", 2)]
+        kept = classics_table.ordered(works)
+        self.assertEqual([(work.citation, work.also) for work, _ in kept],
+                         [("全唐诗·甲《一》", ["宋词"])])
+
+    def test_the_better_known_order_follows_the_stated_order_across_ranks(self):
+        books = sorted(classics_table.RANKS, key=classics_table.KEPT_UNDER.get)
+        self.assertEqual(set(books), set(classics_table.KEPT_UNDER))
+        self.assertEqual(books, sorted(books, key=classics_table.RANKS.get))
+
     def test_poems_that_share_a_line_but_differ_more_are_both_kept(self):
         works = [
             self.work("宋词", "宋词·甲《一》", "人间有味是清欢。春风十里扬州路。", 2),

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""The words of the classics: those of the word list that stand in a clause."""
+"""The words of the classics: those of the word list that stand in a clause, and the
+classical words of our own list."""
 
 import os
 import sys
@@ -30,6 +31,34 @@ class Words(unittest.TestCase):
 
     def test_a_word_across_two_clauses_is_not_found(self):
         self.assertEqual(classics_words.words_in(DICTIONARY, ["俊", "杰"]), [])
+
+
+WORKS = [("诗经·国风·郑风·子衿", 0, [["青青子衿，", "悠悠我心。"]], []),
+         ("唐诗三百首·王维《杂诗》", 1, [["寒梅著花未？"]], [])]
+
+
+class ClassicalWords(unittest.TestCase):
+    def kept(self, rows, listed=()):
+        text = "# a comment\nword\tkind\twork\treview\n" + "".join(
+            "\t".join(row) + "\n" for row in rows)
+        return classics_words.classical_words(text, WORKS, set(listed))
+
+    def test_kept_words_that_stand_in_their_work_and_not_those_left_out(self):
+        self.assertEqual(self.kept([("子衿", "名物", "诗经·国风·郑风·子衿", "收"),
+                                    ("悠我", "情志", "诗经·国风·郑风·子衿", "不收：两词之间"),
+                                    ("寒梅", "景物", "唐诗三百首·王维《杂诗》", "收")]),
+                         ["子衿", "寒梅"])
+
+    def test_a_word_not_in_its_work_or_already_listed_or_badly_reviewed_stops_the_run(self):
+        for row, listed in ((("寒梅", "景物", "诗经·国风·郑风·子衿", "收"), ()),
+                            (("子衿", "名物", "诗经·国风·郑风·无此", "收"), ()),
+                            (("子衿", "名物", "诗经·国风·郑风·子衿", "收"), ("子衿",)),
+                            (("子", "名物", "诗经·国风·郑风·子衿", "收"), ()),
+                            (("子衿", "名物", "诗经·国风·郑风·子衿", "留"), ()),
+                            (("子衿", "", "诗经·国风·郑风·子衿", "收"), ())):
+            with self.subTest(row=row, listed=listed):
+                with self.assertRaises(ValueError):
+                    self.kept([row], listed)
 
 
 if __name__ == "__main__":

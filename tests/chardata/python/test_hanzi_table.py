@@ -18,6 +18,7 @@ import hanzi_table  # noqa: E402
 OVERRIDES = ("# comment\n四\t4\t四\tnumeral by value\n范\t11\t范\tsurname\n"
              "节\t15\t節\tas printed\n")
 NAME_READINGS = "# comment\nchar\treading\treason\n乐\tyuè\tfor the test: the name's reading\n"
+ADDED_READINGS = "# comment\nchar\treading\treason\n陳\tchén\tfor the test: a character added\n"
 
 
 class GeneratedTable(unittest.TestCase):
@@ -30,6 +31,9 @@ class GeneratedTable(unittest.TestCase):
         cls.name_readings = os.path.join(cls.dir, "name-readings.tsv")
         with open(cls.name_readings, "w", encoding="utf-8") as f:
             f.write(NAME_READINGS)
+        cls.added_readings = os.path.join(cls.dir, "added-readings.tsv")
+        with open(cls.added_readings, "w", encoding="utf-8") as f:
+            f.write(ADDED_READINGS)
         cls.text = cls.generate(FIXTURES)
         lines = [l for l in cls.text.splitlines() if not l.startswith("#")]
         columns = lines[0].split("\t")
@@ -45,11 +49,13 @@ class GeneratedTable(unittest.TestCase):
     @classmethod
     def generate(cls, unihan_dir, overrides=None):
         return hanzi_table.generate(unihan_dir, os.path.join(FIXTURES, "CJKRadicals.txt"),
-                                    overrides or cls.overrides, cls.name_readings)
+                                    overrides or cls.overrides, cls.name_readings,
+                                    cls.added_readings)
 
     def test_rows_are_gb2312_and_2013_table_characters_in_code_point_order(self):
-        # 陳 and 樂 are in the excerpt only as traditional forms, in neither set.
-        self.assertEqual("".join(self.rows), "㑇乐四地子廾後曾涵王节范鑫陈")
+        # 陳 and 樂 are in the excerpt only as traditional forms, in neither set; the added
+        # readings bring in 陳.
+        self.assertEqual("".join(self.rows), "㑇乐四地子廾後曾涵王节范鑫陈陳")
 
     def test_readings(self):
         cases = [
@@ -58,6 +64,7 @@ class GeneratedTable(unittest.TestCase):
             ("乐", "yuè lè", "kTGHZ2013"),  # the reading the name table gives, first
             ("地", "dì de", "kTGHZ2013"),  # the neutral tone goes last
             ("後", "hòu", "kXHC1983"),  # not in the 2013 table
+            ("陳", "chén zhèn", "kXHC1983"),  # an added character, its reading there already
             ("廾", "gǒng", "kMandarin"),  # nor in the modern dictionary
         ]
         for char, readings, source in cases:
@@ -123,7 +130,8 @@ class GeneratedTable(unittest.TestCase):
     def test_header_records_each_source_by_name_and_checksum(self):
         sources = [l.split()[2] for l in self.text.splitlines() if l.startswith("# source ")]
         self.assertEqual(sources, list(hanzi_table.UNIHAN_FILES)
-                         + ["CJKRadicals.txt", "kangxi-overrides.tsv", "name-readings.tsv"])
+                         + ["CJKRadicals.txt", "kangxi-overrides.tsv", "name-readings.tsv",
+                            "added-readings.tsv"])
 
     def test_compressed_sources_read_alike_and_are_named_as_found(self):
         packed = os.path.join(self.dir, "packed")
@@ -233,6 +241,21 @@ class Rules(unittest.TestCase):
                 self.assertEqual(hanzi_table.radical_strokes(number), strokes)
         with self.assertRaises(ValueError):
             hanzi_table.radical_strokes(215)
+
+    def test_added_readings_follow_the_entrys_and_must_be_unihans(self):
+        fan = {"kTGHZ2013": "026.110:bō", "kXHC1983": "0298.050:fān 0300.050:fán",
+               "kMandarin": "fān", "kHanyuPinyin": "53293.130:fán,fān,pí,bō"}
+        # kMandarin's usual reading first.
+        self.assertEqual(hanzi_table.readings_of(fan, added=["fān", "fán"]),
+                         (["fān", "bō", "fán"], "kTGHZ2013+added"))
+        self.assertEqual(hanzi_table.readings_of(fan, added=["bō"]), (["bō"], "kTGHZ2013"))
+        with self.assertRaises(ValueError):
+            hanzi_table.readings_of(fan, added=["fàn"])
+        self.assertEqual(hanzi_table.parse_added_readings(
+            "char\treading\treason\n蕃\tfān\t严世蕃\n蕃\tfán\t蕃衍\n"), {"蕃": ["fān", "fán"]})
+        for text in ("蕃\tfān\t\n", "蕃\tfān\ta\n蕃\tfān\tb\n"):
+            with self.subTest(text=text), self.assertRaises(ValueError):
+                hanzi_table.parse_added_readings(text)
 
     def test_readings_fall_back_to_kHanyuPinyin_last(self):
         self.assertEqual(hanzi_table.readings_of({"kHanyuPinyin": "10001.010:yī,yì 10002.020:yí"}),

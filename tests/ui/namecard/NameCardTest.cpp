@@ -233,13 +233,13 @@ private Q_SLOTS:
         QTest::newRow("side by side")
             << QStringLiteral("李子衿") << 1 << QStringLiteral("出处")
             << QStringList { QStringLiteral(
-                   "【相连】青青[子][衿]，悠悠我心。|——诗经·国风·郑风·子衿") };
+                   "【成词】青青[子][衿]，悠悠我心。|——诗经·国风·郑风·子衿") };
         QTest::newRow("apart in one clause")
             << QStringLiteral("欧阳静姝") << 2 << QStringLiteral("出处")
             << QStringList { QStringLiteral(
                    "【同句】[静]女其[姝]，俟我于城隅。|——诗经·国风·邶风·静女") };
         QTest::newRow("more than three")
-            << QStringLiteral("王依依") << 1 << QStringLiteral("出处（共 234 处，列出前 3 处）")
+            << QStringLiteral("王依依") << 1 << QStringLiteral("出处（共 236 处，列出前 3 处）")
             << QStringList {
                    QStringLiteral("【成词】昔我往矣，杨柳[依][依]。|——诗经·小雅·鹿鸣之什·采薇"),
                    QStringLiteral("【成词】顾章华兮太息，志恋恋兮[依][依]。|——楚辞·九思·伤时"),

@@ -191,7 +191,7 @@ private Q_SLOTS:
         const auto dialog = dialogOf(QStringLiteral("李子衿 陈乐 王依依 王明月 李衿子"));
         QCOMPARE(
             column(shownRows(*dialog), NameTableModel::Source),
-            QStringList({ QStringLiteral("【相连】青青子衿，悠悠我心 — 诗经·国风·郑风·子衿"),
+            QStringList({ QStringLiteral("【成词】青青子衿，悠悠我心 — 诗经·国风·郑风·子衿"),
                           QString(),
                           QStringLiteral("【成词】昔我往矣，杨柳依依 — 诗经·小雅·鹿鸣之什·采薇"),
                           QStringLiteral("【成词】带长铗之陆离兮，冠切云之崔嵬，被明月兮佩宝璐 — "
@@ -206,9 +206,9 @@ private Q_SLOTS:
                  QStringList({ QStringLiteral("王明月"), QStringLiteral("王依依"),
                                QStringLiteral("李子衿") }));
         QCOMPARE(column(shownRows(*dialog), NameTableModel::SourceCount).mid(1, 4),
-                 QStringList({ QStringLiteral("234"), QStringLiteral("1"), QStringLiteral("0"),
+                 QStringList({ QStringLiteral("236"), QStringLiteral("1"), QStringLiteral("0"),
                                QStringLiteral("0") }));
-        QVERIFY(column(shownRows(*dialog), NameTableModel::SourceCount).front().toInt() > 234);
+        QVERIFY(column(shownRows(*dialog), NameTableModel::SourceCount).front().toInt() > 236);
     }
 
     // The lines of the 九歌 end without a mark; each is a line of its own, not a part of
@@ -219,7 +219,7 @@ private Q_SLOTS:
         const auto dialog = dialogOf(QStringLiteral("李宜修 李子衿 陈乐 李泪痕"));
         const QStringList lines = {
             QStringLiteral("【相连】美要眇兮宜修，沛吾乘兮桂舟 — 楚辞·九歌·湘君"),
-            QStringLiteral("【相连】青青子衿，悠悠我心 — 诗经·国风·郑风·子衿"),
+            QStringLiteral("【成词】青青子衿，悠悠我心 — 诗经·国风·郑风·子衿"),
             QString(),
             QStringLiteral(
                 "【成词·伤感】但见泪痕湿，不知心恨谁 — 唐诗三百首·李白《怨情》（又见全唐诗）"),
