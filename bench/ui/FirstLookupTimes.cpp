@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+// The first lookups after the program starts against the next ones: 名字分析 of 20,000 names
+// (analysing them, the window, its first paint) and the name card shown over a name of the
+// result box. Each is measured in a fresh process, so that nothing the first lookup reads is
+// there yet: the process opens the table twice, or shows the cards of two names, and prints
+// both times. The goal: the first within 1.2 times the second. Each case runs a few times,
+// as the machine may be busy; the medians are compared.
+// Run with QT_QPA_PLATFORM=offscreen in a Release build:
+//   FirstLookupTimes               everything
+//   FirstLookupTimes table|card    one fresh process, printing the first and second ms
+#include "chardata/CharInfo.h"
+#include "ui/namecard/NameTools.h"
+#include "ui/nametable/NameTableDialog.h"
+#include "ui/nametable/NameTableRoom.h"
+#include "ui/widgets/BlankWrapMemo.h"
+#include "ui/widgets/ControlText.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QProcess>
+#include <QTextCursor>
+#include <QToolTip>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int tableNames = 20000;
+constexpr int processes = 5;
+constexpr double goal = 1.2;
+
+// Names of one surname and two given characters from the first thousand characters of the
+// table, spread so that the pairs reach all of them.
+QStringList names(int count)
+{
+    std::vector<char32_t> known;
+    for (char32_t code = 0x4E00; known.size() < 1000; ++code) {
+        if (chardata::lookup(code).known())
+            known.push_back(code);
+    }
+    QStringList result;
+    for (std::size_t i = 0; result.size() < count; ++i)
+        result << QStringLiteral("李")
+                + QString::fromStdU32String({ known[i % known.size()],
+                                              known[(i * 7 + i / known.size()) % known.size()] });
+    return result;
+}
+
+void settle()
+{
+    QApplication::processEvents(QEventLoop::AllEvents, 1000);
+}
+
+double milliseconds(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    settle();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// A result box holding the names, shown as the window shows it once started.
+std::unique_ptr<BlankWrapMemo> resultBox(const QStringList &names)
+{
+    auto box = std::make_unique<BlankWrapMemo>();
+    box->resize(1097, 400);
+    box->SetText(ui::toGbk(names.join(QStringLiteral("  "))));
+    box->show();
+    settle();
+    return box;
+}
+
+std::pair<double, double> tableTimes()
+{
+    const auto box = resultBox(names(tableNames));
+    std::unique_ptr<NameTableDialog> dialog;
+    const auto open = [&] {
+        dialog.reset(nametable::openNameTable(box.get(), { 1, 1 }));
+    };
+    const double first = milliseconds(open);
+    dialog.reset();
+    settle();
+    return { first, milliseconds(open) };
+}
+
+// The middle of the name that starts at a position of the box, in viewport coordinates.
+QPoint pointOf(const TRzMemo &box, int position)
+{
+    QTextCursor cursor(box.document());
+    cursor.setPosition(position + 1);
+    return box.cursorRect(cursor).center();
+}
+
+std::pair<double, double> cardTimes()
+{
+    const QStringList shown = names(2);
+    const auto box = resultBox(shown);
+    namecard::showCardsOver(box.get(), [] { return NameContext { 1, 1 }; });
+    // A tip shown once already, as in a session: the first card is timed, not Qt's first tip.
+    QToolTip::showText(box->viewport()->mapToGlobal(QPoint()), QStringLiteral("-"),
+                       box->viewport());
+    settle();
+    const auto hover = [&](int position) {
+        const QPoint point = pointOf(*box, position);
+        QHelpEvent help(QEvent::ToolTip, point, box->viewport()->mapToGlobal(point));
+        QApplication::sendEvent(box->viewport(), &help);
+    };
+    const double first = milliseconds([&] { hover(0); });
+    const double second = milliseconds([&] { hover(int(shown[0].size()) + 2); });
+    if (!QToolTip::text().contains(shown[1]))
+        std::fprintf(stderr, "the second card is not of %s\n", qPrintable(shown[1]));
+    return { first, second };
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void compare(const char *what, const char *way)
+{
+    std::vector<double> firsts;
+    std::vector<double> seconds;
+    for (int run = 0; run < processes; ++run) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), { QLatin1String(way) });
+        child.waitForFinished(-1);
+        const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+        firsts.push_back(fields.value(0).toDouble());
+        seconds.push_back(fields.value(1).toDouble());
+    }
+    const double first = median(firsts);
+    const double second = median(seconds);
+    std::printf("%s: first %.1f ms, second %.1f ms, %.2f times the second (at most %.1f)\n", what,
+                first, second, first / second, goal);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 2) {
+        const auto [first, second] = qstrcmp(argv[1], "table") == 0 ? tableTimes() : cardTimes();
+        std::printf("%.1f %.1f\n", first, second);
+        return 0;
+    }
+    compare("名字分析 of 20000 names", "table");
+    compare("name card", "card");
+    return 0;
+}
