@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The first lookups after the program starts against the next ones: 名字分析 of 20,000 names
-// (analysing them, the window, its first paint) and the name card shown over a name of the
-// result box. Each is measured in a fresh process, so that nothing the first lookup reads is
-// there yet: the process opens the table twice, or shows the cards of two names, and prints
-// both times. The goal: the first within 1.2 times the second. Each case runs a few times,
-// as the machine may be busy; the medians are compared.
-// Run with QT_QPA_PLATFORM=offscreen in a Release build:
+// The first lookups after the program starts against the next ones, in the real window on the
+// starting lists: 名字分析 of 20,000 names of the result box (analysing them, the table's
+// window, its first paint) and the name card shown over a name of the box. Each is measured
+// in a fresh process, so that nothing the first lookup reads is there yet: the process opens
+// the table twice, or shows the cards of two names, and prints both times. The goal: the first
+// within 1.2 times the second. Each case runs a few times, as the machine may be busy; the medians
+// are compared. Run with QT_QPA_PLATFORM=offscreen in a Release build:
 //   FirstLookupTimes               everything
 //   FirstLookupTimes table|card    one fresh process, printing the first and second ms
+#include "bench/common/StartingSettings.h"
 #include "chardata/CharInfo.h"
-#include "ui/namecard/NameTools.h"
+#include "ui/FormTexts.h"
+#include "ui/Unit1.h"
 #include "ui/nametable/NameTableDialog.h"
 #include "ui/nametable/NameTableRoom.h"
-#include "ui/widgets/BlankWrapMemo.h"
+#include "ui/widgets/Application.h"
 #include "ui/widgets/ControlText.h"
+#include "ui/widgets/TRzMemo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,23 +67,30 @@ double milliseconds(const std::function<void()> &work)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// A result box holding the names, shown as the window shows it once started.
-std::unique_ptr<BlankWrapMemo> resultBox(const QStringList &names)
-{
-    auto box = std::make_unique<BlankWrapMemo>();
-    box->resize(1097, 400);
-    box->SetText(ui::toGbk(names.join(QStringLiteral("  "))));
-    box->show();
-    settle();
-    return box;
-}
+// The window started on the starting lists, the names in its result box.
+class StartedWindow {
+public:
+    explicit StartedWindow(const QStringList &names)
+        : m_form(m_settings.path())
+    {
+        m_form.show();
+        settle();
+        m_form.RzMemo1->SetText(ui::toGbk(names.join(QStringLiteral("  "))));
+        settle();
+    }
+    TRzMemo &box() { return *m_form.RzMemo1; }
+
+private:
+    StartingSettings m_settings;
+    TForm1 m_form;
+};
 
 std::pair<double, double> tableTimes()
 {
-    const auto box = resultBox(names(tableNames));
+    StartedWindow window(names(tableNames));
     std::unique_ptr<NameTableDialog> dialog;
     const auto open = [&] {
-        dialog.reset(nametable::openNameTable(box.get(), { 1, 1 }));
+        dialog.reset(nametable::openNameTable(&window.box(), { 1, 1 }));
     };
     const double first = milliseconds(open);
     dialog.reset();
@@ -99,16 +109,12 @@ QPoint pointOf(const TRzMemo &box, int position)
 std::pair<double, double> cardTimes()
 {
     const QStringList shown = names(2);
-    const auto box = resultBox(shown);
-    namecard::showCardsOver(box.get(), [] { return NameContext { 1, 1 }; });
-    // A tip shown once already, as in a session: the first card is timed, not Qt's first tip.
-    QToolTip::showText(box->viewport()->mapToGlobal(QPoint()), QStringLiteral("-"),
-                       box->viewport());
-    settle();
+    StartedWindow window(shown);
+    TRzMemo &box = window.box();
     const auto hover = [&](int position) {
-        const QPoint point = pointOf(*box, position);
-        QHelpEvent help(QEvent::ToolTip, point, box->viewport()->mapToGlobal(point));
-        QApplication::sendEvent(box->viewport(), &help);
+        const QPoint point = pointOf(box, position);
+        QHelpEvent help(QEvent::ToolTip, point, box.viewport()->mapToGlobal(point));
+        QApplication::sendEvent(box.viewport(), &help);
     };
     const double first = milliseconds([&] { hover(0); });
     const double second = milliseconds([&] { hover(int(shown[0].size()) + 2); });
@@ -145,7 +151,7 @@ void compare(const char *what, const char *way)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    Application application(argc, argv, texts::title());
     if (argc == 2) {
         const auto [first, second] = qstrcmp(argv[1], "table") == 0 ? tableTimes() : cardTimes();
         std::printf("%.1f %.1f\n", first, second);
