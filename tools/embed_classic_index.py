@@ -12,7 +12,7 @@ import argparse
 import sys
 
 from embed_chardata import opening
-from embed_classics import clauses_of, numbering, parse, units, view
+from embed_classics import clauses_of, closing, numbering, parse, units, view
 
 # A name pairs a common character (子, 之) with another: one test per clause of the other then
 # tells whether both are there. A character gets its bits when at least one clause of this
@@ -73,20 +73,8 @@ def source(parsed):
         out += units(name, char_type, made[name], bits)
     out += ["constexpr ClassicIndex table {"]
     out += [f"    {view(name)}," for name, _, _ in LAYOUT]
-    out += [
-        f"    {made['unitsPerRow']},",
-        "};",
-        "",
-        "} // namespace",
-        "",
-        "const ClassicIndex &classicIndex()",
-        "{",
-        "    return table;",
-        "}",
-        "",
-        "} // namespace chardata::detail",
-        "",
-    ]
+    out += [f"    {made['unitsPerRow']},", "};", ""]
+    out += closing("ClassicIndex", "classicIndex", "table")
     return "\n".join(out)
 
 

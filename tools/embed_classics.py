@@ -73,6 +73,13 @@ def view(name):
     return f"{{ {name}, sizeof {name} / sizeof {name}[0] - 1 }}"
 
 
+def closing(element, function, table):
+    """The end of the source after its last table: the function that hands out the one that
+    holds them all."""
+    return ["} // namespace", "", f"const {element} &{function}()", "{", f"    return {table};",
+            "}", "", "} // namespace chardata::detail", ""]
+
+
 def sad_numbers(works, sad):
     """The numbers of the 伤感 sentences, counted over all works."""
     marks = sad.marks([(citation, ["".join(sentence) for sentence in parts])
@@ -146,19 +153,7 @@ def source(parsed, sad, words):
         out += units(name, char_type, made[name], bits)
     out += ["constexpr ClassicTables tables {", "    bookTable,", "    workTable,"]
     out += [f"    {view(name)}," for name, _, _ in LAYOUT]
-    out += [
-        "};",
-        "",
-        "} // namespace",
-        "",
-        "const ClassicTables &classicTables()",
-        "{",
-        "    return tables;",
-        "}",
-        "",
-        "} // namespace chardata::detail",
-        "",
-    ]
+    out += ["};", ""] + closing("ClassicTables", "classicTables", "tables")
     return "\n".join(out)
 
 

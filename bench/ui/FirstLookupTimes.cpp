@@ -8,6 +8,7 @@
 // are compared. Run with QT_QPA_PLATFORM=offscreen in a Release build:
 //   FirstLookupTimes               everything
 //   FirstLookupTimes table|card    one fresh process, printing the first and second ms
+#include "bench/common/SettledTime.h"
 #include "bench/common/StartingSettings.h"
 #include "chardata/CharInfo.h"
 #include "ui/FormTexts.h"
@@ -51,20 +52,6 @@ QStringList names(int count)
                 + QString::fromStdU32String({ known[i % known.size()],
                                               known[(i * 7 + i / known.size()) % known.size()] });
     return result;
-}
-
-void settle()
-{
-    QApplication::processEvents(QEventLoop::AllEvents, 1000);
-}
-
-double milliseconds(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    settle();
-    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 // The window started on the starting lists, the names in its result box.
