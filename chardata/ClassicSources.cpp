@@ -162,7 +162,7 @@ std::string ClassicSource::marks() const
 std::string_view ClassicSource::alsoIn() const
 {
     const ClassicTables &tables = detail::classicTables();
-    return tables.works[tables.workOf(clause)].alsoIn;
+    return tables.alsoIn(tables.workOf(clause));
 }
 
 std::string citationText(const ClassicSource &source)
@@ -176,7 +176,7 @@ std::string citationText(const ClassicSource &source)
 std::string_view ClassicSource::citation() const
 {
     const ClassicTables &tables = detail::classicTables();
-    return tables.works[tables.workOf(clause)].citation;
+    return tables.citation(tables.workOf(clause));
 }
 
 std::string_view ClassicSource::book() const

@@ -22,16 +22,17 @@ struct ClassicBook {
     std::uint8_t rank;
 };
 
-struct ClassicWork {
-    std::string_view citation; // "诗经·国风·郑风·子衿", UTF-8
-    std::string_view alsoIn; // the other books that hold the same poem, "花间集"; UTF-8
-    std::uint16_t book;
-};
-
 // The tables together, for code that reads many of their rows.
 struct ClassicTables {
     std::span<const ClassicBook> books; // their ranks never fall
-    std::span<const ClassicWork> works;
+    std::span<const char16_t> workBooks; // per work
+    // Every work's citation, "诗经·国风·郑风·子衿", one after another in UTF-8: where each
+    // starts, then the end.
+    std::string_view citationText;
+    std::span<const char32_t> citationStarts;
+    // Likewise, the other books that hold the same poem, "花间集".
+    std::string_view alsoText;
+    std::span<const char32_t> alsoStarts;
     std::span<const char32_t> characters; // of the text, in code point order
     ClassicText text; // every sentence, one after another
     std::span<const char32_t> sentenceStarts; // per sentence where it starts, then the end
@@ -47,6 +48,15 @@ struct ClassicTables {
     std::span<const char32_t> wordStarts;
     ClassicText wordText;
 
+    std::string_view citation(std::uint16_t work) const
+    {
+        return citationText.substr(citationStarts[work],
+                                   citationStarts[work + 1] - citationStarts[work]);
+    }
+    std::string_view alsoIn(std::uint16_t work) const
+    {
+        return alsoText.substr(alsoStarts[work], alsoStarts[work + 1] - alsoStarts[work]);
+    }
     std::size_t clauseCount() const { return clauseSentences.size(); }
     ClassicText sentenceText(std::uint32_t sentence) const
     {
@@ -62,7 +72,7 @@ struct ClassicTables {
     {
         return sentenceWorks[clauseSentences[clause]];
     }
-    std::uint16_t bookOf(std::uint32_t clause) const { return works[workOf(clause)].book; }
+    std::uint16_t bookOf(std::uint32_t clause) const { return workBooks[workOf(clause)]; }
     bool sadAt(std::uint32_t clause) const;
 };
 

@@ -97,8 +97,9 @@ def word_list(text):
 
 
 def tables(parsed, sad, words):
-    """The tables the program reads, as lists, by name. A clause is its sentence and where in
-    it it starts; a word is kept as numbers, and only if the text uses all its characters (the
+    """The tables the program reads, as lists, by name. A work's citation and other books are
+    found by where they start in the text of all of them, in UTF-8; a clause is its sentence
+    and where in it it starts; a word is kept as numbers, and only if the text uses all its characters (the
     numbers keep the words' order, as they follow the code points)."""
     books, works = parsed
     if len(works) >= LIMIT:
@@ -126,10 +127,17 @@ def tables(parsed, sad, words):
     result["wordStarts"].append(len(result["wordText"]))
     result["characters"] = [ord(char) for char in number]
     result["sadSentences"] = sad_numbers(works, sad)
+    result["workBooks"] = [book for _, book, _, _ in works]
+    for name, texts in (("citation", [citation for citation, _, _, _ in works]),
+                        ("also", ["、".join(also) for _, _, _, also in works])):
+        result[f"{name}Starts"] = [0]
+        for text in texts:
+            result[f"{name}Starts"].append(result[f"{name}Starts"][-1] + len(text.encode()))
     return result
 
 
-# Each table: its name, its type, and the bits its numbers may take.
+# Each table of numbers after those of the works: its name, its type, and the bits its numbers
+# may take.
 LAYOUT = (("characters", "char32_t", 21), ("text", "char16_t", 16),
           ("sentenceStarts", "char32_t", 32), ("sentenceWorks", "char16_t", 16),
           ("sadSentences", "char32_t", 32), ("clauseSentences", "char32_t", 32),
@@ -143,15 +151,19 @@ def source(parsed, sad, words):
     out = opening("tools/embed_classics.py from data/classics.tsv", "ClassicsRecords.h")
     out.append("constexpr ClassicBook bookTable[] = {")
     out += [f"    {{{literal(name)}, {rank}}}," for name, rank in books]
-    out += ["};", "",
-            "// Each work's citation, the other books that hold it (、 between them), its book.",
-            "constexpr ClassicWork workTable[] = {"]
-    out += [f"    {{{literal(citation)}, {literal('、'.join(also))}, {book}}},"
-            for citation, book, _, also in works]
     out += ["};", ""]
+    out += units("workBooks", "char16_t", made["workBooks"], 16)
+    # Offsets rather than pointers, so the loader has nothing of them to relocate.
+    for name, texts in (("citation", [citation for citation, _, _, _ in works]),
+                        ("also", ["、".join(also) for _, _, _, also in works])):
+        out += [f"constexpr char {name}Text[] ="] + [f"    {literal(text)}" for text in texts]
+        out += ["    \"\";", ""]
+        out += units(f"{name}Starts", "char32_t", made[f"{name}Starts"], 32)
     for name, char_type, bits in LAYOUT:
         out += units(name, char_type, made[name], bits)
-    out += ["constexpr ClassicTables tables {", "    bookTable,", "    workTable,"]
+    out += ["constexpr ClassicTables tables {", "    bookTable,", f"    {view('workBooks')},"]
+    for name in ("citation", "also"):
+        out += [f"    {{ {name}Text, sizeof {name}Text - 1 }},", f"    {view(name + 'Starts')},"]
     out += [f"    {view(name)}," for name, _, _ in LAYOUT]
     out += ["};", ""] + closing("ClassicTables", "classicTables", "tables")
     return "\n".join(out)

@@ -54,11 +54,18 @@ class Embed(unittest.TestCase):
         self.assertEqual("".join(characters[n] for n in made["wordText"]), "子衿明月")
 
     def test_books_and_works_with_their_citations_and_other_books(self):
+        made = self.tables()
+        self.assertEqual(made["workBooks"], [0, 1])
+        citations = "诗经·国风·郑风·子衿宋词三百首·苏轼《水调歌头》".encode()
+        self.assertEqual(made["citationStarts"], [0, len("诗经·国风·郑风·子衿".encode()),
+                                                  len(citations)])
+        self.assertEqual(made["alsoStarts"], [0, 0, len("宋词".encode())])
         text = embed_classics.source(embed_classics.parse(TABLE), sad_lines.SadList(SAD),
                                      embed_classics.word_list(WORDS))
         self.assertIn('{"诗经", 0},\n    {"宋词三百首", 4},', text)
-        self.assertIn('{"诗经·国风·郑风·子衿", "", 0},\n'
-                      '    {"宋词三百首·苏轼《水调歌头》", "宋词", 1},', text)
+        self.assertIn('citationText[] =\n    "诗经·国风·郑风·子衿"\n    "宋词三百首·苏轼《水调歌头》"\n',
+                      text)
+        self.assertIn('alsoText[] =\n    ""\n    "宋词"\n', text)
 
     def test_numbers_as_literals_of_one_unit_each(self):
         self.assertEqual(embed_classics.units("t", "char16_t", [0, 10, 0xFFFF], 16),
