@@ -4,15 +4,20 @@
 // window, its first paint) and the name card shown over a name of the box. Each is measured
 // in a fresh process, so that nothing the first lookup reads is there yet: the process opens
 // the table twice, or shows the cards of two names, and prints both times. The goal: the first
-// within 1.2 times the second. Each case runs a few times, as the machine may be busy; the medians
+// within 1.2 times the second. Then the same lookups without the windows, to tell what the data
+// takes from what Qt does the first time: the analysis of the 20,000 names, and one name's
+// analysis and card text. Each case runs a few times, as the machine may be busy; the medians
 // are compared. Run with QT_QPA_PLATFORM=offscreen in a Release build:
-//   FirstLookupTimes               everything
-//   FirstLookupTimes table|card    one fresh process, printing the first and second ms
+//   FirstLookupTimes                                   everything
+//   FirstLookupTimes table|card|analysis|cardtext      one fresh process, printing both ms
 #include "bench/common/SettledTime.h"
 #include "bench/common/StartingSettings.h"
 #include "chardata/CharInfo.h"
+#include "chardata/NameAnalysis.h"
 #include "ui/FormTexts.h"
 #include "ui/Unit1.h"
+#include "ui/namecard/NameCardText.h"
+#include "ui/namecard/NameTools.h"
 #include "ui/nametable/NameTableDialog.h"
 #include "ui/nametable/NameTableRoom.h"
 #include "ui/widgets/Application.h"
@@ -110,6 +115,27 @@ std::pair<double, double> cardTimes()
     return { first, second };
 }
 
+std::pair<double, double> analysisTimes()
+{
+    const QString text = names(tableNames).join(u' ');
+    const auto analyse = [&] {
+        namecard::analyzeNames(text, { 1, 1 });
+    };
+    const double first = milliseconds(analyse);
+    return { first, milliseconds(analyse) };
+}
+
+std::pair<double, double> cardTextTimes()
+{
+    const QStringList two = names(2);
+    const auto card = [](const QString &name) {
+        return milliseconds(
+            [&] { namecard::cardHtml(chardata::analyzeName(name.toStdU32String(), 1)); });
+    };
+    const double first = card(two[0]);
+    return { first, card(two[1]) };
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -140,11 +166,17 @@ int main(int argc, char **argv)
 {
     Application application(argc, argv, texts::title());
     if (argc == 2) {
-        const auto [first, second] = qstrcmp(argv[1], "table") == 0 ? tableTimes() : cardTimes();
+        const QByteArray way = argv[1];
+        const auto [first, second] = way == "table" ? tableTimes()
+            : way == "card"                         ? cardTimes()
+            : way == "analysis"                     ? analysisTimes()
+                                                    : cardTextTimes();
         std::printf("%.1f %.1f\n", first, second);
         return 0;
     }
     compare("名字分析 of 20000 names", "table");
     compare("name card", "card");
+    compare("  their analysis alone", "analysis");
+    compare("  one card's analysis and text alone", "cardtext");
     return 0;
 }
