@@ -156,7 +156,7 @@ void compare(const char *what, const char *way)
     }
     const double first = median(firsts);
     const double second = median(seconds);
-    std::printf("%s: first %.1f ms, second %.1f ms, %.2f times the second (at most %.1f)\n", what,
+    std::printf("%s: first %.2f ms, second %.2f ms, %.2f times the second (at most %.1f)\n", what,
                 first, second, first / second, goal);
 }
 
@@ -171,7 +171,7 @@ int main(int argc, char **argv)
             : way == "card"                         ? cardTimes()
             : way == "analysis"                     ? analysisTimes()
                                                     : cardTextTimes();
-        std::printf("%.1f %.1f\n", first, second);
+        std::printf("%.3f %.3f\n", first, second);
         return 0;
     }
     compare("名字分析 of 20000 names", "table");
