@@ -73,7 +73,7 @@ struct ClassicTables {
         return sentenceWorks[clauseSentences[clause]];
     }
     std::uint16_t bookOf(std::uint32_t clause) const { return workBooks[workOf(clause)]; }
-    bool sadAt(std::uint32_t clause) const;
+    bool sadAt(std::uint32_t clause) const; // whether the clause's sentence is 伤感
 };
 
 const ClassicTables &classicTables();
