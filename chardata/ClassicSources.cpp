@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chardata/ClassicSources.h"
 
+#include "chardata/ClassicIndex.h"
 #include "chardata/ClassicsRecords.h"
 
 #include <algorithm>
@@ -17,157 +18,13 @@ namespace {
 
 using detail::ClassicTables;
 using detail::ClassicText;
-
-// The clauses that hold one character, in table order; for a character found in many,
-// also as one bit per clause of the table.
-struct Holders {
-    std::span<const std::uint32_t> clauses;
-    std::span<const std::uint64_t> bits; // empty for a character in few clauses
-
-    bool holds(std::uint32_t id) const { return (bits[id / 64] >> (id % 64)) & 1u; }
-};
-
-// For every character, the clauses that hold it and the characters that stand after it in
-// one of them. Most names have no source, and the second table says so in one search; the
-// others are looked up in the clauses that hold both their characters only.
-class ClauseIndex {
-public:
-    ClauseIndex()
-        : m_characterCount(detail::classicCharacters().size())
-    {
-        const ClassicTables &tables = detail::classicTables();
-        addClauses(tables);
-        addFollowers(tables);
-        m_wordsPerCharacter = (tables.clauses.size() + 63) / 64;
-        addBits(tables.clauses.size());
-    }
-
-    Holders holdersOf(std::uint16_t character) const
-    {
-        Holders holders { clausesOf(character), {} };
-        if (m_bitsAt[character] != noBits)
-            holders.bits = std::span(m_bits).subspan(m_bitsAt[character], m_wordsPerCharacter);
-        return holders;
-    }
-
-    // Whether a clause holds x and after it y; a doubled character only side by side.
-    bool standsBefore(std::uint16_t x, std::uint16_t y) const
-    {
-        const auto followers =
-            std::span(m_followers)
-                .subspan(m_followerStarts[x], m_followerStarts[x + 1] - m_followerStarts[x]);
-        return std::binary_search(followers.begin(), followers.end(), y);
-    }
-
-private:
-    static constexpr std::size_t noBits = SIZE_MAX;
-
-    std::span<const std::uint32_t> clausesOf(std::uint16_t character) const
-    {
-        return std::span(m_clauses).subspan(m_starts[character],
-                                            m_starts[character + 1] - m_starts[character]);
-    }
-
-    // Each character's clauses, counted first and then placed: a clause goes to a character
-    // once however often it holds it, and in table order, as the clauses are read in order.
-    void addClauses(const ClassicTables &tables)
-    {
-        std::vector<std::uint32_t> lastClause;
-        const auto forEachHolder = [&](auto &&add) {
-            lastClause.assign(m_characterCount, UINT32_MAX);
-            for (std::uint32_t id = 0; id < tables.clauses.size(); ++id) {
-                for (const std::uint16_t character : tables.textOf(id)) {
-                    if (lastClause[character] != id) {
-                        lastClause[character] = id;
-                        add(character, id);
-                    }
-                }
-            }
-        };
-        std::vector<std::uint32_t> counts(m_characterCount);
-        forEachHolder([&](std::size_t character, std::uint32_t) { ++counts[character]; });
-        m_starts.assign(counts.size() + 1, 0);
-        for (std::size_t i = 0; i < counts.size(); ++i)
-            m_starts[i + 1] = m_starts[i] + counts[i];
-        m_clauses.resize(m_starts.back());
-        std::vector<std::uint32_t> next(m_starts.begin(), m_starts.end() - 1);
-        forEachHolder(
-            [&](std::size_t character, std::uint32_t id) { m_clauses[next[character]++] = id; });
-    }
-
-    // Each character's followers, marked clause by clause (a character's first place in a
-    // clause marks all that follow it) and read off the marks in order.
-    void addFollowers(const ClassicTables &tables)
-    {
-        const std::size_t wordsPerRow = (m_characterCount + 63) / 64;
-        std::vector<std::uint64_t> marks(wordsPerRow * m_characterCount);
-        for (std::uint32_t id = 0; id < tables.clauses.size(); ++id) {
-            const ClassicText text = tables.textOf(id);
-            for (auto x = text.begin(); x != text.end(); ++x) {
-                if (std::find(text.begin(), x, *x) != x)
-                    continue;
-                std::uint64_t *row = &marks[*x * wordsPerRow];
-                for (auto y = x + 1; y != text.end(); ++y) {
-                    if (*y != *x || y[-1] == *x)
-                        row[*y / 64] |= std::uint64_t(1) << (*y % 64);
-                }
-            }
-        }
-        m_followerStarts.assign(m_characterCount + 1, 0);
-        for (std::size_t x = 0; x < m_characterCount; ++x) {
-            const auto row = std::span(marks).subspan(x * wordsPerRow, wordsPerRow);
-            std::uint32_t count = 0;
-            for (const std::uint64_t word : row)
-                count += std::uint32_t(std::popcount(word));
-            m_followerStarts[x + 1] = m_followerStarts[x] + count;
-        }
-        m_followers.resize(m_followerStarts.back());
-        auto next = m_followers.begin();
-        for (std::size_t word = 0; word < marks.size(); ++word) {
-            for (std::uint64_t bits = marks[word]; bits; bits &= bits - 1)
-                *next++ =
-                    std::uint16_t(word % wordsPerRow * 64 + std::size_t(std::countr_zero(bits)));
-        }
-    }
-
-    // A name pairs a common character (子, 之) with another: one test per clause of the
-    // other then tells whether both are there. Few characters are that common.
-    void addBits(std::size_t clauseCount)
-    {
-        constexpr std::size_t inOneClauseOf = 128;
-        m_bitsAt.assign(m_characterCount, noBits);
-        for (std::uint16_t i = 0; i < m_characterCount; ++i) {
-            const auto clauses = clausesOf(i);
-            if (clauses.size() * inOneClauseOf < clauseCount)
-                continue;
-            m_bitsAt[i] = m_bits.size();
-            m_bits.resize(m_bits.size() + m_wordsPerCharacter);
-            for (const std::uint32_t id : clauses)
-                m_bits[m_bitsAt[i] + id / 64] |= std::uint64_t(1) << (id % 64);
-        }
-    }
-
-    std::size_t m_characterCount;
-    std::vector<std::uint32_t> m_starts; // one more than characters
-    std::vector<std::uint32_t> m_clauses;
-    std::vector<std::uint32_t> m_followerStarts; // one more than characters
-    std::vector<std::uint16_t> m_followers;
-    std::vector<std::size_t> m_bitsAt; // per character, where its bits start, or noBits
-    std::vector<std::uint64_t> m_bits;
-    std::size_t m_wordsPerCharacter = 0;
-};
-
-const ClauseIndex &clauseIndex()
-{
-    static const ClauseIndex index;
-    return index;
-}
+using detail::Holders;
 
 // The first clause at or after id, found in steps that double from where the search
 // starts: as cheap when the next one is near as when it is far.
-std::span<const std::uint32_t>::iterator nextAtLeast(std::span<const std::uint32_t>::iterator from,
-                                                     std::span<const std::uint32_t>::iterator end,
-                                                     std::uint32_t id)
+std::span<const char32_t>::iterator nextAtLeast(std::span<const char32_t>::iterator from,
+                                                std::span<const char32_t>::iterator end,
+                                                std::uint32_t id)
 {
     const auto size = std::size_t(end - from);
     std::size_t bound = 1;
@@ -249,10 +106,10 @@ std::optional<ClassicSource> match(const ClassicTables &tables, std::uint32_t id
                                    std::uint16_t y)
 {
     const ClassicText text = tables.textOf(id);
-    const std::uint16_t pair[] = { x, y };
+    const char16_t pair[] = { x, y };
     const auto side = std::search(text.begin(), text.end(), std::begin(pair), std::end(pair));
     const auto at = [&](auto i) {
-        return std::uint16_t(tables.clauses[id].start + (i - text.begin()));
+        return std::uint16_t(tables.clauseStarts[id] + (i - text.begin()));
     };
     if (side != text.end())
         return sideBySide(id, at(side));
@@ -286,14 +143,14 @@ bool repeats(const ClassicTables &tables, const std::vector<ClassicSource> &foun
 ClassicSource sideBySide(std::uint32_t clause, std::uint16_t first)
 {
     const ClassicTables &tables = detail::classicTables();
-    const std::size_t at = first - tables.clauses[clause].start;
+    const std::size_t at = first - tables.clauseStarts[clause];
     return { clause, first, std::uint16_t(first + 1), fitAt(tables, clause, at) };
 }
 
 bool ClassicSource::sad() const
 {
     const ClassicTables &tables = detail::classicTables();
-    return tables.sentences[tables.clauses[clause].sentence].sad;
+    return tables.sadAt(clause);
 }
 
 std::string ClassicSource::marks() const
@@ -305,7 +162,7 @@ std::string ClassicSource::marks() const
 std::string_view ClassicSource::alsoIn() const
 {
     const ClassicTables &tables = detail::classicTables();
-    return tables.works[tables.workOf(clause)].alsoIn;
+    return tables.alsoIn(tables.workOf(clause));
 }
 
 std::string citationText(const ClassicSource &source)
@@ -319,7 +176,7 @@ std::string citationText(const ClassicSource &source)
 std::string_view ClassicSource::citation() const
 {
     const ClassicTables &tables = detail::classicTables();
-    return tables.works[tables.workOf(clause)].citation;
+    return tables.citation(tables.workOf(clause));
 }
 
 std::string_view ClassicSource::book() const
@@ -331,7 +188,7 @@ std::string_view ClassicSource::book() const
 std::u32string ClassicSource::sentence() const
 {
     const ClassicTables &tables = detail::classicTables();
-    return detail::classicString(tables.sentences[tables.clauses[clause].sentence].text);
+    return detail::classicString(tables.sentenceText(tables.clauseSentences[clause]));
 }
 
 std::vector<ClassicSource> classicSources(std::u32string_view givenName)
@@ -341,7 +198,7 @@ std::vector<ClassicSource> classicSources(std::u32string_view givenName)
         return found;
     const auto x = detail::classicCharacterNumber(givenName[0]);
     const auto y = detail::classicCharacterNumber(givenName[1]);
-    const ClauseIndex &index = clauseIndex();
+    const detail::ClassicIndex &index = detail::classicIndex();
     if (!x || !y || !index.standsBefore(*x, *y))
         return found;
     // Only the clauses that hold both characters are read: for two common characters

@@ -51,8 +51,7 @@ ClassicSource sideBySide(std::uint32_t clause, std::uint16_t first);
 // then 成词 before 相连 before 同句, then in the order of the books (诗经, 楚辞, the Four
 // Books, 唐诗三百首, 宋词三百首 and 千家诗, 千字文, 古文观止, then the rest, each of their
 // poems by its popularity), then in text order. A clause repeated in one work (a refrain)
-// counts once. Empty unless the given name has two characters. The first call unpacks the
-// lines.
+// counts once. Empty unless the given name has two characters.
 std::vector<ClassicSource> classicSources(std::u32string_view givenName);
 
 // The books, in the order of sources, UTF-8.

@@ -36,9 +36,8 @@ std::vector<WorkName> namesFromWorks(std::span<const std::size_t> books,
                                      const CharacterAllowed &allowed)
 {
     const detail::ClassicTables &tables = detail::classicTables();
-    const auto clauses = tables.clauses;
     std::vector<std::uint32_t> ids;
-    for (std::uint32_t id = 0; id < clauses.size(); ++id) {
+    for (std::uint32_t id = 0; id < tables.clauseCount(); ++id) {
         if (std::find(books.begin(), books.end(), tables.bookOf(id)) != books.end())
             ids.push_back(id);
     }
@@ -49,14 +48,15 @@ std::vector<WorkName> namesFromWorks(std::span<const std::size_t> books,
     std::vector<std::u32string_view> texts;
     std::size_t at = 0;
     for (const std::uint32_t id : ids) {
-        texts.push_back(std::u32string_view(text).substr(at, clauses[id].length));
-        at += clauses[id].length;
+        texts.push_back(std::u32string_view(text).substr(at, tables.clauseLengths[id]));
+        at += tables.clauseLengths[id];
     }
     std::vector<WorkName> names;
     for (auto &pair : pairsInClauses(texts, allowed)) {
-        const auto &clause = clauses[ids[pair.clause]];
-        const auto at = std::uint16_t(clause.start + texts[pair.clause].find(pair.characters));
-        names.push_back({ std::move(pair.characters), sideBySide(ids[pair.clause], at) });
+        const std::uint32_t id = ids[pair.clause];
+        const auto at =
+            std::uint16_t(tables.clauseStarts[id] + texts[pair.clause].find(pair.characters));
+        names.push_back({ std::move(pair.characters), sideBySide(id, at) });
     }
     return names;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Sources in the classics for the 20,000 names of a large name table, given names made of
 // pairs of the starting lists' characters spread over all the lists: the goal is at most
-// 20 ms for all of them, once the index is built (its first use, timed apart). Every pair
+// 20 ms for all of them. The index is made at build time; its first use, timed apart, only
+// reads it. Every pair
 // of the lists' characters is timed too, counting the pairs that have a source.
 // Build in Release: cmake -DCMAKE_BUILD_TYPE=Release -DVELQUOR_BENCH=ON, then run
 // bench/ClassicSourcesBench.
@@ -75,9 +76,9 @@ std::size_t countWithSource(const std::vector<std::u32string> &names)
     return withSource;
 }
 
-void BM_FirstUseBuildsTheIndex(benchmark::State &state)
+void BM_FirstUse(benchmark::State &state)
 {
-    // Only the first iteration builds it; one iteration is the figure.
+    // The first iteration is the first lookup; one iteration is the figure.
     for (auto _ : state)
         benchmark::DoNotOptimize(chardata::classicSources(U"子衿").size());
 }
@@ -113,7 +114,7 @@ void BM_AnalysesOfTwentyThousandNames(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_FirstUseBuildsTheIndex)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstUse)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SourcesOfTwentyThousandNames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalysesOfTwentyThousandNames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SourcesOfEveryPairOfTheLists)->Unit(benchmark::kMillisecond);

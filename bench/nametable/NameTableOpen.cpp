@@ -14,6 +14,7 @@
 //   NameTableOpen                      all of it
 //   NameTableOpen memory ours|bare N   the kibibytes one table of N names adds
 #include "bench/common/ResidentMemory.h"
+#include "bench/common/SettledTime.h"
 #include "chardata/CharInfo.h"
 #include "chardata/Recommendation.h"
 #include "ui/namecard/NameTools.h"
@@ -68,22 +69,6 @@ QStringList names(int count)
     }
     result.resize(count);
     return result;
-}
-
-// Everything a change brings about (layouts, paints) until the queue is empty, so none of
-// it is left over for the next time measured.
-void settle()
-{
-    QApplication::processEvents(QEventLoop::AllEvents, 1000);
-}
-
-double milliseconds(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    settle();
-    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 // The best of a few runs of work, each after an unmeasured setup.

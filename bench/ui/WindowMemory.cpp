@@ -6,6 +6,7 @@
 //   WindowMemory          both cases, with their budgets
 //   WindowMemory <case>   one case, printing its kibibytes
 #include "bench/common/ResidentMemory.h"
+#include "bench/common/StartingSettings.h"
 #include "ui/FormTexts.h"
 #include "ui/Unit1.h"
 #include "ui/widgets/Application.h"
@@ -17,7 +18,6 @@
 #include <QHelpEvent>
 #include <QProcess>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QToolTip>
 #include <cstdio>
 
@@ -30,25 +30,6 @@ void settle()
     while (timer.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
-
-// The starting lists in a fresh settings folder, with 李 as the surname.
-class StartingSettings {
-public:
-    StartingSettings()
-    {
-        QFile starting(QStringLiteral(VELQUOR_DATA_DIR "/myini.ini"));
-        QFile settings(path());
-        if (!starting.open(QIODevice::ReadOnly) || !settings.open(QIODevice::WriteOnly))
-            qFatal("cannot copy the starting lists");
-        // 姓氏=李 in code page 936.
-        settings.write("[\xb2\xe9\xd1\xaf]\r\n\xd0\xd5\xca\xcf=\xc0\xee\r\n");
-        settings.write(starting.readAll());
-    }
-    QString path() const { return m_dir.filePath(QStringLiteral("myini.ini")); }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 void choose(TRzRadioGroup *group, int item)
 {

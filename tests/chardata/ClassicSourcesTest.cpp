@@ -286,7 +286,7 @@ TEST(ClassicSources, FoundJustWhereAReadingOfEveryClauseFindsThem)
                                   U"霖思悦怡慧惠兮也而𫛞舌蛮㐀";
     const auto &tables = chardata::detail::classicTables();
     std::set<std::pair<char32_t, char32_t>> read;
-    for (std::uint32_t id = 0; id < tables.clauses.size(); ++id) {
+    for (std::uint32_t id = 0; id < tables.clauseCount(); ++id) {
         const std::u32string clause = chardata::detail::classicString(tables.textOf(id));
         for (const char32_t x : sample) {
             const auto first = clause.find(x);

@@ -187,8 +187,9 @@ qsizetype moved(qsizetype offset, const std::vector<Edit> &edits)
     return offset + shift;
 }
 
-// The cross-reference table and startxref, at the file's end, pointed at the moved objects.
-void moveIndex(QByteArray &pdf, const QByteArray &original, const std::vector<Edit> &edits)
+// The cross-reference table and startxref, at the file's end, pointed at the moved objects;
+// originalTable is where the table stood before the edits.
+void moveIndex(QByteArray &pdf, qsizetype originalTable, const std::vector<Edit> &edits)
 {
     const qsizetype table = pdf.lastIndexOf("\nxref\n");
     const qsizetype start = pdf.lastIndexOf("startxref\n");
@@ -208,13 +209,12 @@ void moveIndex(QByteArray &pdf, const QByteArray &original, const std::vector<Ed
     }
     const qsizetype number = start + 10;
     const qsizetype numberEnd = pdf.indexOf('\n', number);
-    const qsizetype originalTable = original.lastIndexOf("\nxref\n") + 1;
     pdf.replace(number, numberEnd - number, QByteArray::number(moved(originalTable, edits)) + ' ');
 }
 
 } // namespace
 
-QByteArray withCharacterText(const QByteArray &pdf)
+QByteArray withCharacterText(QByteArray pdf)
 {
     // The CJK faces draw radicals alike; the serif one is what the cards are set in.
     static const QHash<char32_t, char32_t> characters =
@@ -223,19 +223,12 @@ QByteArray withCharacterText(const QByteArray &pdf)
     const std::vector<Edit> edits = mapEdits(pdf, fixer);
     if (edits.empty())
         return pdf;
-    // Copied by views into one array: a PDF of thousands of names is tens of megabytes, and
-    // a copy of each piece on the way would hold it twice more.
-    QByteArray result;
-    result.reserve(pdf.size() + 4096);
-    const QByteArrayView original(pdf);
-    qsizetype copied = 0;
-    for (const Edit &edit : edits) {
-        result.append(original.sliced(copied, edit.from - copied)).append(edit.text);
-        copied = edit.from + edit.length;
-    }
-    result.append(original.sliced(copied));
-    moveIndex(result, pdf, edits);
-    return result;
+    const qsizetype originalTable = pdf.lastIndexOf("\nxref\n") + 1;
+    // From the last edit back, so that the places of those before it still hold.
+    for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit)
+        pdf.replace(edit->from, edit->length, edit->text);
+    moveIndex(pdf, originalTable, edits);
+    return pdf;
 }
 
 } // namespace namecard

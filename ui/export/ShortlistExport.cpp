@@ -12,6 +12,7 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <algorithm>
+#include <utility>
 
 namespace namecard {
 
@@ -38,7 +39,7 @@ QByteArray shortlistPdf(const ShortlistPages &pages, const ShortlistPages::GoOn 
         if (!pages.paint(writer, goOn))
             return {};
     }
-    return withCharacterText(buffer.data());
+    return withCharacterText(std::move(buffer.buffer()));
 }
 
 namespace {

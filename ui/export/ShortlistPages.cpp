@@ -12,7 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <span>
+#include <utility>
 
 namespace namecard {
 
@@ -70,23 +70,6 @@ private:
     QTextDocument m_document;
 };
 
-struct LaidOut {
-    std::unique_ptr<QTextDocument> title;
-    std::vector<std::unique_ptr<QTextDocument>> cards;
-    std::vector<qreal> heights; // each card's, with the gap after it
-};
-
-LaidOut layOut(const QString &title, std::span<const QString> cards, QPaintDevice *device,
-               qreal width, qreal gap)
-{
-    LaidOut result { laidOut(title, device, width), {}, {} };
-    for (const QString &card : cards) {
-        result.cards.push_back(laidOut(card, device, width));
-        result.heights.push_back(result.cards.back()->size().height() + gap);
-    }
-    return result;
-}
-
 void drawRule(QPainter &painter, qreal y, qreal width)
 {
     painter.save();
@@ -97,13 +80,16 @@ void drawRule(QPainter &painter, qreal y, qreal width)
 
 } // namespace
 
-ShortlistPages::ShortlistPages(const std::vector<chardata::NameAnalysis> &names, QDate date,
+ShortlistPages::ShortlistPages(std::vector<chardata::NameAnalysis> names, QDate date,
                                const QString &baziLine)
     : m_title(shortlistTitleHtml(names, date, baziLine))
+    , m_names(std::move(names))
 {
-    m_cards.reserve(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i)
-        m_cards.push_back(shortlistCardHtml(names[i], int(i) + 1));
+}
+
+QString ShortlistPages::cardHtml(std::size_t card) const
+{
+    return shortlistCardHtml(m_names[card], int(card) + 1);
 }
 
 std::vector<int> ShortlistPages::pageStarts(const std::vector<qreal> &cardHeights,
@@ -141,12 +127,12 @@ bool ShortlistPages::paint(QPagedPaintDevice &device, const GoOn &goOn) const
     const qreal titleHeight = title->size().height() + gap;
     CardLayout card(&device, width);
     std::vector<qreal> heights;
-    heights.reserve(m_cards.size());
-    for (const QString &html : m_cards)
-        heights.push_back(card.of(html).size().height() + gap);
+    heights.reserve(m_names.size());
+    for (std::size_t at = 0; at < m_names.size(); ++at)
+        heights.push_back(card.of(cardHtml(at)).size().height() + gap);
     std::vector<int> starts = pageStarts(heights, titleHeight, room);
     const int pages = int(starts.size());
-    starts.push_back(int(m_cards.size()));
+    starts.push_back(int(m_names.size()));
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
             device.newPage();
@@ -158,7 +144,7 @@ bool ShortlistPages::paint(QPagedPaintDevice &device, const GoOn &goOn) const
         for (int at = starts[std::size_t(page)]; at < starts[std::size_t(page) + 1]; ++at) {
             if (y > 0)
                 drawRule(painter, y - gap / 2, width);
-            QTextDocument &document = card.of(m_cards[std::size_t(at)]);
+            QTextDocument &document = card.of(cardHtml(std::size_t(at)));
             const qreal height = document.size().height();
             const qreal scale = std::min<qreal>(1, (room - y) / height);
             painter.save();
@@ -180,7 +166,7 @@ bool ShortlistPages::paint(QPagedPaintDevice &device, const GoOn &goOn) const
 
 QImage ShortlistPages::longPicture(int width) const
 {
-    return longPicture(width, 0, m_cards.size());
+    return longPicture(width, 0, m_names.size());
 }
 
 QImage ShortlistPages::longPicture(int width, std::size_t from, std::size_t to) const
@@ -194,20 +180,17 @@ QImage ShortlistPages::longPicture(int width, std::size_t from, std::size_t to) 
     QImage reference = withResolution(QImage(1, 1, QImage::Format_RGB32));
     const int margin = int(pictureMarginInches * pictureDotsPerInch);
     const qreal gap = gapInches * pictureDotsPerInch;
-    const LaidOut laid =
-        layOut(from == 0 ? m_title : QString(), std::span(m_cards).subspan(from, to - from),
-               &reference, width - 2 * margin, gap);
-
-    std::vector<QTextDocument *> parts;
+    // A picture holds a few dozen cards, laid out together.
+    std::vector<std::unique_ptr<QTextDocument>> parts;
     if (from == 0)
-        parts.push_back(laid.title.get());
-    for (const auto &card : laid.cards)
-        parts.push_back(card.get());
+        parts.push_back(laidOut(m_title, &reference, width - 2 * margin));
+    for (std::size_t card = from; card < to; ++card)
+        parts.push_back(laidOut(cardHtml(card), &reference, width - 2 * margin));
     // Each part in a band of its own, copied into the picture: painting far down a tall
     // image would go beyond the coordinates Qt's rasterizer can hold.
     std::vector<int> bandHeights;
     int height = 2 * margin;
-    for (const QTextDocument *part : parts) {
+    for (const auto &part : parts) {
         bandHeights.push_back(int(std::ceil(part->size().height() + gap)));
         height += bandHeights.back();
     }

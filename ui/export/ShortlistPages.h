@@ -15,10 +15,11 @@ namespace namecard {
 
 // The pick list as name cards, one per name in the list's order under a title, laid out for
 // pages or for one long picture. Each card is a rich-text document of its own, so that a page
-// breaks between two cards and never inside one.
+// breaks between two cards and never inside one; its rich text is made when it is laid out,
+// as the text of thousands of cards would take twice the room of their analyses.
 class ShortlistPages {
 public:
-    ShortlistPages(const std::vector<chardata::NameAnalysis> &names, QDate date,
+    ShortlistPages(std::vector<chardata::NameAnalysis> names, QDate date,
                    const QString &baziLine = {});
 
     // Paints the pages on a PDF writer or a printer, begun and ended here; the page number at
@@ -34,7 +35,7 @@ public:
     // The cards from..to (the title above the first card) in one such picture.
     QImage longPicture(int width, std::size_t from, std::size_t to) const;
 
-    std::size_t cardCount() const { return m_cards.size(); }
+    std::size_t cardCount() const { return m_names.size(); }
 
     // Each page's first card: from where, in cards of these heights, a page of room for the
     // given height starts (the first page's room taken by the title first).
@@ -42,8 +43,10 @@ public:
                                        qreal pageHeight);
 
 private:
+    QString cardHtml(std::size_t card) const;
+
     QString m_title;
-    std::vector<QString> m_cards;
+    std::vector<chardata::NameAnalysis> m_names;
 };
 
 } // namespace namecard

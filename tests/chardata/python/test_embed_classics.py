@@ -30,36 +30,54 @@ WORDS = "# header\n子衿\n明月\n"
 
 
 class Embed(unittest.TestCase):
-    def test_books_works_sentences_and_clauses_packed_in_order(self):
+    def tables(self, words=WORDS):
+        return embed_classics.tables(embed_classics.parse(TABLE), sad_lines.SadList(SAD),
+                                     embed_classics.word_list(words))
+
+    def test_sentences_and_clauses_as_numbers_of_the_text_in_order(self):
+        made = self.tables()
+        characters = "".join(map(chr, made["characters"]))
+        self.assertEqual(characters, "".join(sorted(set(characters))))
+        self.assertEqual("".join(characters[n] for n in made["text"]),
+                         "青青子衿，悠悠我心。纵我不往，子宁不嗣音？明月几时有？")
+        self.assertEqual(made["sentenceStarts"], [0, 10, 21, 27])
+        self.assertEqual(made["sentenceWorks"], [0, 0, 1])
+        self.assertEqual(made["clauseSentences"], [0, 0, 1, 1, 2])
+        self.assertEqual(made["clauseStarts"], [0, 5, 0, 5, 0])
+        self.assertEqual(made["clauseLengths"], [5, 5, 5, 6, 6])
+        self.assertEqual(made["sadSentences"], [2])
+
+    def test_words_as_numbers_only_when_the_text_holds_all_their_characters(self):
+        made = self.tables("# header\n子衿\n明月\n淑女\n")
+        characters = "".join(map(chr, made["characters"]))
+        self.assertEqual(made["wordStarts"], [0, 2, 4])
+        self.assertEqual("".join(characters[n] for n in made["wordText"]), "子衿明月")
+
+    def test_books_and_works_with_their_citations_and_other_books(self):
+        made = self.tables()
+        self.assertEqual(made["workBooks"], [0, 1])
+        citations = "诗经·国风·郑风·子衿宋词三百首·苏轼《水调歌头》".encode()
+        self.assertEqual(made["citationStarts"], [0, len("诗经·国风·郑风·子衿".encode()),
+                                                  len(citations)])
+        self.assertEqual(made["alsoStarts"], [0, 0, len("宋词".encode())])
         text = embed_classics.source(embed_classics.parse(TABLE), sad_lines.SadList(SAD),
                                      embed_classics.word_list(WORDS))
         self.assertIn('{"诗经", 0},\n    {"宋词三百首", 4},', text)
-        self.assertLess(text.index('"诗经·国风·郑风·子衿\\n"'),
-                        text.index('"宋词三百首·苏轼《水调歌头》\\n"'))
+        self.assertIn('citationText[] =\n    "诗经·国风·郑风·子衿"\n    "宋词三百首·苏轼《水调歌头》"\n',
+                      text)
+        self.assertIn('alsoText[] =\n    ""\n    "宋词"\n', text)
 
-        def numbers(name):
-            start = text.index(f"{name}[] = {{")
-            body = text[text.index("\n", start):text.index("};", start)]
-            return [int(value) for value in body.replace(",", " ").split()]
+    def test_numbers_as_literals_of_one_unit_each(self):
+        self.assertEqual(embed_classics.units("t", "char16_t", [0, 10, 0xFFFF], 16),
+                         ["constexpr char16_t t[] =", '    u"\\x0\\xa\\xffff"', "    ;",
+                          ""])
+        self.assertEqual(embed_classics.units("t", "char32_t", [], 32)[1], '    U""')
+        with self.assertRaises(ValueError):
+            embed_classics.units("t", "char16_t", [0x10000], 16)
 
-        self.assertEqual(numbers("workBooks"), [0, 1])
-        self.assertEqual(numbers("sentenceCounts"), [2, 1])
-        self.assertEqual(numbers("clauseCounts"), [2, 2, 1])
-        self.assertEqual(numbers("clauseLengths"), [5, 5, 5, 6, 6])
-        sentences = text[text.index("sentenceText[] ="):]
-        self.assertLess(sentences.index('u"青青子衿，悠悠我心。"'), sentences.index('u"明月几时有？"'))
-
-    def test_sad_sentences_other_books_and_words_go_with_the_lines(self):
-        text = embed_classics.source(embed_classics.parse(TABLE), sad_lines.SadList(SAD),
-                                     embed_classics.word_list(WORDS))
-        self.assertIn("sadSentences[1] = {\n    2,\n};", text)
-        self.assertIn('constexpr char alsoText[] =\n    "\\n"\n    "宋词\\n"\n', text)
-        self.assertIn('wordText[] =\n    u"子衿\\n"\n    u"明月\\n"\n', text)
-
-    def test_words_out_of_order_or_outside_the_bmp_are_refused(self):
-        for words in ("明月\n子衿\n", "𫛞舌\n"):
-            with self.assertRaises(ValueError):
-                embed_classics.word_list(words)
+    def test_words_out_of_order_are_refused(self):
+        with self.assertRaises(ValueError):
+            embed_classics.word_list("明月\n子衿\n")
 
     def test_a_work_of_no_book_is_refused(self):
         with self.assertRaises(ValueError):
