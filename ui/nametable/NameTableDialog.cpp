@@ -35,10 +35,9 @@ constexpr int widestColumn = 34;
 
 } // namespace
 
-NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Links links,
-                                 QWidget *parent)
+NameTableDialog::NameTableDialog(ScoredNames names, Links links, QWidget *parent)
     : QDialog(parent)
-    , m_filterBar(new NameFilterBar(names.empty() ? 3 : names.front().characters.size(),
+    , m_filterBar(new NameFilterBar(names.names.empty() ? 3 : names.names.front().characters.size(),
                                     links.settings, this))
     , m_table(new QTableView(this))
     , m_export(new QPushButton(QStringLiteral("导出…"), this))
