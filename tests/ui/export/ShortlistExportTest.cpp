@@ -2,6 +2,7 @@
 #include "ui/export/ShortlistExport.h"
 
 #include "chardata/Recommendation.h"
+#include "support/CancelLongWork.h"
 #include "support/FileDialogAnswer.h"
 #include "support/PdfText.h"
 #include "support/SmallFileSystem.h"
@@ -18,7 +19,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -304,32 +304,69 @@ private Q_SLOTS:
             QCOMPARE(bytes, QByteArray("before"));
     }
 
-    // A long export shows its progress after half a second, off the window's thread; 取消
-    // there ends it with no file left and nothing said.
-    void cancellingALongExportLeavesNoFile()
+    // A long export or print shows its progress after half a second, off the window's
+    // thread; 取消 there ends it with nothing left and nothing said: no file, no picture of
+    // those written so far, and a file there before as it was.
+    void cancellingLeavesNothing_data()
     {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("print");
+        QTest::newRow("pdf") << QStringLiteral("名单.pdf") << 60 << 2 << false;
+        // 120 names: five pictures made, then written.
+        QTest::newRow("pictures, while made") << QStringLiteral("名单.png") << 120 << 2 << false;
+        QTest::newRow("pictures, while written") << QStringLiteral("名单.png") << 120 << 7 << false;
+        QTest::newRow("printed to a file") << QStringLiteral("名单.pdf") << 60 << 2 << true;
+    }
+
+    void cancellingLeavesNothing()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, count);
+        QFETCH(int, step);
+        QFETCH(bool, print);
         QStringList boxes;
         Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
         QTemporaryDir dir;
-        QWidget window;
-        bool cancelled = false;
-        QTimer cancel;
-        QObject::connect(&cancel, &QTimer::timeout, [&] {
-            auto *progress = window.findChild<QProgressDialog *>();
-            if (progress && progress->isVisible() && !cancelled) {
-                cancelled = true;
-                progress->findChild<QPushButton *>()->click();
+        const QString path = dir.filePath(file);
+        const bool fileBefore = file.endsWith(QStringLiteral(".pdf"));
+        QFile before(path);
+        if (fileBefore)
+            QVERIFY(before.open(QIODevice::WriteOnly) && before.write("before") == 6);
+        before.close();
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                box->button(QMessageBox::Yes)->click(); // cut into pictures
+            } else if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
+                dialog->printer()->setOutputFileName(path);
+                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                dialog->done(QDialog::Accepted);
             }
         });
-        cancel.start(50);
-        answerFileDialog(dir.path(), dir.filePath(QStringLiteral("名单.pdf")), [&] {
-            runGuarded([&] { return namecard::exportShortlist(&window, namesOf(manyNames(600))); });
-        });
-        cancel.stop();
+        answer.start(50);
+        QWidget window;
+        const auto names = namesOf(manyNames(count));
+        const CancelLongWork cancel(step);
+        if (print) {
+            runGuarded([&] { return namecard::printShortlist(&window, names); });
+        } else {
+            answerFileDialog(dir.path(), path, [&] {
+                runGuarded([&] { return namecard::exportShortlist(&window, names); });
+            });
+        }
+        answer.stop();
         Application::SetErrorBoxHook({});
-        QVERIFY(cancelled);
+        QVERIFY(cancel.cancelledThere());
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(u'\n')));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 fileBefore ? QStringList(file) : QStringList());
+        if (fileBefore) {
+            QVERIFY(before.open(QIODevice::ReadOnly));
+            QCOMPARE(before.readAll(), QByteArray("before"));
+        }
     }
 
     // A full disk midway: the file there before stays as it was, and nothing is left beside it.

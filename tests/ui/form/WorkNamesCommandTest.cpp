@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "FormFixture.h"
+#include "support/CancelLongWork.h"
 
 #include <QAbstractItemModel>
 #include <QListWidget>
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void namesOfTheListsCharactersFromTheChosenBook();
     void anyCharacterOfLevelsOneAndTwo();
     void noWorkTickedIsSaidAndChangesNothing();
+    void cancellingChangesNothing();
 };
 
 void WorkNamesCommandTest::buttonAndCtrlDOpenTheWindowWithoutMovingAnything()
@@ -143,6 +145,38 @@ void WorkNamesCommandTest::noWorkTickedIsSaidAndChangesNothing()
     QVERIFY2(boxes.front().contains(QStringLiteral("勾选")), qPrintable(boxes.front()));
     QCOMPARE(form->RzMemo1->Text(), before);
     QCOMPARE(form->GroupBox3->title(), caption);
+}
+
+// Every work of levels 1–2 is made off the window's thread; 取消 midway leaves the result box,
+// its caption, the table and [查询] (the surname typed since) as they were, and says nothing.
+void WorkNamesCommandTest::cancellingChangesNothing()
+{
+    const TempSettingsFile file;
+    file.writeLines({ u"[查询]", u"姓氏=王", u"[五行]", u"属金=子衿青悠" });
+    const auto form = openForm(file.path());
+    form->RzBitBtn1->click();
+    const GbkText before = form->RzMemo1->Text();
+    const QString caption = form->GroupBox3->title();
+    form->RzEdit1->setText(QStringLiteral("李"));
+    const std::string settingsBefore = file.read();
+    field<QAbstractButton>(*form, "WorkNames")->click();
+    auto *list = inWindow<QListWidget>(*form, "WorkList");
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setCheckState(Qt::Checked);
+    inWindow<QRadioButton>(*form, "FromLevels")->setChecked(true);
+    QStringList boxes;
+    Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+    {
+        const CancelLongWork cancel(1); // the names paired, not yet made into text
+        inWindow<QAbstractButton>(*form, "MakeWorkNames")->click();
+        QVERIFY(cancel.cancelledThere());
+    }
+    Application::SetErrorBoxHook({});
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(u'\n')));
+    QCOMPARE(form->RzMemo1->Text(), before);
+    QCOMPARE(form->GroupBox3->title(), caption);
+    QCOMPARE(inWindow<QTableView>(*form, "WorkNameTable")->model()->rowCount(), 0);
+    QCOMPARE(file.read(), settingsBefore);
 }
 
 QTEST_MAIN(WorkNamesCommandTest)
