@@ -8,6 +8,7 @@
 // Run with QT_QPA_PLATFORM=offscreen (or under Xvfb) in a Release build:
 //   LongWorkGaps                   every command
 //   LongWorkGaps exports|window    the exports and printing, or the window's commands
+#include "bench/common/NamedControl.h"
 #include "ui/Unit1.h"
 #include "ui/export/ShortlistCommands.h"
 #include "ui/namecard/NameTools.h"
@@ -103,17 +104,6 @@ private:
     QTimer m_look;
 };
 
-// Names of one surname with two given characters of the starting lists' kind.
-QString shortlist(int count)
-{
-    const QString given = QStringLiteral("子雨晓涵轩梓浩宇欣怡思睿嘉佳文博俊杰明瑶琪萱");
-    QStringList result;
-    for (int i = 0; i < count; ++i)
-        result << QStringLiteral("李") + given[i % given.size()]
-                + given[(i / given.size() + i + 1) % given.size()];
-    return result.join(u' ');
-}
-
 // Names of every two of the first known characters from U+4E00, the first count of them.
 GbkText manyNames(int count)
 {
@@ -158,22 +148,14 @@ void exports(const QDir &folder)
 {
     QWidget window;
     window.show();
-    const auto pdfNames = namecard::analyzeNames(shortlist(5000), { 1, 1 });
+    const auto pdfNames = namecard::analyzeNames(ui::fromGbk(manyNames(5000)), { 1, 1 });
     measure("导出名单, PDF of 5,000 names", folder.filePath(QStringLiteral("名单.pdf")),
             [&] { (void)namecard::exportShortlist(&window, pdfNames); });
-    const auto names = namecard::analyzeNames(shortlist(1000), { 1, 1 });
+    const auto names = namecard::analyzeNames(ui::fromGbk(manyNames(1000)), { 1, 1 });
     measure("导出名单, pictures of 1,000 names (40)", folder.filePath(QStringLiteral("名单.png")),
             [&] { (void)namecard::exportShortlist(&window, names); });
     measure("打印…, 1,000 names to a PDF file", folder.filePath(QStringLiteral("打印.pdf")),
             [&] { (void)namecard::printShortlist(&window, names); });
-}
-
-template<typename Widget> Widget *named(const QObject &parent, const char *name)
-{
-    auto *widget = parent.findChild<Widget *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no control %s", name);
-    return widget;
 }
 
 void inTheWindow(const QDir &folder)

@@ -47,8 +47,8 @@ private Q_SLOTS:
     void buttonAndCtrlDOpenTheWindowWithoutMovingAnything();
     void namesOfTheListsCharactersFromTheChosenBook();
     void anyCharacterOfLevelsOneAndTwo();
-    void noWorkTickedIsSaidAndChangesNothing();
-    void cancellingChangesNothing();
+    void noNamesChangeNothing_data();
+    void noNamesChangeNothing();
 };
 
 void WorkNamesCommandTest::buttonAndCtrlDOpenTheWindowWithoutMovingAnything()
@@ -126,8 +126,22 @@ void WorkNamesCommandTest::anyCharacterOfLevelsOneAndTwo()
     QVERIFY(form->RzMemo1->Text().starts_with(gbkOf(cell(*table, 0, 0) + u' ')));
 }
 
-void WorkNamesCommandTest::noWorkTickedIsSaidAndChangesNothing()
+// No work ticked is said; 取消 while every work of levels 1–2 is made off the window's thread
+// says nothing. Either way the result box, its caption, the table and [查询] (the surname
+// typed since) stay as they were.
+void WorkNamesCommandTest::noNamesChangeNothing_data()
 {
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("no work ticked")
+        << false << QStringList(QStringLiteral("没有勾选作品：请至少勾选一部作品。"));
+    QTest::newRow("cancelled") << true << QStringList();
+}
+
+void WorkNamesCommandTest::noNamesChangeNothing()
+{
+    QFETCH(bool, cancelled);
+    QFETCH(QStringList, said);
     const TempSettingsFile file;
     file.writeLines({ u"[查询]", u"姓氏=王", u"[五行]", u"属金=子衿青悠" });
     const auto form = openForm(file.path());
@@ -135,44 +149,22 @@ void WorkNamesCommandTest::noWorkTickedIsSaidAndChangesNothing()
     const GbkText before = form->RzMemo1->Text();
     QVERIFY(!before.empty());
     const QString caption = form->GroupBox3->title();
-    field<QAbstractButton>(*form, "WorkNames")->click();
-    chooseBooks(*form, {});
-    QStringList boxes;
-    Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
-    inWindow<QAbstractButton>(*form, "MakeWorkNames")->click();
-    Application::SetErrorBoxHook({});
-    QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes.front().contains(QStringLiteral("勾选")), qPrintable(boxes.front()));
-    QCOMPARE(form->RzMemo1->Text(), before);
-    QCOMPARE(form->GroupBox3->title(), caption);
-}
-
-// Every work of levels 1–2 is made off the window's thread; 取消 midway leaves the result box,
-// its caption, the table and [查询] (the surname typed since) as they were, and says nothing.
-void WorkNamesCommandTest::cancellingChangesNothing()
-{
-    const TempSettingsFile file;
-    file.writeLines({ u"[查询]", u"姓氏=王", u"[五行]", u"属金=子衿青悠" });
-    const auto form = openForm(file.path());
-    form->RzBitBtn1->click();
-    const GbkText before = form->RzMemo1->Text();
-    const QString caption = form->GroupBox3->title();
     form->RzEdit1->setText(QStringLiteral("李"));
     const std::string settingsBefore = file.read();
     field<QAbstractButton>(*form, "WorkNames")->click();
     auto *list = inWindow<QListWidget>(*form, "WorkList");
     for (int row = 0; row < list->count(); ++row)
-        list->item(row)->setCheckState(Qt::Checked);
+        list->item(row)->setCheckState(cancelled ? Qt::Checked : Qt::Unchecked);
     inWindow<QRadioButton>(*form, "FromLevels")->setChecked(true);
     QStringList boxes;
     Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
     {
         const CancelLongWork cancel(1); // the names paired, not yet made into text
         inWindow<QAbstractButton>(*form, "MakeWorkNames")->click();
-        QVERIFY(cancel.cancelledThere());
+        QCOMPARE(cancel.cancelledThere(), cancelled);
     }
     Application::SetErrorBoxHook({});
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(u'\n')));
+    QCOMPARE(boxes, said);
     QCOMPARE(form->RzMemo1->Text(), before);
     QCOMPARE(form->GroupBox3->title(), caption);
     QCOMPARE(inWindow<QTableView>(*form, "WorkNameTable")->model()->rowCount(), 0);
