@@ -183,9 +183,13 @@ void inTheWindow(const QDir &folder)
         measure(command.constData(), {},
                 [&] { named<QAbstractButton>(form, "NameAnalysis")->click(); });
         const auto tables = form.findChildren<NameTableDialog *>();
-        std::printf(
-            "  (%d rows)\n",
-            tables.isEmpty() ? 0 : tables.front()->findChild<QTableView *>()->model()->rowCount());
+        if (tables.isEmpty())
+            qFatal("no table opened");
+        std::printf("  (%d rows)\n",
+                    tables.front()->findChild<QTableView *>()->model()->rowCount());
+        const QByteArray csv = QStringLiteral("名字分析's 导出…, %1 rows").arg(count).toUtf8();
+        measure(csv.constData(), folder.filePath(QStringLiteral("名字分析.csv")),
+                [&] { named<QAbstractButton>(*tables.front(), "Export")->click(); });
         qDeleteAll(tables);
     }
 }

@@ -23,21 +23,6 @@ Failure noNamesToShare()
     return { "挑选列表中没有名字。" };
 }
 
-// Runs a command's work off the window's thread, a list of thousands taking seconds: made
-// whole, written at its end. Nothing when the user cancelled; the work's failure otherwise.
-Outcome withProgress(QWidget *parent, const QString &label,
-                     const std::function<Outcome(const ShortlistPages::GoOn &)> &work)
-{
-    return runLongWork<Outcome>(parent, label,
-                                [&](WorkProgress &progress) {
-                                    return work([&](int done, int total) {
-                                        progress.advance(done, total);
-                                        return !progress.cancelled();
-                                    });
-                                })
-        .value_or(Done {});
-}
-
 } // namespace
 
 Outcome exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &names,
@@ -51,10 +36,12 @@ Outcome exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysi
           { QStringLiteral("长图 PNG，1080 像素宽 (*.png)"), QStringLiteral("png") } });
     if (path.isEmpty())
         return Done {};
+    // Each way made off the window's thread, a list of thousands taking seconds, and written
+    // at the work's end.
     const QString label = QStringLiteral("正在导出名单…");
     const QDate today = QDate::currentDate();
     if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-        return withProgress(parent, label, [&](const ShortlistPages::GoOn &goOn) -> Outcome {
+        return runLongCommand(parent, label, [&](const WorkGoOn &goOn) -> Outcome {
             const QByteArray bytes = shortlistPdf(ShortlistPages(names, today, baziLine), goOn);
             if (bytes.isEmpty())
                 return Done {};
@@ -62,7 +49,7 @@ Outcome exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysi
         });
     }
     if (names.size() <= cardsPerPicture) {
-        return withProgress(parent, label, [&](const ShortlistPages::GoOn &) {
+        return runLongCommand(parent, label, [&](const WorkGoOn &) {
             return writeShortlist(ShortlistPages(names, today, baziLine), path);
         });
     }
@@ -82,7 +69,7 @@ Outcome exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysi
                  replaces ? QStringLiteral("\n文件夹里已有的同名图片会被替换。") : QString());
     if (QMessageBox::question(parent, QStringLiteral("导出名单"), question) != QMessageBox::Yes)
         return Done {};
-    return withProgress(parent, label, [&](const ShortlistPages::GoOn &goOn) {
+    return runLongCommand(parent, label, [&](const WorkGoOn &goOn) {
         return writeShortlistPictures(ShortlistPages(names, today, baziLine), path, goOn);
     });
 }
@@ -110,8 +97,8 @@ Outcome printShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis
     const QDate today = QDate::currentDate();
     // Painted off the window's thread, as Qt allows on a printer, which the window leaves
     // alone meanwhile; the dialog was the window's.
-    return withProgress(
-        parent, QStringLiteral("正在打印名单…"), [&](const ShortlistPages::GoOn &goOn) -> Outcome {
+    return runLongCommand(
+        parent, QStringLiteral("正在打印名单…"), [&](const WorkGoOn &goOn) -> Outcome {
             bool stopped = false;
             const bool painted =
                 ShortlistPages(names, today, baziLine).paint(printer, [&](int done, int total) {

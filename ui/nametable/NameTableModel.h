@@ -12,7 +12,8 @@
 // The names of a table with their 推荐 scores, made before its model: off the window's
 // thread for a table of many.
 struct ScoredNames {
-    ScoredNames(std::vector<chardata::NameAnalysis> analysed); // scores them
+    // Scores them; not explicit, so that analyses stand for a table wherever one is made.
+    ScoredNames(std::vector<chardata::NameAnalysis> analysed);
     std::vector<chardata::NameAnalysis> names;
     std::vector<int> scores; // per name
 };

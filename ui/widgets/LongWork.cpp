@@ -123,3 +123,16 @@ bool runOffTheWindow(QWidget *parent, const QString &label,
         std::rethrow_exception(failure);
     return !progress.m_stopped;
 }
+
+Outcome runLongCommand(QWidget *parent, const QString &label,
+                       const std::function<Outcome(const WorkGoOn &)> &work)
+{
+    return runLongWork<Outcome>(parent, label,
+                                [&](WorkProgress &progress) {
+                                    return work([&](int done, int total) {
+                                        progress.advance(done, total);
+                                        return !progress.cancelled();
+                                    });
+                                })
+        .value_or(Done {});
+}

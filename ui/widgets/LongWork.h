@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/Result.h"
+
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -59,3 +61,10 @@ std::optional<Result> runLongWork(QWidget *parent, const QString &label,
         return std::nullopt;
     return result;
 }
+
+// The same for a command's work that tells goOn of each step done and stops when goOn says
+// so: Done when it stopped for 取消, else the work's own outcome, its failure shown by the
+// command.
+using WorkGoOn = std::function<bool(int done, int total)>;
+Outcome runLongCommand(QWidget *parent, const QString &label,
+                       const std::function<Outcome(const WorkGoOn &)> &work);

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QOperatingSystemVersion>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -326,6 +327,8 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(int, step);
         QFETCH(bool, print);
+        if (print && QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
+            QSKIP("Windows's own print dialog takes no printer to a PDF file");
         QStringList boxes;
         Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
         QTemporaryDir dir;
