@@ -79,6 +79,28 @@ bool indexPointsAtObjects(const QByteArray &pdf)
     return count > 0;
 }
 
+// Runs a command that prints, answering its print dialog with a printer to a PDF file at path.
+template<typename Command> void answerPrintDialog(const QString &path, Command &&command)
+{
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+            answer.stop();
+            dialog->printer()->setOutputFileName(path);
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->done(QDialog::Accepted);
+        }
+    });
+    answer.start(50);
+    command();
+}
+
+// Windows's own print dialog takes no printer to a PDF file.
+bool printsToAFile()
+{
+    return QOperatingSystemVersion::currentType() != QOperatingSystemVersion::Windows;
+}
+
 } // namespace
 
 class ShortlistExportTest : public QObject {
@@ -219,23 +241,33 @@ private Q_SLOTS:
     void refusedExportShowsTheBoxAndLeavesNoFile_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("pdf") << QStringLiteral("missing/名单.pdf");
-        QTest::newRow("png") << QStringLiteral("missing/名单.png");
+        QTest::addColumn<bool>("print");
+        QTest::newRow("pdf") << QStringLiteral("missing/名单.pdf") << false;
+        QTest::newRow("png") << QStringLiteral("missing/名单.png") << false;
+        QTest::newRow("printed to a file") << QStringLiteral("missing/名单.pdf") << true;
     }
 
     void refusedExportShowsTheBoxAndLeavesNoFile()
     {
         QFETCH(QString, file);
+        QFETCH(bool, print);
+        if (print && !printsToAFile())
+            QSKIP("Windows's own print dialog takes no printer to a PDF file");
         QStringList boxes;
         Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
         QTemporaryDir dir;
         const QString path = dir.filePath(file);
         QWidget window;
-        answerFileDialog(dir.path(), path, [&] {
-            runGuarded([&] {
-                return namecard::exportShortlist(&window, namesOf(QStringLiteral("李子衿 李乐瑶")));
+        const auto names = namesOf(QStringLiteral("李子衿 李乐瑶"));
+        if (print) {
+            answerPrintDialog(path, [&] {
+                runGuarded([&] { return namecard::printShortlist(&window, names); });
             });
-        });
+        } else {
+            answerFileDialog(dir.path(), path, [&] {
+                runGuarded([&] { return namecard::exportShortlist(&window, names); });
+            });
+        }
         Application::SetErrorBoxHook({});
         QCOMPARE(boxes,
                  QStringList(QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path)
@@ -327,7 +359,7 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(int, step);
         QFETCH(bool, print);
-        if (print && QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
+        if (print && !printsToAFile())
             QSKIP("Windows's own print dialog takes no printer to a PDF file");
         QStringList boxes;
         Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
@@ -340,21 +372,17 @@ private Q_SLOTS:
         before.close();
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
                 box->button(QMessageBox::Yes)->click(); // cut into pictures
-            } else if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
-                dialog->printer()->setOutputFileName(path);
-                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-                dialog->done(QDialog::Accepted);
-            }
         });
         answer.start(50);
         QWidget window;
         const auto names = namesOf(manyNames(count));
         const CancelLongWork cancel(step);
         if (print) {
-            runGuarded([&] { return namecard::printShortlist(&window, names); });
+            answerPrintDialog(path, [&] {
+                runGuarded([&] { return namecard::printShortlist(&window, names); });
+            });
         } else {
             answerFileDialog(dir.path(), path, [&] {
                 runGuarded([&] { return namecard::exportShortlist(&window, names); });
@@ -402,19 +430,11 @@ private Q_SLOTS:
         SKIP_WITHOUT_PDF_READER();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("printed.pdf"));
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
-                answer.stop();
-                dialog->printer()->setOutputFileName(path);
-                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-                dialog->done(QDialog::Accepted);
-            }
-        });
-        answer.start(50);
         QWidget window;
-        QVERIFY(!failureOf(
-            namecard::printShortlist(&window, namesOf(QStringLiteral("李子衿 李乐瑶")))));
+        answerPrintDialog(path, [&] {
+            QVERIFY(!failureOf(
+                namecard::printShortlist(&window, namesOf(QStringLiteral("李子衿 李乐瑶")))));
+        });
         // Straight from Qt's printer, the text gives radicals for some characters (⼦ for 子):
         // no matter on paper.
         const QString text = pdfText(path).normalized(QString::NormalizationForm_KC);
