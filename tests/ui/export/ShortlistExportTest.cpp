@@ -101,6 +101,21 @@ bool printsToAFile()
     return QOperatingSystemVersion::currentType() != QOperatingSystemVersion::Windows;
 }
 
+// 打印… or 导出名单 of the names, its dialog answered with path (the file dialog starting in
+// folder), run as a command: its failure shown in the error box.
+void share(bool print, QWidget &window, const std::vector<chardata::NameAnalysis> &names,
+           const QString &folder, const QString &path)
+{
+    if (print) {
+        answerPrintDialog(
+            path, [&] { runGuarded([&] { return namecard::printShortlist(&window, names); }); });
+    } else {
+        answerFileDialog(folder, path, [&] {
+            runGuarded([&] { return namecard::exportShortlist(&window, names); });
+        });
+    }
+}
+
 } // namespace
 
 class ShortlistExportTest : public QObject {
@@ -259,15 +274,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(file);
         QWidget window;
         const auto names = namesOf(QStringLiteral("李子衿 李乐瑶"));
-        if (print) {
-            answerPrintDialog(path, [&] {
-                runGuarded([&] { return namecard::printShortlist(&window, names); });
-            });
-        } else {
-            answerFileDialog(dir.path(), path, [&] {
-                runGuarded([&] { return namecard::exportShortlist(&window, names); });
-            });
-        }
+        share(print, window, names, dir.path(), path);
         Application::SetErrorBoxHook({});
         QCOMPARE(boxes,
                  QStringList(QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path)
@@ -379,15 +386,7 @@ private Q_SLOTS:
         QWidget window;
         const auto names = namesOf(manyNames(count));
         const CancelLongWork cancel(step);
-        if (print) {
-            answerPrintDialog(path, [&] {
-                runGuarded([&] { return namecard::printShortlist(&window, names); });
-            });
-        } else {
-            answerFileDialog(dir.path(), path, [&] {
-                runGuarded([&] { return namecard::exportShortlist(&window, names); });
-            });
-        }
+        share(print, window, names, dir.path(), path);
         answer.stop();
         Application::SetErrorBoxHook({});
         QVERIFY(cancel.cancelledThere());
