@@ -7,6 +7,7 @@
 // Run by hand under Xvfb or QT_QPA_PLATFORM=offscreen, in a Release build:
 //   WorkNamesTimes           both cases
 //   WorkNamesTimes <case>    one case (largest or every), printing ms, KiB and names
+#include "bench/common/NamedControl.h"
 #include "bench/common/ResidentMemory.h"
 #include "ui/Unit1.h"
 #include "ui/widgets/Application.h"
@@ -27,14 +28,6 @@ constexpr double beforeLargestMs = 886;
 constexpr long beforeLargestKiB = 285816;
 constexpr double beforeEveryMs = 1357;
 constexpr long beforeEveryKiB = 448064;
-
-template<typename Widget> Widget *named(const QObject &parent, const char *name)
-{
-    auto *widget = parent.findChild<Widget *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no control %s", name);
-    return widget;
-}
 
 int oneCase(const QString &which)
 {

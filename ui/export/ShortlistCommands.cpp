@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <algorithm>
 
 namespace namecard {
@@ -35,22 +36,23 @@ Outcome exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysi
           { QStringLiteral("长图 PNG，1080 像素宽 (*.png)"), QStringLiteral("png") } });
     if (path.isEmpty())
         return Done {};
-    const ShortlistPages pages(names, QDate::currentDate(), baziLine);
+    // Each way made off the window's thread, a list of thousands taking seconds, and written
+    // at the work's end.
+    const QString label = QStringLiteral("正在导出名单…");
+    const QDate today = QDate::currentDate();
     if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-        // Off the window's thread: a list of thousands takes seconds. Written only when done.
-        const auto bytes = runLongWork<QByteArray>(
-            parent, QStringLiteral("正在导出名单…"), [&](WorkProgress &progress) {
-                return shortlistPdf(pages, [&](int done, int total) {
-                    progress.advance(done, total);
-                    return !progress.cancelled();
-                });
-            });
-        if (bytes && !bytes->isEmpty())
-            return saveExport(path, *bytes);
-        return Done {};
+        return runLongCommand(parent, label, [&](const WorkGoOn &goOn) -> Outcome {
+            const QByteArray bytes = shortlistPdf(ShortlistPages(names, today, baziLine), goOn);
+            if (bytes.isEmpty())
+                return Done {};
+            return saveExport(path, bytes);
+        });
     }
-    if (names.size() <= cardsPerPicture)
-        return writeShortlist(pages, path);
+    if (names.size() <= cardsPerPicture) {
+        return runLongCommand(parent, label, [&](const WorkGoOn &) {
+            return writeShortlist(ShortlistPages(names, today, baziLine), path);
+        });
+    }
     // Asked before any picture is made: one picture holds only so many cards.
     const std::vector<QString> paths = picturePaths(path, names.size());
     const bool replaces = std::any_of(paths.begin(), paths.end(), [](const QString &picture) {
@@ -67,7 +69,9 @@ Outcome exportShortlist(QWidget *parent, const std::vector<chardata::NameAnalysi
                  replaces ? QStringLiteral("\n文件夹里已有的同名图片会被替换。") : QString());
     if (QMessageBox::question(parent, QStringLiteral("导出名单"), question) != QMessageBox::Yes)
         return Done {};
-    return writeShortlistPictures(pages, path);
+    return runLongCommand(parent, label, [&](const WorkGoOn &goOn) {
+        return writeShortlistPictures(ShortlistPages(names, today, baziLine), path, goOn);
+    });
 }
 
 Outcome printShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis> &names,
@@ -80,11 +84,39 @@ Outcome printShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis
     dialog.setWindowTitle(QStringLiteral("打印名单"));
     if (dialog.exec() != QDialog::Accepted)
         return Done {};
-    if (ShortlistPages(names, QDate::currentDate(), baziLine).paint(printer))
-        return Done {};
-    if (!printer.outputFileName().isEmpty())
-        return refusedWrite(QFileInfo(printer.outputFileName()).absoluteFilePath());
-    return Failure { "无法打印：打印机没有接受这份名单。" };
+    // Printing to a file goes to a temporary one first, copied over the chosen file when
+    // whole: a print cancelled or failed midway leaves no file, and the one before as it was.
+    const QString target = printer.outputFileName();
+    QTemporaryFile spool;
+    if (!target.isEmpty()) {
+        if (!spool.open())
+            return refusedWrite(QFileInfo(target).absoluteFilePath());
+        spool.close();
+        printer.setOutputFileName(spool.fileName());
+    }
+    const QDate today = QDate::currentDate();
+    // Painted off the window's thread, as Qt allows on a printer, which the window leaves
+    // alone meanwhile; the dialog was the window's.
+    return runLongCommand(
+        parent, QStringLiteral("正在打印名单…"), [&](const WorkGoOn &goOn) -> Outcome {
+            bool stopped = false;
+            const bool painted =
+                ShortlistPages(names, today, baziLine).paint(printer, [&](int done, int total) {
+                    if (goOn(done, total))
+                        return true;
+                    // Withdraws the pages given so far, where the printer's engine can.
+                    stopped = true;
+                    printer.abort();
+                    return false;
+                });
+            if (stopped)
+                return Done {};
+            if (!painted && target.isEmpty())
+                return Failure { "无法打印：打印机没有接受这份名单。" };
+            if (!painted || !spool.open())
+                return refusedWrite(QFileInfo(target).absoluteFilePath());
+            return saveExport(target, spool.readAll());
+        });
 }
 
 } // namespace namecard

@@ -100,26 +100,34 @@ std::vector<QString> picturePaths(const QString &path, std::size_t cards)
     return paths;
 }
 
-Outcome writeShortlistPictures(const ShortlistPages &pages, const QString &path)
+Outcome writeShortlistPictures(const ShortlistPages &pages, const QString &path,
+                               const ShortlistPages::GoOn &goOn)
 {
     // Every picture made before any is written, so a picture too tall leaves the folder be.
+    const std::vector<QString> paths = picturePaths(path, pages.cardCount());
+    const int steps = 2 * int(paths.size()); // each picture made, then written
+    const auto goesOn = [&](int done) {
+        return !goOn || goOn(done, steps);
+    };
     std::vector<QByteArray> pictures;
     for (std::size_t from = 0; from < pages.cardCount(); from += cardsPerPicture) {
         pictures.push_back(pngOf(pages.longPicture(
             longPictureWidth, from, std::min(from + cardsPerPicture, pages.cardCount()))));
         if (pictures.back().isEmpty())
             return tooLongForAPicture();
+        if (!goesOn(int(pictures.size())))
+            return Done {};
     }
-    const std::vector<QString> paths = picturePaths(path, pages.cardCount());
     std::vector<QString> made; // files that were not there before
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const bool existed = QFileInfo::exists(paths[i]);
-        if (const Outcome saved = saveExport(paths[i], pictures[i]); failureOf(saved)) {
+        const Outcome saved = saveExport(paths[i], pictures[i]);
+        if (!failureOf(saved) && !existed)
+            made.push_back(paths[i]);
+        if (failureOf(saved) || !goesOn(int(paths.size() + i) + 1)) {
             removeAll(made);
             return saved;
         }
-        if (!existed)
-            made.push_back(paths[i]);
     }
     return Done {};
 }

@@ -38,6 +38,9 @@ std::vector<QString> picturePaths(const QString &path, std::size_t cards);
 
 // Writes the cards as the pictures of picturePaths; fails as writeShortlist does, a refused
 // write leaving none of the files it made and a picture too tall leaving nothing written.
-[[nodiscard]] Outcome writeShortlistPictures(const ShortlistPages &pages, const QString &path);
+// goOn is told after each picture made and then after each written; when it says to stop,
+// nothing is written, or the files written so far that were not there before are removed.
+[[nodiscard]] Outcome writeShortlistPictures(const ShortlistPages &pages, const QString &path,
+                                             const ShortlistPages::GoOn &goOn = {});
 
 } // namespace namecard

@@ -34,8 +34,9 @@ QString field(QString text)
 
 } // namespace
 
-QByteArray tableCsv(const QAbstractItemModel &model)
+QByteArray tableCsv(const QAbstractItemModel &model, const CsvGoOn &goOn)
 {
+    constexpr int rowsAStep = 5000;
     QString text;
     QStringList fields;
     for (int column = 0; column < model.columnCount(); ++column)
@@ -46,13 +47,18 @@ QByteArray tableCsv(const QAbstractItemModel &model)
         for (int column = 0; column < model.columnCount(); ++column)
             fields << field(model.index(row, column).data().toString());
         text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+        if (goOn && (row + 1) % rowsAStep == 0 && !goOn(row + 1, model.rowCount()))
+            return {};
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-Outcome writeTableCsv(const QAbstractItemModel &model, const QString &path)
+Outcome writeTableCsv(const QAbstractItemModel &model, const QString &path, const CsvGoOn &goOn)
 {
-    if (!settings::saveChecked(path, tableCsv(model)))
+    const QByteArray csv = tableCsv(model, goOn);
+    if (csv.isEmpty())
+        return Done {};
+    if (!settings::saveChecked(path, csv))
         return refusedWrite(QDir(path).absolutePath());
     return Done {};
 }

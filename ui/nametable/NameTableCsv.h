@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 class QAbstractItemModel;
 
@@ -15,9 +16,14 @@ namespace namecard {
 // byte-order mark, so spreadsheet programs read the Chinese text right. A cell that
 // begins with = + - @, a tab or a carriage return gets a leading apostrophe, so that a
 // spreadsheet shows it instead of running it as a formula.
-QByteArray tableCsv(const QAbstractItemModel &model);
+// goOn, told how many of how many rows are done every few thousand, may say to stop: empty
+// then.
+using CsvGoOn = std::function<bool(int rowsDone, int rows)>;
+QByteArray tableCsv(const QAbstractItemModel &model, const CsvGoOn &goOn = {});
 
 // Writes tableCsv to path whole or not at all; a refused write's failure when it cannot.
-[[nodiscard]] Outcome writeTableCsv(const QAbstractItemModel &model, const QString &path);
+// Nothing is written when goOn says to stop.
+[[nodiscard]] Outcome writeTableCsv(const QAbstractItemModel &model, const QString &path,
+                                    const CsvGoOn &goOn = {});
 
 } // namespace namecard

@@ -10,6 +10,7 @@
 #include "ui/nametable/RowNumberHeader.h"
 #include "ui/voice/NameVoice.h"
 #include "ui/widgets/Guarded.h"
+#include "ui/widgets/LongWork.h"
 #include "ui/widgets/SaveFileDialog.h"
 
 #include <QHBoxLayout>
@@ -35,10 +36,9 @@ constexpr int widestColumn = 34;
 
 } // namespace
 
-NameTableDialog::NameTableDialog(std::vector<chardata::NameAnalysis> names, Links links,
-                                 QWidget *parent)
+NameTableDialog::NameTableDialog(ScoredNames names, Links links, QWidget *parent)
     : QDialog(parent)
-    , m_filterBar(new NameFilterBar(names.empty() ? 3 : names.front().characters.size(),
+    , m_filterBar(new NameFilterBar(names.names.empty() ? 3 : names.names.front().characters.size(),
                                     links.settings, this))
     , m_table(new QTableView(this))
     , m_export(new QPushButton(QStringLiteral("导出…"), this))
@@ -138,7 +138,11 @@ Outcome NameTableDialog::exportTable()
                         { { QStringLiteral("CSV 文件 (*.csv)"), QStringLiteral("csv") } });
     if (path.isEmpty())
         return Done {};
-    return namecard::writeTableCsv(*m_model, path);
+    // Off the window's thread: a hundred thousand rows take a second or more. The work only
+    // reads the model, which nothing changes meanwhile, the window taking no input.
+    return runLongCommand(this, QStringLiteral("正在导出名字分析…"), [&](const WorkGoOn &goOn) {
+        return namecard::writeTableCsv(*m_model, path, goOn);
+    });
 }
 
 Outcome NameTableDialog::addSelectedToPickList()

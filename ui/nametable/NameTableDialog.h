@@ -3,13 +3,13 @@
 
 #include "chardata/NameAnalysis.h"
 #include "settings/Settings.h"
+#include "ui/nametable/NameTableModel.h"
 
 #include <QDialog>
 #include <functional>
 #include <vector>
 
 class NameFilterBar;
-class NameTableModel;
 namespace namecard {
 class NameVoice;
 }
@@ -39,8 +39,7 @@ public:
         PickListSource pickList;
     };
 
-    explicit NameTableDialog(std::vector<chardata::NameAnalysis> names, Links links = {},
-                             QWidget *parent = nullptr);
+    explicit NameTableDialog(ScoredNames names, Links links = {}, QWidget *parent = nullptr);
 
 private:
     // Asks for a file and writes the rows as shown; a refused write's failure (the

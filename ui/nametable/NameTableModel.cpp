@@ -114,15 +114,21 @@ void sortByKeys(std::vector<int> &order, const std::vector<Key> &keys, Qt::SortO
 
 } // namespace
 
-NameTableModel::NameTableModel(std::vector<chardata::NameAnalysis> names, QObject *parent)
+ScoredNames::ScoredNames(std::vector<chardata::NameAnalysis> analysed)
+    : names(std::move(analysed))
+{
+    scores.reserve(names.size());
+    for (const auto &name : names)
+        scores.push_back(chardata::recommendScore(chardata::nameFacts(name)));
+}
+
+NameTableModel::NameTableModel(ScoredNames names, QObject *parent)
     : QAbstractTableModel(parent)
-    , m_names(std::move(names))
+    , m_names(std::move(names.names))
+    , m_scores(std::move(names.scores))
     , m_picked(m_names.size())
     , m_order(m_names.size())
 {
-    m_scores.reserve(m_names.size());
-    for (const auto &name : m_names)
-        m_scores.push_back(chardata::recommendScore(chardata::nameFacts(name)));
     std::iota(m_order.begin(), m_order.end(), 0);
     m_shown = m_order;
 }

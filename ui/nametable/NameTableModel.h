@@ -9,6 +9,15 @@
 #include <utility>
 #include <vector>
 
+// The names of a table with their 推荐 scores, made before its model: off the window's
+// thread for a table of many.
+struct ScoredNames {
+    // Scores them; not explicit, so that analyses stand for a table wherever one is made.
+    ScoredNames(std::vector<chardata::NameAnalysis> analysed);
+    std::vector<chardata::NameAnalysis> names;
+    std::vector<int> scores; // per name
+};
+
 // One row per name that the filter keeps: 名字, 推荐 (the score), 拼音, 字义 (of the given name),
 // 性别, 声调, 笔画, 康熙笔画, 字级, 五格, 三才, 出处数, 出处 (the first line found and its work),
 // 提示. Strokes sort by their totals, levels by rank, 五格 by its score, 三才 by its judgement and
@@ -36,7 +45,7 @@ public:
         ColumnCount
     };
 
-    explicit NameTableModel(std::vector<chardata::NameAnalysis> names, QObject *parent = nullptr);
+    explicit NameTableModel(ScoredNames names, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

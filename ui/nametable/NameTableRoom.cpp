@@ -5,12 +5,39 @@
 #include "ui/namecard/NameCardRoom.h"
 #include "ui/widgets/BoxMenu.h"
 #include "ui/widgets/Guarded.h"
+#include "ui/widgets/LongWork.h"
 #include "ui/widgets/TRzBitBtn.h"
 #include "ui/widgets/TRzMemo.h"
 
 #include <QMenu>
+#include <optional>
 
 namespace nametable {
+
+namespace {
+
+// A table of more names than this is analysed and scored off the window's thread, with
+// progress: a hundred thousand names take about half a second.
+constexpr qsizetype namesWorthProgress = 100000;
+
+// The names of the text, analysed and scored; none when the user cancelled.
+std::optional<ScoredNames> scoredNames(QWidget *window, const QString &text,
+                                       const NameContext &context)
+{
+    // Each name takes its characters and at least one blank.
+    if (text.size() <= namesWorthProgress * qsizetype(context.nameLength() + 1))
+        return ScoredNames(namecard::analyzeNames(text, context));
+    return runLongWork<ScoredNames>(window, QStringLiteral("正在分析名字…"),
+                                    [&](WorkProgress &progress) -> ScoredNames {
+                                        auto names = namecard::analyzeNames(text, context);
+                                        progress.advance(1, 2);
+                                        if (progress.cancelled())
+                                            return ScoredNames({});
+                                        return names;
+                                    });
+}
+
+} // namespace
 
 NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context,
                                NameTableDialog::Links links)
@@ -18,8 +45,10 @@ NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context,
     // The names selected, when a selection holds any; else every name of the box.
     const QString selected = box->VisibleSelectedText();
     const QString text = selected.trimmed().isEmpty() ? box->VisibleText() : selected;
-    auto *dialog =
-        new NameTableDialog(namecard::analyzeNames(text, context), std::move(links), box->window());
+    auto names = scoredNames(box->window(), text, context);
+    if (!names)
+        return nullptr;
+    auto *dialog = new NameTableDialog(std::move(*names), std::move(links), box->window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     return dialog;

@@ -10,7 +10,8 @@ class TRzMemo;
 namespace nametable {
 
 // The table of the box's names, or of the names selected in it, shown without blocking; it
-// closes itself when closed.
+// closes itself when closed. A table of many names is made off the window's thread with
+// progress; none when the user cancelled that.
 NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context,
                                NameTableDialog::Links links = {});
 

@@ -5,6 +5,7 @@
 #include "chardata/WorkNames.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/Guarded.h"
+#include "ui/widgets/LongWork.h"
 #include "ui/worknames/WorkNamesModel.h"
 
 #include <QGridLayout>
@@ -31,6 +32,49 @@ std::u32string characters(const QString &text)
     for (const char32_t c : text.toUcs4())
         result += c;
     return result;
+}
+
+// Steps told while the names are made into text.
+constexpr std::size_t namesAStep = 20000;
+
+// What one 取名 makes: the names for the result box, and those the table shows.
+struct Made {
+    CombineResult result;
+    std::vector<chardata::WorkName> shown;
+};
+
+// On the work's thread: the names the books hold of the characters allowed, as text.
+Made namesOfBooks(const std::vector<std::size_t> &books, const WorkNamesWindow::Query &query,
+                  bool fromLists, WorkProgress &progress)
+{
+    const std::u32string listed = characters(query.listCharacters);
+    auto names = chardata::namesFromWorks(books, [&](char32_t c) {
+        if (fromLists)
+            return listed.find(c) != std::u32string::npos;
+        const int level = chardata::lookup(c).tableLevel;
+        return level == 1 || level == 2;
+    });
+    const int steps = 1 + int((names.size() + namesAStep - 1) / namesAStep);
+    progress.advance(1, steps);
+
+    // Names as the result box holds them: code page 936, joined by the spaces asked for.
+    const GbkText surname = ui::toGbk(query.surname);
+    const std::string separator(std::size_t(std::max(query.spaces, 0)), ' ');
+    Made made;
+    made.shown.reserve(names.size());
+    for (std::size_t i = 0; i < names.size() && !progress.cancelled(); ++i) {
+        const QString given = ui::fromUtf32(names[i].given);
+        if (ui::unrepresentableCharacters(given).isEmpty()) {
+            if (made.result.count++ > 0)
+                made.result.text += separator;
+            made.result.text += surname + ui::toGbk(given);
+            made.shown.push_back(std::move(names[i]));
+        }
+        if ((i + 1) % namesAStep == 0)
+            progress.advance(1 + int((i + 1) / namesAStep), steps);
+    }
+    made.result.caption = combineCaption(made.result.count);
+    return made;
 }
 
 } // namespace
@@ -84,32 +128,16 @@ Outcome WorkNamesWindow::makeNames()
         return Failure { "没有勾选作品：请至少勾选一部作品。" };
     }
     const Query query = m_query();
-    const std::u32string listed = characters(query.listCharacters);
     const bool fromLists = m_fromLists->isChecked();
-    auto names = chardata::namesFromWorks(books, [&](char32_t c) {
-        if (fromLists)
-            return listed.find(c) != std::u32string::npos;
-        const int level = chardata::lookup(c).tableLevel;
-        return level == 1 || level == 2;
-    });
-
-    // Names as the result box holds them: code page 936, joined by the spaces asked for.
-    const GbkText surname = ui::toGbk(query.surname);
-    const std::string separator(std::size_t(std::max(query.spaces, 0)), ' ');
-    CombineResult result;
-    std::vector<chardata::WorkName> shown;
-    shown.reserve(names.size());
-    for (auto &name : names) {
-        const QString given = ui::fromUtf32(name.given);
-        if (!ui::unrepresentableCharacters(given).isEmpty())
-            continue;
-        if (result.count++ > 0)
-            result.text += separator;
-        result.text += surname + ui::toGbk(given);
-        shown.push_back(std::move(name));
-    }
-    m_names->setNames(query.surname, std::move(shown));
+    // Off the window's thread: every work of levels 1–2 pairs half a million names. The
+    // result box and the table change only once all are made.
+    auto made =
+        runLongWork<Made>(this, QStringLiteral("正在从作品取名…"), [&](WorkProgress &progress) {
+            return namesOfBooks(books, query, fromLists, progress);
+        });
+    if (!made)
+        return Done {};
+    m_names->setNames(query.surname, std::move(made->shown));
     m_table->resizeColumnToContents(WorkNamesModel::Name);
-    result.caption = combineCaption(result.count);
-    return m_show(result);
+    return m_show(made->result);
 }

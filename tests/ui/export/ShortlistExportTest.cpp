@@ -2,6 +2,7 @@
 #include "ui/export/ShortlistExport.h"
 
 #include "chardata/Recommendation.h"
+#include "support/CancelLongWork.h"
 #include "support/FileDialogAnswer.h"
 #include "support/PdfText.h"
 #include "support/SmallFileSystem.h"
@@ -15,10 +16,10 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QOperatingSystemVersion>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -76,6 +77,43 @@ bool indexPointsAtObjects(const QByteArray &pdf)
             return false;
     }
     return count > 0;
+}
+
+// Runs a command that prints, answering its print dialog with a printer to a PDF file at path.
+template<typename Command> void answerPrintDialog(const QString &path, Command &&command)
+{
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+            answer.stop();
+            dialog->printer()->setOutputFileName(path);
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->done(QDialog::Accepted);
+        }
+    });
+    answer.start(50);
+    command();
+}
+
+// Windows's own print dialog takes no printer to a PDF file.
+bool printsToAFile()
+{
+    return QOperatingSystemVersion::currentType() != QOperatingSystemVersion::Windows;
+}
+
+// 打印… or 导出名单 of the names, its dialog answered with path (the file dialog starting in
+// folder), run as a command: its failure shown in the error box.
+void share(bool print, QWidget &window, const std::vector<chardata::NameAnalysis> &names,
+           const QString &folder, const QString &path)
+{
+    if (print) {
+        answerPrintDialog(
+            path, [&] { runGuarded([&] { return namecard::printShortlist(&window, names); }); });
+    } else {
+        answerFileDialog(folder, path, [&] {
+            runGuarded([&] { return namecard::exportShortlist(&window, names); });
+        });
+    }
 }
 
 } // namespace
@@ -218,23 +256,25 @@ private Q_SLOTS:
     void refusedExportShowsTheBoxAndLeavesNoFile_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("pdf") << QStringLiteral("missing/名单.pdf");
-        QTest::newRow("png") << QStringLiteral("missing/名单.png");
+        QTest::addColumn<bool>("print");
+        QTest::newRow("pdf") << QStringLiteral("missing/名单.pdf") << false;
+        QTest::newRow("png") << QStringLiteral("missing/名单.png") << false;
+        QTest::newRow("printed to a file") << QStringLiteral("missing/名单.pdf") << true;
     }
 
     void refusedExportShowsTheBoxAndLeavesNoFile()
     {
         QFETCH(QString, file);
+        QFETCH(bool, print);
+        if (print && !printsToAFile())
+            QSKIP("Windows's own print dialog takes no printer to a PDF file");
         QStringList boxes;
         Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
         QTemporaryDir dir;
         const QString path = dir.filePath(file);
         QWidget window;
-        answerFileDialog(dir.path(), path, [&] {
-            runGuarded([&] {
-                return namecard::exportShortlist(&window, namesOf(QStringLiteral("李子衿 李乐瑶")));
-            });
-        });
+        const auto names = namesOf(QStringLiteral("李子衿 李乐瑶"));
+        share(print, window, names, dir.path(), path);
         Application::SetErrorBoxHook({});
         QCOMPARE(boxes,
                  QStringList(QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path)
@@ -304,32 +344,59 @@ private Q_SLOTS:
             QCOMPARE(bytes, QByteArray("before"));
     }
 
-    // A long export shows its progress after half a second, off the window's thread; 取消
-    // there ends it with no file left and nothing said.
-    void cancellingALongExportLeavesNoFile()
+    // A long export or print shows its progress after half a second, off the window's
+    // thread; 取消 there ends it with nothing left and nothing said: no file, no picture of
+    // those written so far, and a file there before as it was.
+    void cancellingLeavesNothing_data()
     {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("print");
+        QTest::newRow("pdf") << QStringLiteral("名单.pdf") << 60 << 2 << false;
+        // 120 names: five pictures made, then written.
+        QTest::newRow("pictures, while made") << QStringLiteral("名单.png") << 120 << 2 << false;
+        QTest::newRow("pictures, while written") << QStringLiteral("名单.png") << 120 << 7 << false;
+        QTest::newRow("printed to a file") << QStringLiteral("名单.pdf") << 60 << 2 << true;
+    }
+
+    void cancellingLeavesNothing()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, count);
+        QFETCH(int, step);
+        QFETCH(bool, print);
+        if (print && !printsToAFile())
+            QSKIP("Windows's own print dialog takes no printer to a PDF file");
         QStringList boxes;
         Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
         QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        const bool fileBefore = file.endsWith(QStringLiteral(".pdf"));
+        QFile before(path);
+        if (fileBefore)
+            QVERIFY(before.open(QIODevice::WriteOnly) && before.write("before") == 6);
+        before.close();
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Yes)->click(); // cut into pictures
+        });
+        answer.start(50);
         QWidget window;
-        bool cancelled = false;
-        QTimer cancel;
-        QObject::connect(&cancel, &QTimer::timeout, [&] {
-            auto *progress = window.findChild<QProgressDialog *>();
-            if (progress && progress->isVisible() && !cancelled) {
-                cancelled = true;
-                progress->findChild<QPushButton *>()->click();
-            }
-        });
-        cancel.start(50);
-        answerFileDialog(dir.path(), dir.filePath(QStringLiteral("名单.pdf")), [&] {
-            runGuarded([&] { return namecard::exportShortlist(&window, namesOf(manyNames(600))); });
-        });
-        cancel.stop();
+        const auto names = namesOf(manyNames(count));
+        const CancelLongWork cancel(step);
+        share(print, window, names, dir.path(), path);
+        answer.stop();
         Application::SetErrorBoxHook({});
-        QVERIFY(cancelled);
+        QVERIFY(cancel.cancelledThere());
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(u'\n')));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 fileBefore ? QStringList(file) : QStringList());
+        if (fileBefore) {
+            QVERIFY(before.open(QIODevice::ReadOnly));
+            QCOMPARE(before.readAll(), QByteArray("before"));
+        }
     }
 
     // A full disk midway: the file there before stays as it was, and nothing is left beside it.
@@ -362,19 +429,11 @@ private Q_SLOTS:
         SKIP_WITHOUT_PDF_READER();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("printed.pdf"));
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
-                answer.stop();
-                dialog->printer()->setOutputFileName(path);
-                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-                dialog->done(QDialog::Accepted);
-            }
-        });
-        answer.start(50);
         QWidget window;
-        QVERIFY(!failureOf(
-            namecard::printShortlist(&window, namesOf(QStringLiteral("李子衿 李乐瑶")))));
+        answerPrintDialog(path, [&] {
+            QVERIFY(!failureOf(
+                namecard::printShortlist(&window, namesOf(QStringLiteral("李子衿 李乐瑶")))));
+        });
         // Straight from Qt's printer, the text gives radicals for some characters (⼦ for 子):
         // no matter on paper.
         const QString text = pdfText(path).normalized(QString::NormalizationForm_KC);

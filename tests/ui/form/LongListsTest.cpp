@@ -2,6 +2,7 @@
 // Lists far longer than the 2047 bytes the older Windows program read of a value: they are
 // shown, combined, kept over a restart and saved whole.
 #include "FormFixture.h"
+#include "support/CancelLongWork.h"
 
 #include <QImage>
 #include <QTextCursor>
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void longElementListCombinesWhole();
     void longPickListSurvivesRestartAddAndSave();
     void pickListOfMillionsOfNamesIsShownAndKeptWhole();
+    void cancellingTheTableOfManyNamesOpensNothing();
 };
 
 void LongListsTest::longElementListCombinesWhole()
@@ -125,6 +127,33 @@ void LongListsTest::pickListOfMillionsOfNamesIsShownAndKeptWhole()
 
     click(form->RzBitBtn9);
     QCOMPARE(stored(file.path(), settings::Setting::PickList), pickList);
+}
+
+// A table of over a hundred thousand names is analysed off the window's thread; 取消 there
+// opens no table, says nothing and writes nothing.
+void LongListsTest::cancellingTheTableOfManyNamesOpensNothing()
+{
+    constexpr int count = 100'500;
+    const GbkText list = distinctCharacters();
+    GbkText names;
+    for (int i = 0; i < count; ++i)
+        names += GbkText(i ? " " : "") + gbkOf(u"王子") + characterAt(list, i % longCount);
+    const TempSettingsFile file;
+    file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[分析]", u"避用字=乐" });
+    const auto form = openForm(file.path());
+    form->RzMemo1->SetText(names);
+    const std::string settingsBefore = file.read();
+    QStringList boxes;
+    Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+    {
+        const CancelLongWork cancel(1); // the names analysed, not yet scored
+        field<QAbstractButton>(*form, "NameAnalysis")->click();
+        QVERIFY(cancel.cancelledThere());
+    }
+    Application::SetErrorBoxHook({});
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(u'\n')));
+    QVERIFY(form->findChildren<NameTableDialog *>().isEmpty());
+    QCOMPARE(file.read(), settingsBefore);
 }
 
 VELQUOR_FORM_TEST_MAIN(LongListsTest)

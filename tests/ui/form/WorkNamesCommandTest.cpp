@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "FormFixture.h"
+#include "support/CancelLongWork.h"
 
 #include <QAbstractItemModel>
 #include <QListWidget>
@@ -46,7 +47,8 @@ private Q_SLOTS:
     void buttonAndCtrlDOpenTheWindowWithoutMovingAnything();
     void namesOfTheListsCharactersFromTheChosenBook();
     void anyCharacterOfLevelsOneAndTwo();
-    void noWorkTickedIsSaidAndChangesNothing();
+    void noNamesChangeNothing_data();
+    void noNamesChangeNothing();
 };
 
 void WorkNamesCommandTest::buttonAndCtrlDOpenTheWindowWithoutMovingAnything()
@@ -124,8 +126,22 @@ void WorkNamesCommandTest::anyCharacterOfLevelsOneAndTwo()
     QVERIFY(form->RzMemo1->Text().starts_with(gbkOf(cell(*table, 0, 0) + u' ')));
 }
 
-void WorkNamesCommandTest::noWorkTickedIsSaidAndChangesNothing()
+// No work ticked is said; 取消 while every work of levels 1–2 is made off the window's thread
+// says nothing. Either way the result box, its caption, the table and [查询] (the surname
+// typed since) stay as they were.
+void WorkNamesCommandTest::noNamesChangeNothing_data()
 {
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("no work ticked")
+        << false << QStringList(QStringLiteral("没有勾选作品：请至少勾选一部作品。"));
+    QTest::newRow("cancelled") << true << QStringList();
+}
+
+void WorkNamesCommandTest::noNamesChangeNothing()
+{
+    QFETCH(bool, cancelled);
+    QFETCH(QStringList, said);
     const TempSettingsFile file;
     file.writeLines({ u"[查询]", u"姓氏=王", u"[五行]", u"属金=子衿青悠" });
     const auto form = openForm(file.path());
@@ -133,16 +149,26 @@ void WorkNamesCommandTest::noWorkTickedIsSaidAndChangesNothing()
     const GbkText before = form->RzMemo1->Text();
     QVERIFY(!before.empty());
     const QString caption = form->GroupBox3->title();
+    form->RzEdit1->setText(QStringLiteral("李"));
+    const std::string settingsBefore = file.read();
     field<QAbstractButton>(*form, "WorkNames")->click();
-    chooseBooks(*form, {});
+    auto *list = inWindow<QListWidget>(*form, "WorkList");
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setCheckState(cancelled ? Qt::Checked : Qt::Unchecked);
+    inWindow<QRadioButton>(*form, "FromLevels")->setChecked(true);
     QStringList boxes;
     Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
-    inWindow<QAbstractButton>(*form, "MakeWorkNames")->click();
+    {
+        const CancelLongWork cancel(1); // the names paired, not yet made into text
+        inWindow<QAbstractButton>(*form, "MakeWorkNames")->click();
+        QCOMPARE(cancel.cancelledThere(), cancelled);
+    }
     Application::SetErrorBoxHook({});
-    QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes.front().contains(QStringLiteral("勾选")), qPrintable(boxes.front()));
+    QCOMPARE(boxes, said);
     QCOMPARE(form->RzMemo1->Text(), before);
     QCOMPARE(form->GroupBox3->title(), caption);
+    QCOMPARE(inWindow<QTableView>(*form, "WorkNameTable")->model()->rowCount(), 0);
+    QCOMPARE(file.read(), settingsBefore);
 }
 
 QTEST_MAIN(WorkNamesCommandTest)

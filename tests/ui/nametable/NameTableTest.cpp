@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "chardata/Recommendation.h"
+#include "support/CancelLongWork.h"
 #include "support/FileDialogAnswer.h"
 #include "support/SmallFileSystem.h"
 #include "ui/namecard/NameCardText.h"
@@ -563,6 +564,29 @@ private Q_SLOTS:
         QCOMPARE(boxes,
                  QStringList(QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path)
                              + u'.'));
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // A long export runs off the window's thread; 取消 there leaves no file and says nothing.
+    void cancelledExportLeavesNoFile()
+    {
+        QStringList boxes;
+        Application::SetErrorBoxHook(
+            [&](const QString &, const QString &text) { boxes.append(text); });
+        const QString given = QStringLiteral("子雨晓涵轩梓浩宇欣怡思睿嘉佳文博俊杰明瑶琪萱");
+        QStringList names;
+        for (int i = 0; i < 12000; ++i)
+            names << QStringLiteral("李") + given[i % given.size()]
+                    + given[i / given.size() % given.size()];
+        const auto dialog = dialogOf(names.join(u' '));
+        QTemporaryDir dir;
+        {
+            const CancelLongWork cancel(5000); // rows
+            exportThroughTheDialog(*dialog, dir, dir.filePath(QStringLiteral("名字.csv")));
+            QVERIFY(cancel.cancelledThere());
+        }
+        Application::SetErrorBoxHook({});
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(u'\n')));
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 

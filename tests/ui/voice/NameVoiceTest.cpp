@@ -109,7 +109,8 @@ private Q_SLOTS:
         QFETCH(int, surnameLength);
         QFETCH(QString, pinyin);
         RecordingVoice voice;
-        NameTableDialog dialog({ chardata::analyzeName(name.toStdU32String(), surnameLength) });
+        NameTableDialog dialog(
+            std::vector { chardata::analyzeName(name.toStdU32String(), surnameLength) });
         dialog.show();
         auto *table = dialog.findChild<QTableView *>(QStringLiteral("NameTable"));
         table->setCurrentIndex(table->model()->index(0, 0));
