@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Counting and combining on any bytes: no read out of bounds, at most one character per
-// two bytes, and a result of exactly `count` names of the requested shape.
+// two bytes, a result of exactly `count` names of the requested shape, and both combinations
+// giving the bytes the code on plain byte strings gave.
+#include "CombineReference.h"
 #include "ExactText.h"
 #include "FuzzCheck.h"
 #include "core/CodePage936.h"
 #include "core/CombineNames.h"
+#include "core/CombinePairs.h"
 #include "core/DoubleByteChars.h"
 
 #include <charconv>
@@ -58,6 +61,32 @@ int captionCount(std::string_view caption)
     return parsed.ec == std::errc() && parsed.ptr == end ? number : -1;
 }
 
+void checkSame(const CombineResult &result, const reference::CombineResult &expected)
+{
+    FUZZ_CHECK(result.count == expected.count);
+    FUZZ_CHECK(result.text == expected.text);
+    FUZZ_CHECK(result.caption == expected.caption);
+}
+
+// 两字组合 on the same input: the list's head as the first list, the fixed character's bytes
+// as the second when the position asks for one, the options from the spaces' low bits. The
+// head is short because the names grow with the square of the list.
+void checkPairs(const CombineRequest &request)
+{
+    constexpr std::size_t pairListBytes = 96;
+    PairRequest pairs;
+    pairs.surname = request.surname;
+    pairs.first = request.list.substr(0, pairListBytes);
+    if (request.position != 0)
+        pairs.second = request.fixed;
+    pairs.bothOrders = (request.spaces & 1) != 0;
+    pairs.doubled = (request.spaces & 2) != 0;
+    pairs.spaces = request.spaces >> 2;
+    const reference::PairRequest old { pairs.surname,    pairs.first,   pairs.second,
+                                       pairs.bothOrders, pairs.doubled, pairs.spaces };
+    checkSame(CombinePairs(pairs), reference::CombinePairs(old));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -82,5 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(result.text.empty());
     else
         checkNames(request, result);
+    checkSame(result,
+              reference::CombineNames({ request.surname, request.fixed, request.list,
+                                        request.position, request.spaces }));
+    checkPairs(request);
     return 0;
 }
