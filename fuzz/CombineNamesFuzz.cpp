@@ -24,18 +24,18 @@ void checkNames(const CombineRequest &request, const CombineResult &result)
     const std::size_t count = std::size_t(result.count);
     FUZZ_CHECK(result.text.size() == count * nameSize + (count - 1) * separator);
 
-    const std::string_view text = result.text;
+    const std::string_view text = result.text.view();
     const std::size_t candidateAt =
         request.surname.size() + (request.position == 0 ? request.fixed.size() : 0);
     const std::size_t fixedAt = request.surname.size() + (request.position == 0 ? 0 : 2);
     std::size_t listFrom = 0;
     for (std::size_t k = 0; k < count; ++k) {
         const std::string_view name = text.substr(k * (nameSize + separator), nameSize);
-        FUZZ_CHECK(name.starts_with(request.surname));
-        FUZZ_CHECK(name.substr(fixedAt, request.fixed.size()) == request.fixed);
+        FUZZ_CHECK(name.starts_with(request.surname.view()));
+        FUZZ_CHECK(name.substr(fixedAt, request.fixed.size()) == request.fixed.view());
         const std::string_view candidate = name.substr(candidateAt, 2);
         FUZZ_CHECK(gbk::charLengthAt(candidate, 0) == 2);
-        listFrom = request.list.find(candidate, listFrom);
+        listFrom = request.list.view().find(candidate, listFrom);
         FUZZ_CHECK(listFrom != std::string::npos);
         listFrom += 2;
         if (k + 1 < count)
@@ -64,8 +64,8 @@ int captionCount(std::string_view caption)
 void checkSame(const CombineResult &result, const reference::CombineResult &expected)
 {
     FUZZ_CHECK(result.count == expected.count);
-    FUZZ_CHECK(result.text == expected.text);
-    FUZZ_CHECK(result.caption == expected.caption);
+    FUZZ_CHECK(result.text.bytes() == expected.text);
+    FUZZ_CHECK(result.caption.bytes() == expected.caption);
 }
 
 // 两字组合 on the same input: the list's head as the first list, the fixed character's bytes
@@ -76,14 +76,16 @@ void checkPairs(const CombineRequest &request)
     constexpr std::size_t pairListBytes = 96;
     PairRequest pairs;
     pairs.surname = request.surname;
-    pairs.first = request.list.substr(0, pairListBytes);
+    pairs.first = GbkText(request.list.view().substr(0, pairListBytes));
     if (request.position != 0)
         pairs.second = request.fixed;
     pairs.bothOrders = (request.spaces & 1) != 0;
     pairs.doubled = (request.spaces & 2) != 0;
     pairs.spaces = request.spaces >> 2;
-    const reference::PairRequest old { pairs.surname,    pairs.first,   pairs.second,
-                                       pairs.bothOrders, pairs.doubled, pairs.spaces };
+    reference::PairRequest old { pairs.surname.bytes(), pairs.first.bytes(), std::nullopt,
+                                 pairs.bothOrders,      pairs.doubled,       pairs.spaces };
+    if (pairs.second)
+        old.second = pairs.second->bytes();
     checkSame(CombinePairs(pairs), reference::CombinePairs(old));
 }
 
@@ -96,24 +98,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     request.position = input.ConsumeIntegralInRange(-1, 2);
     // The spin box holds 0 to 100; beyond that only the memory for the spaces grows.
     request.spaces = input.ConsumeIntegralInRange(-8, 120);
-    request.surname = input.ConsumeRandomLengthString(16);
-    request.fixed = input.ConsumeRandomLengthString(16);
+    request.surname = GbkText(input.ConsumeRandomLengthString(16));
+    request.fixed = GbkText(input.ConsumeRandomLengthString(16));
     const ExactText list(input.ConsumeRemainingBytesAsString());
-    request.list = list.view();
+    request.list = GbkText(list.view());
 
     const int count = CountDoubleByteChars(list.view());
     FUZZ_CHECK(count >= 0 && std::size_t(count) * 2 <= list.view().size());
 
     const CombineResult result = CombineNames(request);
     FUZZ_CHECK(result.count == count);
-    FUZZ_CHECK(captionCount(result.caption) == count);
+    FUZZ_CHECK(captionCount(result.caption.view()) == count);
     if (count == 0)
         FUZZ_CHECK(result.text.empty());
     else
         checkNames(request, result);
     checkSame(result,
-              reference::CombineNames({ request.surname, request.fixed, request.list,
-                                        request.position, request.spaces }));
+              reference::CombineNames({ request.surname.bytes(), request.fixed.bytes(),
+                                        request.list.bytes(), request.position, request.spaces }));
     checkPairs(request);
     return 0;
 }

@@ -16,7 +16,7 @@ namespace {
 
 std::string combineCaption(int count)
 {
-    static const std::string prefix = gbk::fromUtf16(u"组合结果(");
+    static const std::string prefix = gbk::fromUtf16(u"组合结果(").bytes();
     return prefix + std::to_string(count) + ')';
 }
 

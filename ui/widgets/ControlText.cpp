@@ -32,9 +32,9 @@ GbkText toGbk(const QString &text)
     return gbk::encode(utf16(unified)).text;
 }
 
-QString fromGbk(std::string_view text)
+QString fromGbk(const GbkText &text)
 {
-    const std::u16string unicode = gbk::decode(text);
+    const std::u16string unicode = gbk::decode(text.view());
     QString result = QString::fromUtf16(unicode.data(), qsizetype(unicode.size()));
     result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     result.replace(QLatin1Char('\r'), QLatin1Char('\n'));

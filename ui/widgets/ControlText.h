@@ -13,7 +13,7 @@
 namespace ui {
 
 GbkText toGbk(const QString &text);
-QString fromGbk(std::string_view text);
+QString fromGbk(const GbkText &text);
 
 // Text as Qt holds it, and back, for the character data (which is UTF-8 and UTF-32).
 std::u16string_view utf16(QStringView text);

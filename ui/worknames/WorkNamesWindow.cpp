@@ -104,7 +104,7 @@ Outcome WorkNamesWindow::makeNames()
         if (!ui::unrepresentableCharacters(given).isEmpty())
             continue;
         if (result.count++ > 0)
-            result.text += separator;
+            result.text.appendBytes(separator);
         result.text += surname + ui::toGbk(given);
         shown.push_back(std::move(name));
     }

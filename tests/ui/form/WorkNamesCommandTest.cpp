@@ -121,7 +121,7 @@ void WorkNamesCommandTest::anyCharacterOfLevelsOneAndTwo()
     };
     QVERIFY(listed(QStringLiteral("李天地")));
     QVERIFY(listed(QStringLiteral("李乐山")));
-    QVERIFY(form->RzMemo1->Text().starts_with(gbkOf(cell(*table, 0, 0) + u' ')));
+    QVERIFY(form->RzMemo1->Text().view().starts_with(gbkOf(cell(*table, 0, 0) + u' ').view()));
 }
 
 void WorkNamesCommandTest::noWorkTickedIsSaidAndChangesNothing()
