@@ -17,6 +17,11 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+QString fromUtf8(const chardata::Utf8Text &text)
+{
+    return fromUtf8(text.view());
+}
+
 QString fromUtf32(std::u32string_view text)
 {
     return QString::fromUcs4(text.data(), qsizetype(text.size()));
