@@ -48,7 +48,11 @@ public:
         m_bytes += bytes;
         return *this;
     }
-    friend GbkText operator+(GbkText left, const GbkText &right) { return left += right; }
+    friend GbkText operator+(GbkText left, const GbkText &right)
+    {
+        left += right;
+        return left;
+    }
 
     friend bool operator==(const GbkText &, const GbkText &) = default;
 
