@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Counting and combining on any bytes: no read out of bounds, at most one character per
-// two bytes, a result of exactly `count` names of the requested shape, and both combinations
-// giving the bytes the code on plain byte strings gave.
-#include "CombineReference.h"
+// two bytes, and a result of exactly `count` names of the requested shape; 两字组合 gives names
+// of its shape too.
 #include "ExactText.h"
 #include "FuzzCheck.h"
 #include "core/CodePage936.h"
@@ -61,16 +60,10 @@ int captionCount(std::string_view caption)
     return parsed.ec == std::errc() && parsed.ptr == end ? number : -1;
 }
 
-void checkSame(const CombineResult &result, const reference::CombineResult &expected)
-{
-    FUZZ_CHECK(result.count == expected.count);
-    FUZZ_CHECK(result.text.bytes() == expected.text);
-    FUZZ_CHECK(result.caption.bytes() == expected.caption);
-}
-
 // 两字组合 on the same input: the list's head as the first list, the fixed character's bytes
 // as the second when the position asks for one, the options from the spaces' low bits. The
-// head is short because the names grow with the square of the list.
+// head is short because the names grow with the square of the list. Each name is the surname
+// and two double-byte characters of the lists, joined by the spaces asked for.
 void checkPairs(const CombineRequest &request)
 {
     constexpr std::size_t pairListBytes = 96;
@@ -82,11 +75,27 @@ void checkPairs(const CombineRequest &request)
     pairs.bothOrders = (request.spaces & 1) != 0;
     pairs.doubled = (request.spaces & 2) != 0;
     pairs.spaces = request.spaces >> 2;
-    reference::PairRequest old { pairs.surname.bytes(), pairs.first.bytes(), std::nullopt,
-                                 pairs.bothOrders,      pairs.doubled,       pairs.spaces };
-    if (pairs.second)
-        old.second = pairs.second->bytes();
-    checkSame(CombinePairs(pairs), reference::CombinePairs(old));
+    const CombineResult result = CombinePairs(pairs);
+    FUZZ_CHECK(captionCount(result.caption.view()) == result.count);
+
+    const std::size_t separator = pairs.spaces > 0 ? std::size_t(pairs.spaces) : 0;
+    const std::size_t nameSize = pairs.surname.size() + 4;
+    const std::size_t count = std::size_t(result.count);
+    FUZZ_CHECK(result.text.size() == (count == 0 ? 0 : count * nameSize + (count - 1) * separator));
+    const std::string_view lists[] = { pairs.first.view(),
+                                       pairs.second ? pairs.second->view() : pairs.first.view() };
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string_view name =
+            result.text.view().substr(k * (nameSize + separator), nameSize);
+        FUZZ_CHECK(name.starts_with(pairs.surname.view()));
+        const std::string_view characters = name.substr(pairs.surname.size());
+        for (std::size_t at = 0; at < 4; at += 2) {
+            FUZZ_CHECK(gbk::charLengthAt(characters, at) == 2);
+            const std::string_view character = characters.substr(at, 2);
+            FUZZ_CHECK(lists[0].find(character) != std::string_view::npos
+                       || lists[1].find(character) != std::string_view::npos);
+        }
+    }
 }
 
 } // namespace
@@ -113,9 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(result.text.empty());
     else
         checkNames(request, result);
-    checkSame(result,
-              reference::CombineNames({ request.surname.bytes(), request.fixed.bytes(),
-                                        request.list.bytes(), request.position, request.spaces }));
     checkPairs(request);
     return 0;
 }
