@@ -86,39 +86,40 @@ NameAnalysis analyzeName(std::u32string_view name, std::size_t surnameLength)
     return analysis;
 }
 
-std::string NameAnalysis::pinyin() const
+Utf8Text NameAnalysis::pinyin() const
 {
-    return joined(characters, " ", &CharAnalysis::readingText);
+    return Utf8Text(joined(characters, " ", &CharAnalysis::readingText));
 }
 
-std::string NameAnalysis::toneNumbers() const
+Utf8Text NameAnalysis::toneNumbers() const
 {
-    return joined(characters, " ", &CharAnalysis::toneText);
+    return Utf8Text(joined(characters, " ", &CharAnalysis::toneText));
 }
 
-std::string NameAnalysis::numberedPinyin() const
+Utf8Text NameAnalysis::numberedPinyin() const
 {
-    return joined(characters, " ", &CharAnalysis::numberedReading);
+    return Utf8Text(joined(characters, " ", &CharAnalysis::numberedReading));
 }
 
-std::string NameAnalysis::strokeList() const
+Utf8Text NameAnalysis::strokeList() const
 {
-    return sumText(characters, strokes,
-                   [](const CharAnalysis &character) { return character.info.strokes; });
+    return Utf8Text(sumText(characters, strokes,
+                            [](const CharAnalysis &character) { return character.info.strokes; }));
 }
 
-std::string NameAnalysis::kangxiStrokeList() const
+Utf8Text NameAnalysis::kangxiStrokeList() const
 {
-    return sumText(characters, kangxiStrokes,
-                   [](const CharAnalysis &character) { return character.info.kangxiStrokes; });
+    return Utf8Text(sumText(characters, kangxiStrokes, [](const CharAnalysis &character) {
+        return character.info.kangxiStrokes;
+    }));
 }
 
-std::string NameAnalysis::levelText() const
+Utf8Text NameAnalysis::levelText() const
 {
-    return rarestLevel ? std::string(levelName(rarestLevel)) : std::string();
+    return Utf8Text(rarestLevel ? std::string(levelName(rarestLevel)) : std::string());
 }
 
-std::string NameAnalysis::meaningText() const
+Utf8Text NameAnalysis::meaningText() const
 {
     std::string text;
     for (std::size_t i = surnameLength; i < characters.size(); ++i) {
@@ -132,12 +133,13 @@ std::string NameAnalysis::meaningText() const
             text += "；";
         text += utf8(character) + "：" + std::string(meaning);
     }
-    return text;
+    return Utf8Text(std::move(text));
 }
 
-std::string NameAnalysis::leanText() const
+Utf8Text NameAnalysis::leanText() const
 {
-    return surnameLength < characters.size() ? std::string(leanName(lean.lean)) : std::string();
+    return Utf8Text(surnameLength < characters.size() ? std::string(leanName(lean.lean))
+                                                      : std::string());
 }
 
 std::vector<Note> NameAnalysis::notes() const
@@ -153,7 +155,7 @@ std::vector<Note> NameAnalysis::notes() const
     return all;
 }
 
-std::string NameAnalysis::notesText() const
+Utf8Text NameAnalysis::notesText() const
 {
     std::string result;
     for (const auto &note : notes()) {
@@ -168,7 +170,7 @@ std::string NameAnalysis::notesText() const
         for (std::size_t i = 0; i < soundsLike.size(); ++i)
             result += (i ? "、" : "") + soundsLike[i];
     }
-    return result;
+    return Utf8Text(std::move(result));
 }
 
 } // namespace chardata

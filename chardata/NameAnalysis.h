@@ -7,6 +7,7 @@
 #include "chardata/GenderLean.h"
 #include "chardata/InlineName.h"
 #include "chardata/Note.h"
+#include "chardata/Utf8.h"
 
 #include <optional>
 #include <string>
@@ -28,22 +29,22 @@ struct NameAnalysis {
     std::vector<ClassicSource> sources; // lines of the classics holding the given name
     GivenNameLean lean; // how the given name reads: a boy's, a girl's or either
 
-    std::string pinyin() const; // "zēng zǐ hán"; "?" for an unknown character
-    std::string toneNumbers() const; // "1 3 2"
-    std::string numberedPinyin() const; // "zeng1 zi3 han2", as speech synthesis reads it
-    std::string strokeList() const; // "12+3+11=26"
-    std::string kangxiStrokeList() const;
-    std::string levelText() const; // 一级 二级 三级 表外
+    Utf8Text pinyin() const; // "zēng zǐ hán"; "?" for an unknown character
+    Utf8Text toneNumbers() const; // "1 3 2"
+    Utf8Text numberedPinyin() const; // "zeng1 zi3 han2", as speech synthesis reads it
+    Utf8Text strokeList() const; // "12+3+11=26"
+    Utf8Text kangxiStrokeList() const;
+    Utf8Text levelText() const; // 一级 二级 三级 表外
     // The given name's characters that have a gloss: "婉：柔顺，美好；楠：楠木，一种良材".
-    std::string meaningText() const;
-    std::string leanText() const; // 偏男, 偏女, 中性; empty without a given name
+    Utf8Text meaningText() const;
+    Utf8Text leanText() const; // 偏男, 偏女, 中性; empty without a given name
     // The homophone warnings, the name's places in the top lists (热门), a boy's character
     // beside a girl's, then the notes on the characters and on how they sound together.
     // Made when asked for: only the rows shown need them.
     std::vector<Note> notes() const;
     // The notes joined by "；", then the common words read like the name, as the table's
     // 提示 column shows them: "多音字：乐（lè、yuè）；读音同：黎明".
-    std::string notesText() const;
+    Utf8Text notesText() const;
     bool hasHomophoneWarning() const { return !homophoneWarnings.empty(); }
 };
 

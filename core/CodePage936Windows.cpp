@@ -23,7 +23,7 @@ bool isLowSurrogate(char16_t unit)
 
 // The bytes of units, or nothing when one of them has no code page 936 form. No best fit:
 // a character code page 936 lacks must not become a look-alike.
-bool encodeExactly(std::u16string_view units, std::string &out)
+bool encodeExactly(std::u16string_view units, GbkText &out)
 {
     if (units.empty())
         return true;
@@ -35,7 +35,7 @@ bool encodeExactly(std::u16string_view units, std::string &out)
                                             bytes.data(), int(bytes.size()), nullptr, &usedDefault);
     if (written <= 0 || usedDefault)
         return false;
-    out.append(bytes.data(), std::size_t(written));
+    out.appendBytes({ bytes.data(), std::size_t(written) });
     return true;
 }
 
@@ -72,7 +72,7 @@ Encoding encode(std::u16string_view unicode)
         if (isHighSurrogate(unicode[i]) && i + 1 < unicode.size() && isLowSurrogate(unicode[i + 1]))
             units = 2;
         if (!encodeExactly(unicode.substr(i, units), result.text)) {
-            result.text += '?';
+            result.text.appendBytes("?");
             ++result.unrepresentable;
         }
         i += units;

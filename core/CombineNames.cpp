@@ -11,13 +11,13 @@
 GbkText combineCaption(int count)
 {
     static const GbkText prefix = gbk::fromUtf16(u"组合结果(");
-    return prefix + std::to_string(count) + ')';
+    return GbkText(prefix).appendBytes(std::to_string(count)).appendBytes(")");
 }
 
 CombineResult CombineNames(const CombineRequest &request)
 {
     CombineResult result;
-    result.count = CountDoubleByteChars(request.list);
+    result.count = CountDoubleByteChars(request.list.view());
     result.caption = combineCaption(result.count);
     if (result.count == 0)
         return result;
@@ -27,7 +27,7 @@ CombineResult CombineNames(const CombineRequest &request)
     // each candidate into its slot.
     const std::size_t separatorSize = request.spaces > 0 ? std::size_t(request.spaces) : 0;
     const bool fixedFirst = request.position == 0;
-    const std::string name = request.surname + (fixedFirst ? request.fixed : GbkText()) + "??"
+    const GbkText name = request.surname + (fixedFirst ? request.fixed : GbkText()) + GbkText("??")
         + (fixedFirst ? GbkText() : request.fixed);
     const std::size_t candidateAt =
         request.surname.size() + (fixedFirst ? request.fixed.size() : 0);
@@ -44,7 +44,7 @@ CombineResult CombineNames(const CombineRequest &request)
         filled += length;
     }
 
-    const std::string_view list = request.list;
+    const std::string_view list = request.list.view();
     char *slot = out + candidateAt;
     gbk::forEachDoubleByteChar(list, [&slot, list, stride](std::size_t pos) {
         std::memcpy(slot, list.data() + pos, 2);

@@ -39,10 +39,10 @@ public:
     void add(Character a, Character b)
     {
         if (m_count > 0)
-            m_text += m_separator;
+            m_text.appendBytes(m_separator);
         m_text += m_surname;
-        m_text += a;
-        m_text += b;
+        m_text.appendBytes(a);
+        m_text.appendBytes(b);
         ++m_count;
     }
     void reserve(std::size_t names)
@@ -62,8 +62,9 @@ private:
 
 CombineResult CombinePairs(const PairRequest &request)
 {
-    const std::vector<Character> first = charactersOnce(request.first);
-    const std::vector<Character> second = request.second ? charactersOnce(*request.second) : first;
+    const std::vector<Character> first = charactersOnce(request.first.view());
+    const std::vector<Character> second =
+        request.second ? charactersOnce(request.second->view()) : first;
     const bool oneList = !request.second;
     NameWriter names(request.surname, request.spaces);
     names.reserve(first.size() * second.size() * (request.bothOrders || oneList ? 2 : 1));

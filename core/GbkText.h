@@ -4,10 +4,61 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // A byte string in code page 936: ASCII bytes stand for themselves, every other
 // character is a lead byte 0x81-0xFE followed by a trail byte. Lengths count bytes.
-using GbkText = std::string;
+// A type of its own so that it never passes for UTF-8 (or UTF-8 for it) unnoticed: bytes
+// become GbkText only by an explicit construction, and are read back through bytes()/view().
+class GbkText {
+public:
+    GbkText() = default;
+    explicit GbkText(std::string bytes)
+        : m_bytes(std::move(bytes))
+    {
+    }
+    explicit GbkText(std::string_view bytes)
+        : m_bytes(bytes)
+    {
+    }
+    explicit GbkText(const char *bytes)
+        : m_bytes(bytes)
+    {
+    }
+
+    const std::string &bytes() const & { return m_bytes; }
+    std::string bytes() && { return std::move(m_bytes); }
+    std::string_view view() const { return m_bytes; }
+
+    std::size_t size() const { return m_bytes.size(); } // in bytes
+    bool empty() const { return m_bytes.empty(); }
+    const char *data() const { return m_bytes.data(); }
+    char *data() { return m_bytes.data(); }
+    void resize(std::size_t size) { m_bytes.resize(size); }
+    void reserve(std::size_t size) { m_bytes.reserve(size); }
+
+    GbkText &operator+=(const GbkText &text)
+    {
+        m_bytes += text.m_bytes;
+        return *this;
+    }
+    // Bytes that are code page 936 already: ASCII, or a piece of another GbkText.
+    GbkText &appendBytes(std::string_view bytes)
+    {
+        m_bytes += bytes;
+        return *this;
+    }
+    friend GbkText operator+(GbkText left, const GbkText &right)
+    {
+        left += right;
+        return left;
+    }
+
+    friend bool operator==(const GbkText &, const GbkText &) = default;
+
+private:
+    std::string m_bytes;
+};
 
 namespace gbk {
 

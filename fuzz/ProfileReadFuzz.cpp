@@ -38,10 +38,10 @@ void checkStore(std::string_view file, std::string_view section, std::string_vie
 
     const SettingsStore store(storeFile());
     const auto found = profile::findValue(file, section, key);
-    const GbkText stored = found.value_or(GbkText(fallback));
+    const std::string stored = found.value_or(std::string(fallback));
     FUZZ_CHECK(store.ReadString(section, key, fallback) == stored);
 
-    const auto integer = parseIniInteger(found.value_or(GbkText()));
+    const auto integer = parseIniInteger(found.value_or(std::string()));
     FUZZ_CHECK(store.ReadInteger(section, key, 7) == integer.value_or(7));
     if (integer)
         FUZZ_CHECK(parseIniInteger(std::to_string(*integer)) == integer);

@@ -53,9 +53,9 @@ bool isTarget(const profile::KeyName &name, std::string_view section, std::strin
 
 // Every key but the one written, as the reader names them, with what each reads.
 struct OtherKey {
-    GbkText section;
-    GbkText key;
-    std::optional<GbkText> value;
+    std::string section;
+    std::string key;
+    std::optional<std::string> value;
     bool operator==(const OtherKey &) const = default;
 };
 
@@ -65,7 +65,7 @@ std::vector<OtherKey> otherKeys(std::string_view file, std::string_view section,
     std::vector<OtherKey> keys;
     for (const profile::KeyName &name : profile::listKeys(file)) {
         if (!isTarget(name, section, key))
-            keys.push_back({ GbkText(name.section), GbkText(name.key),
+            keys.push_back({ std::string(name.section), std::string(name.key),
                              profile::findValue(file, name.section, name.key) });
     }
     return keys;

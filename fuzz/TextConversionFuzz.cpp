@@ -21,7 +21,7 @@ void checkBytes(std::string_view bytes)
     if (std::find(unicode.begin(), unicode.end(), replacement) == unicode.end()) {
         const gbk::Encoding back = gbk::encode(unicode);
         FUZZ_CHECK(back.unrepresentable == 0);
-        FUZZ_CHECK(back.text == bytes);
+        FUZZ_CHECK(back.text.view() == bytes);
     }
 }
 
@@ -29,10 +29,10 @@ void checkUnicode(std::u16string_view unicode)
 {
     const gbk::Encoding encoding = gbk::encode(unicode);
     FUZZ_CHECK(encoding.text.size() <= unicode.size() * 2);
-    FUZZ_CHECK(std::size_t(std::count(encoding.text.begin(), encoding.text.end(), '?'))
-               >= encoding.unrepresentable);
+    const std::string_view text = encoding.text.view();
+    FUZZ_CHECK(std::size_t(std::count(text.begin(), text.end(), '?')) >= encoding.unrepresentable);
     if (encoding.unrepresentable == 0)
-        FUZZ_CHECK(gbk::decode(encoding.text) == unicode);
+        FUZZ_CHECK(gbk::decode(text) == unicode);
 }
 
 // The window's lines break at "\n"; the stored text's at CR LF. Every other kind of
@@ -63,10 +63,10 @@ std::string storedBreaks(std::string_view bytes)
 
 void checkControlText(std::string_view bytes, std::u16string_view unicode)
 {
-    const QString shown = ui::fromGbk(bytes);
+    const QString shown = ui::fromGbk(GbkText(bytes));
     const std::u16string decoded = gbk::decode(bytes);
     if (std::find(decoded.begin(), decoded.end(), replacement) == decoded.end())
-        FUZZ_CHECK(ui::toGbk(shown) == storedBreaks(bytes));
+        FUZZ_CHECK(ui::toGbk(shown).bytes() == storedBreaks(bytes));
 
     const QString typed = QString::fromUtf16(unicode.data(), qsizetype(unicode.size()));
     const GbkText stored = ui::toGbk(typed);

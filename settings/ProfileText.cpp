@@ -99,8 +99,8 @@ bool endsWithLineBreak(const Line &line)
 
 } // namespace
 
-std::optional<GbkText> findValue(std::string_view file, std::string_view section,
-                                 std::string_view key)
+std::optional<std::string> findValue(std::string_view file, std::string_view section,
+                                     std::string_view key)
 {
     const std::vector<Line> lines = splitLines(file);
     const auto range = findSection(file, lines, section);
@@ -109,7 +109,7 @@ std::optional<GbkText> findValue(std::string_view file, std::string_view section
     const auto entry = findEntry(file, lines, *range, key);
     if (!entry)
         return std::nullopt;
-    GbkText value = readValue(entry->key.afterEquals);
+    std::string value = readValue(entry->key.afterEquals);
     for (std::size_t i = entry->line + 1; i < entry->afterLast; ++i)
         value += *readContinuation(contentOf(file, lines[i]));
     return value;

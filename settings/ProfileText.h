@@ -11,8 +11,8 @@
 // two equal sections or keys wins; lines starting with ";" are comments.
 namespace profile {
 
-std::optional<GbkText> findValue(std::string_view file, std::string_view section,
-                                 std::string_view key);
+std::optional<std::string> findValue(std::string_view file, std::string_view section,
+                                     std::string_view key);
 
 // The file with section/key set to value. Every other line keeps its bytes and its
 // place; a new key goes at the end of its section, a new section at the end of the file.

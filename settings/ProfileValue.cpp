@@ -35,22 +35,22 @@ bool changesOnRead(std::string_view text)
 
 } // namespace
 
-GbkText readValue(std::string_view afterEquals)
+std::string readValue(std::string_view afterEquals)
 {
     std::string_view value = trimBlanks(afterEquals);
     if (isQuotedPair(value))
         value = value.substr(1, value.size() - 2);
-    return GbkText(value);
+    return std::string(value);
 }
 
-std::optional<GbkText> readContinuation(std::string_view line)
+std::optional<std::string> readContinuation(std::string_view line)
 {
     if (!line.starts_with(continuationMark) || line.size() < continuationMark.size() + 1)
         return std::nullopt;
     const char tag = line[continuationMark.size()];
     for (const LineBreak &lineBreak : lineBreaks) {
         if (lineBreak.tag == tag)
-            return GbkText(lineBreak.bytes).append(line.substr(continuationMark.size() + 1));
+            return std::string(lineBreak.bytes).append(line.substr(continuationMark.size() + 1));
     }
     return std::nullopt;
 }

@@ -16,11 +16,11 @@
 // the key reads as its first line there and nothing else in the file changes meaning.
 namespace profile {
 
-GbkText readValue(std::string_view afterEquals);
+std::string readValue(std::string_view afterEquals);
 
 // The piece of the value that the continuation line carries, and the line break in
 // front of it; nothing when the line is not a continuation.
-std::optional<GbkText> readContinuation(std::string_view line);
+std::optional<std::string> readContinuation(std::string_view line);
 
 // The entry lines for key=value, each ending in CR LF.
 std::string writeEntry(std::string_view keyText, std::string_view value);

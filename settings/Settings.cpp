@@ -17,18 +17,21 @@ Settings::Settings(QString filePath)
 std::optional<GbkText> Settings::stored(const settings::Location &location) const
 {
     const settings::Place place = settings::placeOf(location);
-    return profile::findValue(m_bytes, place.section, place.name);
+    auto value = profile::findValue(m_bytes, place.section, place.name);
+    return value ? std::optional(GbkText(std::move(*value))) : std::nullopt;
 }
 
 GbkText Settings::text(const settings::TextSetting &setting) const
 {
     auto value = stored(setting);
-    return value ? *value : SettingsStore::defaultAsRead(gbk::fromUtf16(setting.defaultValue));
+    return value ? *value
+                 : SettingsStore::defaultAsRead(gbk::fromUtf16(setting.defaultValue).view());
 }
 
 int Settings::number(const settings::NumberSetting &setting) const
 {
-    return parseIniInteger(stored(setting).value_or(GbkText())).value_or(setting.defaultValue);
+    return parseIniInteger(stored(setting).value_or(GbkText()).view())
+        .value_or(setting.defaultValue);
 }
 
 bool Settings::holds(std::initializer_list<Value> values) const
@@ -52,7 +55,7 @@ Outcome Settings::write(std::span<const Value> values)
     }
     for (const Value &value : values) {
         const settings::Place place = settings::placeOf(value.location());
-        m_bytes = profile::withValue(m_bytes, place.section, place.name, value.value());
+        m_bytes = profile::withValue(m_bytes, place.section, place.name, value.value().view());
     }
     return Done {};
 }

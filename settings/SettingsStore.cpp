@@ -28,14 +28,14 @@ SettingsStore::SettingsStore(QString filePath)
 {
 }
 
-GbkText SettingsStore::ReadString(std::string_view section, std::string_view key,
-                                  std::string_view defaultValue) const
+std::string SettingsStore::ReadString(std::string_view section, std::string_view key,
+                                      std::string_view defaultValue) const
 {
     const auto file = readFileBytes(m_filePath);
-    std::optional<GbkText> value;
+    std::optional<std::string> value;
     if (file)
         value = profile::findValue(*file, section, key);
-    return value ? *value : defaultAsRead(defaultValue);
+    return value ? std::move(*value) : defaultAsRead(defaultValue).bytes();
 }
 
 GbkText SettingsStore::defaultAsRead(std::string_view defaultValue)
@@ -87,7 +87,8 @@ void SettingsStore::WriteInteger(std::string_view section, std::string_view key,
 GbkText SettingsStore::ReadString(const settings::TextSetting &setting) const
 {
     const settings::Place place = settings::placeOf(setting);
-    return ReadString(place.section, place.name, gbk::fromUtf16(setting.defaultValue));
+    return GbkText(
+        ReadString(place.section, place.name, gbk::fromUtf16(setting.defaultValue).view()));
 }
 
 int SettingsStore::ReadInteger(const settings::NumberSetting &setting) const
@@ -96,7 +97,7 @@ int SettingsStore::ReadInteger(const settings::NumberSetting &setting) const
     return ReadInteger(place.section, place.name, setting.defaultValue);
 }
 
-void SettingsStore::WriteString(const settings::TextSetting &setting, std::string_view value)
+void SettingsStore::WriteString(const settings::TextSetting &setting, const GbkText &value)
 {
     writeStrings({ { setting, value } });
 }
@@ -107,7 +108,7 @@ void SettingsStore::WriteInteger(const settings::NumberSetting &setting, int val
 }
 
 SettingsStore::SettingValue::SettingValue(const settings::TextSetting &setting,
-                                          std::string_view value)
+                                          const GbkText &value)
     : m_location(setting)
     , m_value(value)
 {
@@ -131,7 +132,7 @@ void SettingsStore::writeStrings(std::span<const SettingValue> values)
     std::vector<KeyValue> keys;
     for (const SettingValue &value : values) {
         places.push_back(settings::placeOf(value.location()));
-        keys.push_back({ places.back().section, places.back().name, value.value() });
+        keys.push_back({ places.back().section, places.back().name, value.value().view() });
     }
     writeStrings(keys);
 }
@@ -140,6 +141,6 @@ bool SettingsStore::holds(std::initializer_list<SettingValue> values) const
 {
     return std::ranges::all_of(values, [this](const SettingValue &value) {
         const settings::Place place = settings::placeOf(value.location());
-        return ReadString(place.section, place.name, {}) == value.value();
+        return ReadString(place.section, place.name, {}) == value.value().bytes();
     });
 }

@@ -25,8 +25,9 @@ public:
 
     // The stored value whole, however long; the default, without its trailing spaces,
     // when the file, the section or the key is missing.
-    GbkText ReadString(std::string_view section, std::string_view key,
-                       std::string_view defaultValue) const;
+    // The bytes as the file holds them; the table's settings below read as GbkText.
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue) const;
     int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
     // What a missing key reads as, for a default.
     static GbkText defaultAsRead(std::string_view defaultValue);
@@ -49,13 +50,13 @@ public:
     // The same, for a setting of the program's table, with the table's default.
     GbkText ReadString(const settings::TextSetting &setting) const;
     int ReadInteger(const settings::NumberSetting &setting) const;
-    void WriteString(const settings::TextSetting &setting, std::string_view value);
+    void WriteString(const settings::TextSetting &setting, const GbkText &value);
     void WriteInteger(const settings::NumberSetting &setting, int value);
 
     // One setting's new value, text or number, for writing several at once.
     class SettingValue {
     public:
-        SettingValue(const settings::TextSetting &setting, std::string_view value);
+        SettingValue(const settings::TextSetting &setting, const GbkText &value);
         SettingValue(const settings::NumberSetting &setting, int value);
 
         const settings::Location &location() const { return m_location; }

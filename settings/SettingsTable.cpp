@@ -7,7 +7,7 @@ namespace settings {
 
 Place placeOf(const Location &location)
 {
-    return { gbk::fromUtf16(location.section), gbk::fromUtf16(location.name) };
+    return { gbk::fromUtf16(location.section).bytes(), gbk::fromUtf16(location.name).bytes() };
 }
 
 const TextSetting &elementList(Element element)

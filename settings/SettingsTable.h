@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/Element.h"
-#include "core/GbkText.h"
 
+#include <string>
 #include <string_view>
 
 // Every stored setting, with its section, key, type and default, in one table.
@@ -73,8 +73,8 @@ struct Setting {
 
 // A location in code page 936, as the file holds it.
 struct Place {
-    GbkText section;
-    GbkText name;
+    std::string section;
+    std::string name;
 };
 Place placeOf(const Location &location);
 

@@ -64,16 +64,17 @@ void setTabChain(std::initializer_list<QWidget *> controls)
 
 // The platform's Trim: every byte of 0x20 or less goes from both ends. Trail bytes of
 // double-byte characters are 0x40 or more, so no character is cut; a full-width space stays.
-std::string_view trimControlBytes(std::string_view text)
+GbkText trimControlBytes(const GbkText &text)
 {
     const auto isControlOrBlank = [](char byte) {
         return static_cast<unsigned char>(byte) <= 0x20;
     };
-    while (!text.empty() && isControlOrBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isControlOrBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    std::string_view bytes = text.view();
+    while (!bytes.empty() && isControlOrBlank(bytes.front()))
+        bytes.remove_prefix(1);
+    while (!bytes.empty() && isControlOrBlank(bytes.back()))
+        bytes.remove_suffix(1);
+    return GbkText(bytes);
 }
 
 } // namespace
@@ -339,7 +340,7 @@ Outcome TForm1::save_wuxing_fonts(int panel, int element)
 
 int TForm1::HowManyChineseChar(const GbkText &text) const
 {
-    return CountDoubleByteChars(text);
+    return CountDoubleByteChars(text.view());
 }
 
 Outcome TForm1::RzRadioGroup2Changing(int newIndex, bool &allowChange)

@@ -28,7 +28,7 @@ std::u32string startingCharacters()
     bytes << file.rdbuf();
     std::u32string characters;
     std::istringstream lines(bytes.str());
-    const std::string listKey = gbk::fromUtf16(u"属");
+    const std::string listKey = gbk::fromUtf16(u"属").bytes();
     for (std::string line; std::getline(lines, line);) {
         const auto equals = line.find('=');
         if (!line.starts_with(listKey) || equals == std::string::npos)

@@ -28,7 +28,7 @@ const GbkText &everyDoubleByteCharacter()
                 const std::string pair { char(lead), char(trail) };
                 const std::u16string unicode = gbk::decode(pair);
                 if (unicode.size() == 1 && unicode[0] != u'\uFFFD')
-                    text += pair;
+                    text.appendBytes(pair);
             }
         }
         return text;
@@ -44,8 +44,8 @@ const GbkText &mixedMebibyte()
         const char *const between[] = { "  ", "\r\n", " ", "abc123 " };
         GbkText mixed;
         for (std::size_t i = 0; mixed.size() < oneMiB; ++i) {
-            mixed += all.substr((i * 16) % (all.size() - 16), 16);
-            mixed += between[i % 4];
+            mixed.appendBytes(all.view().substr((i * 16) % (all.size() - 16), 16));
+            mixed.appendBytes(between[i % 4]);
         }
         mixed.resize(oneMiB);
         return mixed;
@@ -81,9 +81,9 @@ void BM_CountDoubleByteChars(benchmark::State &state)
 {
     const GbkText &text = mixedMebibyte();
     for (auto _ : state)
-        benchmark::DoNotOptimize(CountDoubleByteChars(text));
+        benchmark::DoNotOptimize(CountDoubleByteChars(text.view()));
     state.SetBytesProcessed(std::int64_t(state.iterations() * text.size()));
-    state.counters["chars"] = CountDoubleByteChars(text);
+    state.counters["chars"] = CountDoubleByteChars(text.view());
 }
 
 void BM_CopyCountedBytes(benchmark::State &state)
@@ -115,8 +115,8 @@ void BM_CombinePairs(benchmark::State &state)
     const GbkText &all = everyDoubleByteCharacter();
     PairRequest request;
     request.surname = gbk::fromUtf16(u"李");
-    request.first = all.substr(0, 228 * 2);
-    request.second = all.substr(228 * 2, 228 * 2);
+    request.first = GbkText(all.view().substr(0, 228 * 2));
+    request.second = GbkText(all.view().substr(228 * 2, 228 * 2));
     request.bothOrders = true;
     request.spaces = 2;
     std::size_t bytes = 0;

@@ -154,8 +154,7 @@ GbkText candidateList(int count)
     list.reserve(std::size_t(count) * 2);
     for (int i = 0; i < count; ++i) {
         const int cell = i % (72 * 94);
-        list += char(0xB0 + cell / 94);
-        list += char(0xA1 + cell % 94);
+        list += GbkText(std::string { char(0xB0 + cell / 94), char(0xA1 + cell % 94) });
     }
     return list;
 }
@@ -399,8 +398,8 @@ PairRequest pairRequest()
     const std::size_t half = both.size() / 2;
     PairRequest request;
     request.surname = gbk::fromUtf16(u"王");
-    request.first = both.substr(0, half);
-    request.second = both.substr(half);
+    request.first = GbkText(both.view().substr(0, half));
+    request.second = GbkText(both.view().substr(half));
     request.bothOrders = true;
     request.spaces = 2;
     return request;
@@ -410,7 +409,7 @@ Timing pairsInForm()
 {
     const PairRequest request = pairRequest();
     const std::u16string settings = u"[查询]\r\n姓氏=王\r\n空格=2\r\n[五行]\r\n属金="
-        + gbk::decode(request.first) + u"\r\n属水=" + gbk::decode(*request.second)
+        + gbk::decode(request.first.view()) + u"\r\n属水=" + gbk::decode(request.second->view())
         + u"\r\n[两字组合]\r\n两种顺序=1\r\n";
     SettingsFolder folder(settings);
     TForm1 form(folder.path());

@@ -116,7 +116,7 @@ TEST(Homophones, WarnsOfUnwelcomeWordsTheNameSoundsLike)
 {
     for (const Case &c : cases) {
         const auto name = analyzeName(c.name, c.surnameLength);
-        const std::string label(name.pinyin());
+        const std::string label(name.pinyin().bytes());
         EXPECT_THAT(warnings(name), ElementsAreArray(c.warnings)) << label;
         EXPECT_EQ(name.hasHomophoneWarning(), !c.warnings.empty()) << label;
     }
@@ -163,7 +163,7 @@ TEST(Homophones, WarningsComeFirstAmongTheNotes)
     const auto name = analyzeName(U"秦寿乐", 1); // also a polyphonic 乐
     ASSERT_GT(name.notes().size(), 1u);
     EXPECT_EQ(name.notes().front().kind, NoteKind::Homophone);
-    EXPECT_EQ(name.notesText().rfind("谐音：禽兽（同音）；多音字：乐", 0), 0u);
+    EXPECT_EQ(name.notesText().view().rfind("谐音：禽兽（同音）；多音字：乐", 0), 0u);
 }
 
 TEST(Homophones, CommonWordsReadAlikeAreInformationOnly)
@@ -179,9 +179,9 @@ TEST(Homophones, CommonWordsHeardAtOnceShowGentlyInTheTable)
     // 樱雨 is heard as 英语: no fault, but the table says so, after the notes.
     const auto name = analyzeName(U"陈樱雨", 1);
     EXPECT_FALSE(name.hasHomophoneWarning());
-    EXPECT_THAT(name.notesText(), testing::HasSubstr("读音同：英语"));
-    EXPECT_EQ(analyzeName(U"李明", 1).notesText().rfind("读音同：黎明", 0), 0u);
-    const std::string both = analyzeName(U"秦寿乐", 1).notesText();
+    EXPECT_THAT(name.notesText().bytes(), testing::HasSubstr("读音同：英语"));
+    EXPECT_EQ(analyzeName(U"李明", 1).notesText().view().rfind("读音同：黎明", 0), 0u);
+    const std::string both = analyzeName(U"秦寿乐", 1).notesText().bytes();
     EXPECT_LT(both.find("多音字"), both.find("读音同"));
 }
 

@@ -41,7 +41,7 @@ TEST(StartingSettings, IsCodePage936WithCrLf)
     ASSERT_FALSE(bytes.empty());
     const std::u16string text = gbk::decode(bytes);
     EXPECT_EQ(text.find(u'\uFFFD'), std::u16string::npos);
-    EXPECT_EQ(gbk::fromUtf16(text), bytes);
+    EXPECT_EQ(gbk::fromUtf16(text).bytes(), bytes);
     for (std::size_t pos = bytes.find('\n'); pos != std::string::npos;
          pos = bytes.find('\n', pos + 1))
         EXPECT_EQ(bytes[pos - 1], '\r') << "a line end without CR at " << pos;
@@ -56,7 +56,7 @@ TEST(StartingSettings, EveryListReadsThroughTheStoreWithoutBlanksOrLeftOutCharac
         const settings::TextSetting &setting = settings::elementList(element);
         const GbkText list = store.ReadString(setting);
         EXPECT_NE(list, gbk::fromUtf16(setting.defaultValue)) << elementName(element);
-        const std::u16string text = gbk::decode(list);
+        const std::u16string text = gbk::decode(list.view());
         EXPECT_GE(text.size(), 100u) << elementName(element);
         EXPECT_LE(text.size(), 400u) << elementName(element);
         for (const char16_t character : text) {
@@ -73,7 +73,7 @@ std::vector<std::u16string> startingLists()
     const SettingsStore store(QString::fromUtf8(startingFile));
     std::vector<std::u16string> lists;
     for (const Element element : allElements)
-        lists.push_back(gbk::decode(store.ReadString(settings::elementList(element))));
+        lists.push_back(gbk::decode(store.ReadString(settings::elementList(element)).view()));
     return lists;
 }
 

@@ -7,10 +7,10 @@ namespace {
 
 TEST(CodePage936Test, KnownBytes)
 {
-    EXPECT_EQ(gbk::fromUtf16(u"琝瀅嶽珅"), "\xAC\x5C\x9E\x5D\x8E\x5B\xAB\x7C");
-    EXPECT_EQ(gbk::fromUtf16(u"金"), "\xBD\xF0");
-    EXPECT_EQ(gbk::fromUtf16(u"€"), "\x80");
-    EXPECT_EQ(gbk::fromUtf16(u"a\r\n"), "a\r\n");
+    EXPECT_EQ(gbk::fromUtf16(u"琝瀅嶽珅").bytes(), "\xAC\x5C\x9E\x5D\x8E\x5B\xAB\x7C");
+    EXPECT_EQ(gbk::fromUtf16(u"金").bytes(), "\xBD\xF0");
+    EXPECT_EQ(gbk::fromUtf16(u"€").bytes(), "\x80");
+    EXPECT_EQ(gbk::fromUtf16(u"a\r\n").bytes(), "a\r\n");
 }
 
 TEST(CodePage936Test, RoundTripsEveryDoubleByteCharacter)
@@ -25,7 +25,7 @@ TEST(CodePage936Test, RoundTripsEveryDoubleByteCharacter)
         }
     }
     EXPECT_GT(all.size() / 2, 21000u);
-    EXPECT_EQ(gbk::encode(gbk::decode(all)).text, all);
+    EXPECT_EQ(gbk::encode(gbk::decode(all)).text.bytes(), all);
     EXPECT_EQ(gbk::encode(gbk::decode(all)).unrepresentable, 0u);
 }
 
@@ -46,7 +46,7 @@ class UnrepresentableTest : public testing::TestWithParam<UnrepresentableCase> {
 TEST_P(UnrepresentableTest, BecomesQuestionMarkAndIsCounted)
 {
     const gbk::Encoding encoding = gbk::encode(GetParam().text);
-    EXPECT_EQ(encoding.text, GetParam().expected);
+    EXPECT_EQ(encoding.text.bytes(), GetParam().expected);
     EXPECT_EQ(encoding.unrepresentable, GetParam().unrepresentable);
 }
 
@@ -85,11 +85,11 @@ TEST(CodePage936Test, UserDefinedAreaIsThePlatformsOwn)
 {
 #ifdef _WIN32
     EXPECT_EQ(gbk::decode("\xAA\xA1"), u"\uE000");
-    EXPECT_EQ(gbk::encode(u"\uE000").text, "\xAA\xA1");
+    EXPECT_EQ(gbk::encode(u"\uE000").text.bytes(), "\xAA\xA1");
     EXPECT_EQ(gbk::encode(u"\uE000").unrepresentable, 0u);
 #else
     EXPECT_EQ(gbk::decode("\xAA\xA1"), u"\uFFFD\uFFFD");
-    EXPECT_EQ(gbk::encode(u"\uE000").text, "?");
+    EXPECT_EQ(gbk::encode(u"\uE000").text.bytes(), "?");
     EXPECT_EQ(gbk::encode(u"\uE000").unrepresentable, 1u);
 #endif
 }

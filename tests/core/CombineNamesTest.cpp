@@ -12,7 +12,7 @@ struct CombineCase {
     const char *name;
     std::u16string surname;
     std::u16string fixed;
-    std::string list; // already code page 936, so malformed lists can be written
+    GbkText list; // already code page 936, so malformed lists can be written
     int position;
     int spaces;
     int count;
@@ -42,8 +42,8 @@ const CombineCase combineCases[] = {
     { "FixedSecond", u"王", u"子", gbkOf(u"涵轩"), 1, 2, 2, u"王涵子  王轩子", u"组合结果(2)" },
     { "NoPositionChosenIsSecond", u"王", u"子", gbkOf(u"涵轩"), -1, 1, 2, u"王涵子 王轩子",
       u"组合结果(2)" },
-    { "EmptyList", u"王", u"子", "", 0, 2, 0, u"", u"组合结果(0)" },
-    { "AsciiOnlyList", u"王", u"子", "abc 123\r\n", 0, 2, 0, u"", u"组合结果(0)" },
+    { "EmptyList", u"王", u"子", GbkText(), 0, 2, 0, u"", u"组合结果(0)" },
+    { "AsciiOnlyList", u"王", u"子", GbkText("abc 123\r\n"), 0, 2, 0, u"", u"组合结果(0)" },
     { "NoneList", u"王", u"子", gbkOf(u"无"), 0, 2, 1, u"王子无", u"组合结果(1)" },
     { "NoSpaces", u"王", u"子", gbkOf(u"涵轩"), 0, 0, 2, u"王子涵王子轩", u"组合结果(2)" },
     { "NegativeSpaces", u"王", u"子", gbkOf(u"涵轩"), 0, -5, 2, u"王子涵王子轩", u"组合结果(2)" },
@@ -56,7 +56,7 @@ const CombineCase combineCases[] = {
       u"王子涵 王子轩 王子琪", u"组合结果(3)" },
     { "AsciiBetweenSkipped", u"王", u"子", gbkOf(u"a涵1轩"), 0, 1, 2, u"王子涵 王子轩",
       u"组合结果(2)" },
-    { "StrayLeadByteSkipped", u"王", u"子", gbkOf(u"涵") + "\xB0", 0, 1, 1, u"王子涵",
+    { "StrayLeadByteSkipped", u"王", u"子", gbkOf(u"涵") + GbkText("\xB0"), 0, 1, 1, u"王子涵",
       u"组合结果(1)" },
 };
 
@@ -72,8 +72,9 @@ TEST(CombineNamesLargeTest, HundredSpacesAndAThousandNames)
     EXPECT_EQ(result.count, 1000);
     EXPECT_EQ(result.caption, gbkOf(u"组合结果(1000)"));
     EXPECT_EQ(result.text.size(), 1000 * 6 + 999 * 100);
-    EXPECT_EQ(result.text.substr(6, 100), std::string(100, ' '));
-    EXPECT_EQ(result.text.substr(result.text.size() - 6), gbkOf(u"王子") + gbkOf(list.substr(999)));
+    EXPECT_EQ(result.text.view().substr(6, 100), std::string(100, ' '));
+    EXPECT_EQ(GbkText(result.text.view().substr(result.text.size() - 6)),
+              gbkOf(u"王子") + gbkOf(list.substr(999)));
 }
 
 } // namespace

@@ -78,7 +78,8 @@ TEST(CombinePairsTest, TwoFullListsInBothOrders)
     const CombineResult result = CombinePairs(request);
     EXPECT_EQ(result.count, 103968);
     EXPECT_EQ(result.text.size(), std::size_t(103968) * 8);
-    EXPECT_EQ(result.text.substr(0, 8), gbkOf(u"欧阳一") + gbkOf(second.substr(0, 1)));
+    EXPECT_EQ(GbkText(result.text.view().substr(0, 8)),
+              gbkOf(u"欧阳一") + gbkOf(second.substr(0, 1)));
 }
 
 } // namespace

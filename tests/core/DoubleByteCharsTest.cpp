@@ -7,6 +7,12 @@
 
 namespace {
 
+// The bytes of representable text, for a table of byte strings.
+std::string bytesOf(std::u16string_view text)
+{
+    return gbk::fromUtf16(text).bytes();
+}
+
 struct CountCase {
     const char *name;
     std::string text;
@@ -27,19 +33,19 @@ TEST_P(CountDoubleByteCharsTest, Counts)
 
 const CountCase countCases[] = {
     { "Empty", "", 0 },
-    { "FiveElements", gbk::fromUtf16(u"金木水火土"), 5 },
-    { "SpaceBetween", gbk::fromUtf16(u"金 木"), 2 },
-    { "None", gbk::fromUtf16(u"无"), 1 },
-    { "CrLfBetween", gbk::fromUtf16(u"金\r\n木"), 2 },
+    { "FiveElements", bytesOf(u"金木水火土"), 5 },
+    { "SpaceBetween", bytesOf(u"金 木"), 2 },
+    { "None", bytesOf(u"无"), 1 },
+    { "CrLfBetween", bytesOf(u"金\r\n木"), 2 },
     { "Ascii", "abc123", 0 },
-    { "FullWidthComma", gbk::fromUtf16(u"，"), 1 },
-    { "FullWidthSpace", gbk::fromUtf16(u"\u3000"), 1 },
-    { "TwoNames", gbk::fromUtf16(u"王子涵  王子轩"), 6 },
-    { "TrailBytesThatLookLikeSyntax", gbk::fromUtf16(u"琝瀅嶽珅"), 4 },
-    { "LongAsciiRunThenChinese", std::string(37, 'a') + gbk::fromUtf16(u"金"), 1 },
+    { "FullWidthComma", bytesOf(u"，"), 1 },
+    { "FullWidthSpace", bytesOf(u"\u3000"), 1 },
+    { "TwoNames", bytesOf(u"王子涵  王子轩"), 6 },
+    { "TrailBytesThatLookLikeSyntax", bytesOf(u"琝瀅嶽珅"), 4 },
+    { "LongAsciiRunThenChinese", std::string(37, 'a') + bytesOf(u"金"), 1 },
     // Not code page 936: a lead byte alone, at the end or before a byte that cannot
     // follow it, is one byte that counts nothing.
-    { "LeadByteAtEnd", gbk::fromUtf16(u"金") + "\xB0", 1 },
+    { "LeadByteAtEnd", bytesOf(u"金") + "\xB0", 1 },
     { "LeadByteOnly", "\x81", 0 },
     { "LeadByteBeforeAscii",
       "\xB0"

@@ -23,7 +23,7 @@ ALLOWED = {
     "core": set(),
     "settings": {"core"},
     "chardata": {"core"},
-    "ui/widgets": {"core", "settings"},
+    "ui/widgets": {"core", "settings", "chardata"},
     "ui/host": {"core", "settings", "ui/widgets"},
     **{room: BELOW_ROOMS for room in ROOMS},
     "ui": BELOW_ROOMS,  # the window, beside its rooms

@@ -9,22 +9,22 @@
 namespace {
 
 // As the Windows profile functions write it: CR LF, no blank lines, no quotes.
-const std::string windowsFile = gbkOf(u"[查询]\r\n姓氏=王\r\n指字=子\r\n空格=2\r\n"
-                                      u"[五行]\r\n属金=鑫铭锦\r\n属木=林森\r\n"
-                                      u"[选中]\r\n姓名=王子涵 王子轩\r\n");
+const std::string windowsFile = bytesOf(u"[查询]\r\n姓氏=王\r\n指字=子\r\n空格=2\r\n"
+                                        u"[五行]\r\n属金=鑫铭锦\r\n属木=林森\r\n"
+                                        u"[选中]\r\n姓名=王子涵 王子轩\r\n");
 
 std::optional<std::string> find(std::string_view file, std::u16string_view section,
                                 std::u16string_view key)
 {
-    return profile::findValue(file, gbkOf(section), gbkOf(key));
+    return profile::findValue(file, bytesOf(section), bytesOf(key));
 }
 
 TEST(ProfileTextTest, ReadsWindowsFile)
 {
-    EXPECT_EQ(find(windowsFile, u"查询", u"姓氏"), gbkOf(u"王"));
+    EXPECT_EQ(find(windowsFile, u"查询", u"姓氏"), bytesOf(u"王"));
     EXPECT_EQ(find(windowsFile, u"查询", u"空格"), "2");
-    EXPECT_EQ(find(windowsFile, u"五行", u"属木"), gbkOf(u"林森"));
-    EXPECT_EQ(find(windowsFile, u"选中", u"姓名"), gbkOf(u"王子涵 王子轩"));
+    EXPECT_EQ(find(windowsFile, u"五行", u"属木"), bytesOf(u"林森"));
+    EXPECT_EQ(find(windowsFile, u"选中", u"姓名"), bytesOf(u"王子涵 王子轩"));
     EXPECT_EQ(find(windowsFile, u"五行", u"属水"), std::nullopt);
     EXPECT_EQ(find(windowsFile, u"无此", u"姓氏"), std::nullopt);
 }
@@ -32,10 +32,10 @@ TEST(ProfileTextTest, ReadsWindowsFile)
 TEST(ProfileTextTest, RewritesOnlyTheChangedLine)
 {
     const std::string updated =
-        profile::withValue(windowsFile, gbkOf(u"五行"), gbkOf(u"属金"), gbkOf(u"钧"));
+        profile::withValue(windowsFile, bytesOf(u"五行"), bytesOf(u"属金"), bytesOf(u"钧"));
     std::string expected = windowsFile;
-    const std::string oldLine = gbkOf(u"属金=鑫铭锦");
-    expected.replace(expected.find(oldLine), oldLine.size(), gbkOf(u"属金=钧"));
+    const std::string oldLine = bytesOf(u"属金=鑫铭锦");
+    expected.replace(expected.find(oldLine), oldLine.size(), bytesOf(u"属金=钧"));
     EXPECT_EQ(updated, expected);
 }
 
@@ -107,38 +107,38 @@ TEST_P(ProfileRoundTripTest, ReadsBackAndLeavesOthers)
     const std::string &value = GetParam().value;
     for (const std::u16string_view key : { u"属金", u"属水" }) {
         const std::string updated =
-            profile::withValue(windowsFile, gbkOf(u"五行"), gbkOf(key), value);
-        EXPECT_EQ(profile::findValue(updated, gbkOf(u"五行"), gbkOf(key)), value);
-        EXPECT_EQ(find(updated, u"查询", u"姓氏"), gbkOf(u"王"));
+            profile::withValue(windowsFile, bytesOf(u"五行"), bytesOf(key), value);
+        EXPECT_EQ(profile::findValue(updated, bytesOf(u"五行"), bytesOf(key)), value);
+        EXPECT_EQ(find(updated, u"查询", u"姓氏"), bytesOf(u"王"));
         EXPECT_EQ(find(updated, u"查询", u"空格"), "2");
-        EXPECT_EQ(find(updated, u"五行", u"属木"), gbkOf(u"林森"));
-        EXPECT_EQ(find(updated, u"选中", u"姓名"), gbkOf(u"王子涵 王子轩"));
+        EXPECT_EQ(find(updated, u"五行", u"属木"), bytesOf(u"林森"));
+        EXPECT_EQ(find(updated, u"选中", u"姓名"), bytesOf(u"王子涵 王子轩"));
         EXPECT_EQ(find(updated, u"五行", u"属火"), std::nullopt);
         // Written twice, the second write replaces the first whole.
-        const std::string again = profile::withValue(updated, gbkOf(u"五行"), gbkOf(key), "x");
-        EXPECT_EQ(profile::findValue(again, gbkOf(u"五行"), gbkOf(key)), "x");
-        EXPECT_EQ(find(again, u"选中", u"姓名"), gbkOf(u"王子涵 王子轩"));
+        const std::string again = profile::withValue(updated, bytesOf(u"五行"), bytesOf(key), "x");
+        EXPECT_EQ(profile::findValue(again, bytesOf(u"五行"), bytesOf(key)), "x");
+        EXPECT_EQ(find(again, u"选中", u"姓名"), bytesOf(u"王子涵 王子轩"));
     }
 }
 
 const RoundTripCase roundTripCases[] = {
     { "Empty", "" },
-    { "Plain", gbkOf(u"鑫铭锦") },
-    { "TrailBytes", gbkOf(u"琝瀅嶽珅") },
-    { "Ends5C", gbkOf(u"王琝") },
-    { "Ends5D", gbkOf(u"瀅") },
+    { "Plain", bytesOf(u"鑫铭锦") },
+    { "TrailBytes", bytesOf(u"琝瀅嶽珅") },
+    { "Ends5C", bytesOf(u"王琝") },
+    { "Ends5D", bytesOf(u"瀅") },
     { "SpacesAtBothEnds", "  a b  " },
-    { "TrailingSpace", gbkOf(u"王子涵 ") },
+    { "TrailingSpace", bytesOf(u"王子涵 ") },
     { "Tabs", "\ta\t" },
     { "DoubleQuoted", "\"q\"" },
     { "SingleQuoted", "'q'" },
     { "LoneQuote", "\"" },
     { "QuoteInside", "a\"b" },
-    { "CrLf", gbkOf(u"金\r\n木") },
+    { "CrLf", bytesOf(u"金\r\n木") },
     { "OnlyCrLf", "\r\n" },
     { "LeadingAndTrailingBreaks", "\r\n a \r\n" },
     { "LoneLfAndCr", "a\nb\rc\r\r\n" },
-    { "SectionLikeLine", gbkOf(u"x\r\n[五行]\r\n属金=X") },
+    { "SectionLikeLine", bytesOf(u"x\r\n[五行]\r\n属金=X") },
     { "SectionLikeValue", "[x]" },
     { "KeyLikeValue", "a=b" },
     { "CommentLikeValue", ";c" },

@@ -25,8 +25,9 @@ template<typename Group> void expectRoundTrip(const Group &sample)
 
 TEST(SettingGroupsTest, TheBirthComesBackWhole)
 {
-    expectRoundTrip(
-        KeptBirth { .time = "2024-03-05 07:30", .lateZi = gbkOf(u"当日"), .longitude = "116.40" });
+    expectRoundTrip(KeptBirth { .time = GbkText("2024-03-05 07:30"),
+                                .lateZi = gbkOf(u"当日"),
+                                .longitude = GbkText("116.40") });
 }
 
 TEST(SettingGroupsTest, ThePairOptionsComeBackWhole)
@@ -40,7 +41,9 @@ TEST(SettingGroupsTest, AGroupReadsOneValuePerField)
     file.writeLines({ u"[八字]", u"出生时间=2024-03-05", u"[两字组合]", u"叠字=1" });
     const Settings opened = SettingsFile(file.path()).open();
     EXPECT_EQ(readGroup<KeptBirth>(opened),
-              (KeptBirth { .time = "2024-03-05", .lateZi = gbkOf(u"次日"), .longitude = "" }));
+              (KeptBirth { .time = GbkText("2024-03-05"),
+                           .lateZi = gbkOf(u"次日"),
+                           .longitude = GbkText() }));
     EXPECT_EQ(readGroup<PairOptions>(opened), (PairOptions { .bothOrders = 0, .doubled = 1 }));
 }
 

@@ -38,10 +38,10 @@ TEST(SettingsConcurrencyTest, TwoCopiesKeepEveryWrite)
             kept += value == driver::countValue(tag, i);
         }
     }
-    EXPECT_EQ(profile::findValue(bytes, metal.section, metal.name), gbk::fromUtf16(u"鑫铭锦"));
+    EXPECT_EQ(profile::findValue(bytes, metal.section, metal.name), bytesOf(u"鑫铭锦"));
     const settings::Place pickList = settings::placeOf(settings::Setting::PickList);
     EXPECT_EQ(profile::findValue(bytes, pickList.section, pickList.name),
-              gbk::fromUtf16(u"王子涵 王子轩"));
+              bytesOf(u"王子涵 王子轩"));
     EXPECT_EQ(profile::listKeys(bytes).size(), std::size_t(2 + 2 * driver::countKeys));
     std::cout << "[   INFO   ] " << 2 * writes << " writes by two copies, " << kept << " of "
               << 2 * driver::countKeys << " keys hold their last value" << std::endl;

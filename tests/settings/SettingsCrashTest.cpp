@@ -22,14 +22,14 @@ constexpr int kills = 200;
 
 // As a person might keep it: a comment, a line that is no key, a commented-out key, a
 // blank line, a section the program does not know. The last churned key is missing.
-const std::string startingFile = gbk::fromUtf16(u"; 起名设置\r\n"
-                                                u"[查询]\r\n姓氏=王\r\n这行不是键\r\n"
-                                                u"[五行]\r\n属金=鑫铭锦\r\n属木=林森\r\n"
-                                                u";属火=炎\r\n\r\n"
-                                                u"[选中]\r\n姓名=王子涵 王子轩\r\n"
-                                                u"[其他]\r\nx = 1 \r\n");
+const std::string startingFile = bytesOf(u"; 起名设置\r\n"
+                                         u"[查询]\r\n姓氏=王\r\n这行不是键\r\n"
+                                         u"[五行]\r\n属金=鑫铭锦\r\n属木=林森\r\n"
+                                         u";属火=炎\r\n\r\n"
+                                         u"[选中]\r\n姓名=王子涵 王子轩\r\n"
+                                         u"[其他]\r\nx = 1 \r\n");
 
-using Values = std::vector<std::optional<GbkText>>;
+using Values = std::vector<std::optional<std::string>>;
 
 Values churnedValues(std::string_view file)
 {
@@ -52,7 +52,7 @@ std::string fileWith(const Values &values)
     return file;
 }
 
-bool couldHold(std::size_t key, const std::optional<GbkText> &value, const Values &starting)
+bool couldHold(std::size_t key, const std::optional<std::string> &value, const Values &starting)
 {
     const auto &written = driver::churnValues();
     return value == starting[key]

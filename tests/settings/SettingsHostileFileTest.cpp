@@ -38,7 +38,7 @@ std::string elementCycle(std::size_t size)
 {
     std::string bytes;
     while (bytes.size() < size)
-        bytes += gbkOf(u"金木水火土");
+        bytes += bytesOf(u"金木水火土");
     return bytes;
 }
 
@@ -65,11 +65,11 @@ const HostileFile hostileFiles[] = {
     { "Empty", [] { return std::string(); }, fallback },
     { "ByteOrderMarkOnly", [] { return std::string("\xEF\xBB\xBF"); }, fallback },
     { "BinaryAroundTheKey",
-      [] { return binary(1 << 16) + gbkOf(u"\r\n[五行]\r\n属金=金\r\n") + binary(1 << 16); },
-      gbkOf(u"金") },
+      [] { return binary(1 << 16) + bytesOf(u"\r\n[五行]\r\n属金=金\r\n") + binary(1 << 16); },
+      bytesOf(u"金") },
     { "TenMiBOfSectionsThenTheKey",
-      [] { return manySections(tenMiB) + gbkOf(u"[五行]\r\n属金=金\r\n"); }, gbkOf(u"金") },
-    { "TenMiBValue", [] { return gbkOf(u"[五行]\r\n属金=") + elementCycle(tenMiB); },
+      [] { return manySections(tenMiB) + bytesOf(u"[五行]\r\n属金=金\r\n"); }, bytesOf(u"金") },
+    { "TenMiBValue", [] { return bytesOf(u"[五行]\r\n属金=") + elementCycle(tenMiB); },
       elementCycle(tenMiB) },
     { "TenMiBWithoutLineBreaks", [] { return withoutLineBreaks(binary(tenMiB)); }, fallback },
 };
@@ -104,7 +104,7 @@ TEST(SettingsReadTest, FolderInPlaceOfTheFileReadsTheDefault)
 TEST(SettingsReadTest, UnreadableFileReadsTheDefault)
 {
     TempSettingsFile file;
-    file.write(gbkOf(u"[五行]\r\n属金=金\r\n"));
+    file.write(bytesOf(u"[五行]\r\n属金=金\r\n"));
     QFile::setPermissions(file.dirPath(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                               | QFileDevice::ExeGroup | QFileDevice::ExeOther);

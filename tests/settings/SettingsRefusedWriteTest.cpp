@@ -6,6 +6,7 @@
 #include "core/CodePage936.h"
 #include "settings/ProfileText.h"
 #include "settings/SettingsTable.h"
+#include "support/GbkLiteral.h"
 #include "support/SmallFileSystem.h"
 
 #include <QDir>
@@ -135,17 +136,17 @@ TEST_P(RefusedWriteTest, ThrowsAndKeepsTheFile)
     const Folder folder(fault.smallFileSystem);
     if (fault.smallFileSystem && !folder.mounted())
         GTEST_SKIP() << "mounting a small file system needs root";
-    writeBytes(folder.file(), gbk::fromUtf16(u"; 起名设置\r\n[查询]\r\n姓氏=王\r\n指字=子\r\n"));
+    writeBytes(folder.file(), bytesOf(u"; 起名设置\r\n[查询]\r\n姓氏=王\r\n指字=子\r\n"));
     QFile::setPermissions(folder.file(), ownerWrites);
     giveToDriverUser(folder.file());
 
     const settings::Place surname = settings::placeOf(settings::Setting::Surname);
     const settings::Place pickList = settings::placeOf(settings::Setting::PickList);
-    const GbkText ouyang = gbk::fromUtf16(u"欧阳");
+    const std::string ouyang = bytesOf(u"欧阳");
     // Large enough that the new file does not fit where only the lock file does.
-    GbkText names;
+    std::string names;
     while (names.size() < 10000)
-        names += gbk::fromUtf16(u"王子涵 ");
+        names += bytesOf(u"王子涵 ");
     DriverProcess driver(folder.file(), { QStringLiteral("serve") },
                          DriverProcess::User::unprivileged);
     ASSERT_EQ(driver.write(surname.section, surname.name, ouyang), "ok");

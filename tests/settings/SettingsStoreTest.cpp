@@ -30,7 +30,7 @@ TEST(SettingsStoreTest, MissingFileGivesDefaults)
     TempSettingsFile file;
     const SettingsStore store(file.path());
     EXPECT_EQ(store.ReadString(settings::Setting::MetalList), gbkOf(u"无"));
-    EXPECT_EQ(store.ReadString(settings::Setting::Surname), "");
+    EXPECT_EQ(store.ReadString(settings::Setting::Surname), GbkText());
     EXPECT_EQ(store.ReadInteger(settings::Setting::Spaces), 2);
     EXPECT_EQ(store.ReadInteger(settings::Setting::HighestLevel), 0);
     EXPECT_FALSE(file.exists());
@@ -40,8 +40,8 @@ TEST(SettingsStoreTest, EmptyValueIsNotTheDefault)
 {
     TempSettingsFile file;
     SettingsStore store(file.path());
-    store.WriteString(settings::Setting::MetalList, "");
-    EXPECT_EQ(store.ReadString(settings::Setting::MetalList), "");
+    store.WriteString(settings::Setting::MetalList, GbkText());
+    EXPECT_EQ(store.ReadString(settings::Setting::MetalList), GbkText());
 }
 
 TEST(SettingsStoreTest, SettingsOfBothKindsWriteTogether)
@@ -49,12 +49,12 @@ TEST(SettingsStoreTest, SettingsOfBothKindsWriteTogether)
     using settings::Setting;
     TempSettingsFile file;
     SettingsStore store(file.path());
-    EXPECT_FALSE(store.holds({ { Setting::Surname, "" }, { Setting::Spaces, 3 } }));
-    store.writeStrings({ { Setting::Surname, "Li" }, { Setting::Spaces, 3 } });
-    EXPECT_EQ(store.ReadString(Setting::Surname), "Li");
+    EXPECT_FALSE(store.holds({ { Setting::Surname, GbkText() }, { Setting::Spaces, 3 } }));
+    store.writeStrings({ { Setting::Surname, GbkText("Li") }, { Setting::Spaces, 3 } });
+    EXPECT_EQ(store.ReadString(Setting::Surname), GbkText("Li"));
     EXPECT_EQ(store.ReadInteger(Setting::Spaces), 3);
-    EXPECT_TRUE(store.holds({ { Setting::Surname, "Li" }, { Setting::Spaces, 3 } }));
-    EXPECT_FALSE(store.holds({ { Setting::Surname, "Li" }, { Setting::Spaces, 2 } }));
+    EXPECT_TRUE(store.holds({ { Setting::Surname, GbkText("Li") }, { Setting::Spaces, 3 } }));
+    EXPECT_FALSE(store.holds({ { Setting::Surname, GbkText("Li") }, { Setting::Spaces, 2 } }));
 }
 
 // The older Windows program read at most 2047 bytes; a longer list comes back whole here.
@@ -64,7 +64,7 @@ TEST(SettingsStoreTest, LongValueReadsWhole)
     SettingsStore store(file.path());
     std::string value;
     while (value.size() < 3000)
-        value += gbkOf(u"金木水火土");
+        value += bytesOf(u"金木水火土");
     store.WriteString("s", "k", value);
     EXPECT_EQ(store.ReadString("s", "k", ""), value);
 }
@@ -80,8 +80,8 @@ TEST(SettingsStoreTest, DefaultLosesItsTrailingSpaces)
         { "a b ", "a b" },
         { "   ", "" },
         { "tab\t", "tab\t" },
-        { gbkOf(u"无 "), gbkOf(u"无") },
-        { gbkOf(u"金木 \t "), gbkOf(u"金木 \t") },
+        { bytesOf(u"无 "), bytesOf(u"无") },
+        { bytesOf(u"金木 \t "), bytesOf(u"金木 \t") },
         { "", "" },
     };
     TempSettingsFile file;
@@ -98,8 +98,8 @@ TEST(SettingsStoreTest, IntegersAsStored)
     TempSettingsFile file;
     file.writeLines({ u"[查询]", u"空格=abc", u"a=0x10", u"b=500", u"c=-3" });
     const SettingsStore store(file.path());
-    const std::string section = gbkOf(u"查询");
-    EXPECT_EQ(store.ReadInteger(section, gbkOf(u"空格"), 2), 2);
+    const std::string section = bytesOf(u"查询");
+    EXPECT_EQ(store.ReadInteger(section, bytesOf(u"空格"), 2), 2);
     EXPECT_EQ(store.ReadInteger(section, "a", 2), 16);
     EXPECT_EQ(store.ReadInteger(section, "b", 2), 500);
     EXPECT_EQ(store.ReadInteger(section, "c", 2), -3);
@@ -112,11 +112,11 @@ TEST(SettingsStoreTest, IntegersAsStored)
 // key given twice, leave the file the separate writes would, in the order given.
 TEST(SettingsStoreTest, SeveralKeysWriteAsSeparateWritesWould)
 {
-    const std::string starting =
-        gbk::fromUtf16(u"; 起名\r\n[查询]\r\n姓氏=王\r\n[五行]\r\n属金=鑫\r\n");
-    const GbkText query = gbkOf(u"查询"), surnameKey = gbkOf(u"姓氏"), spacesKey = gbkOf(u"空格");
-    const GbkText elements = gbkOf(u"五行"), metalKey = gbkOf(u"属金");
-    const GbkText surname = gbkOf(u"欧阳"), lines = gbkOf(u"金\r\n木");
+    const std::string starting = bytesOf(u"; 起名\r\n[查询]\r\n姓氏=王\r\n[五行]\r\n属金=鑫\r\n");
+    const std::string query = bytesOf(u"查询"), surnameKey = bytesOf(u"姓氏"),
+                      spacesKey = bytesOf(u"空格");
+    const std::string elements = bytesOf(u"五行"), metalKey = bytesOf(u"属金");
+    const std::string surname = bytesOf(u"欧阳"), lines = bytesOf(u"金\r\n木");
     const SettingsStore::KeyValue values[] = {
         { query, surnameKey, surname }, { query, spacesKey, "2" }, { "new", "k", lines },
         { elements, metalKey, "" },     { "new", "k", " last " },

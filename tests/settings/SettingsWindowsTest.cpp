@@ -50,9 +50,9 @@ TEST(SettingsWindowsTest, WritesInAFolderWithAChineseNameAndNoLockLeft)
 {
     const ChineseFolder folder;
     SettingsStore store(folder.file());
-    store.WriteString(gbkOf(u"查询"), gbkOf(u"姓氏"), gbkOf(u"欧阳"));
-    EXPECT_EQ(folder.bytes(), gbkOf(u"[查询]\r\n姓氏=欧阳\r\n"));
-    EXPECT_EQ(store.ReadString(gbkOf(u"查询"), gbkOf(u"姓氏"), ""), gbkOf(u"欧阳"));
+    store.WriteString(bytesOf(u"查询"), bytesOf(u"姓氏"), bytesOf(u"欧阳"));
+    EXPECT_EQ(folder.bytes(), bytesOf(u"[查询]\r\n姓氏=欧阳\r\n"));
+    EXPECT_EQ(store.ReadString(bytesOf(u"查询"), bytesOf(u"姓氏"), ""), bytesOf(u"欧阳"));
     EXPECT_FALSE(QFileInfo::exists(folder.file() + QStringLiteral(".lock")));
     EXPECT_EQ(QDir(QFileInfo(folder.file()).path()).entryList(QDir::Files),
               QStringList { QStringLiteral("myini.ini") });
@@ -92,17 +92,18 @@ TEST(SettingsWindowsTest, AgreesWithTheProfileFunctions)
 {
     requireChineseCodePage();
     const ChineseFolder folder;
-    const std::string path = gbkOf(QDir::toNativeSeparators(folder.file()));
-    const GbkText section = gbkOf(u"选中"), key = gbkOf(u"名字"), names = gbkOf(u"李瀅 李琝 王]");
+    const std::string path = gbkOf(QDir::toNativeSeparators(folder.file())).bytes();
+    const std::string section = bytesOf(u"选中"), key = bytesOf(u"名字"),
+                      names = bytesOf(u"李瀅 李琝 王]");
     ASSERT_TRUE(
         WritePrivateProfileStringA(section.c_str(), key.c_str(), names.c_str(), path.c_str()));
     ASSERT_TRUE(WritePrivateProfileStringA("s", "k", "v", path.c_str()));
     EXPECT_EQ(SettingsStore(folder.file()).ReadString(section, key, ""), names);
 
-    SettingsStore(folder.file()).WriteString("s", "k", gbkOf(u"琝瀅"));
+    SettingsStore(folder.file()).WriteString("s", "k", bytesOf(u"琝瀅"));
     char read[64] = {};
     GetPrivateProfileStringA("s", "k", "", read, sizeof read, path.c_str());
-    EXPECT_EQ(std::string(read), gbkOf(u"琝瀅"));
+    EXPECT_EQ(std::string(read), bytesOf(u"琝瀅"));
     GetPrivateProfileStringA(section.c_str(), key.c_str(), "", read, sizeof read, path.c_str());
     EXPECT_EQ(std::string(read), names);
 }

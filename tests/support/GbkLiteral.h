@@ -15,3 +15,9 @@ inline GbkText gbkOf(const QString &text)
 {
     return gbk::fromUtf16(text.toStdU16String());
 }
+
+// The same as the bytes a settings file holds, for the byte-level profile functions.
+inline std::string bytesOf(std::u16string_view text)
+{
+    return gbk::fromUtf16(text).bytes();
+}

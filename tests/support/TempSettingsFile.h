@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/CodePage936.h"
+#include "support/GbkLiteral.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +32,7 @@ public:
     {
         std::string bytes;
         for (const auto line : lines)
-            bytes += gbk::fromUtf16(line) + "\r\n";
+            bytes += bytesOf(line) + "\r\n";
         write(bytes);
     }
 

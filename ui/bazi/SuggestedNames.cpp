@@ -12,7 +12,8 @@ Outcome nameFromElements(FormHost &host, const std::vector<Element> &elements)
     const Settings kept = host.settingsFile().open();
     GbkText lists;
     for (const Element element : elements)
-        lists += kept.text(settings::elementList(element)) + ' '; // a blank is no character
+        lists +=
+            kept.text(settings::elementList(element)) + GbkText(" "); // a blank is no character
     const FormHost::Query query = host.query();
     Outcome shown = host.showCombination(CombinePairs({
         .surname = ui::toGbk(query.surname),

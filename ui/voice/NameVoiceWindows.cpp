@@ -78,7 +78,8 @@ ISpObjectToken *chineseVoice()
 std::wstring spokenName(const chardata::NameAnalysis &name)
 {
     std::wstring symbols;
-    for (const char c : name.numberedPinyin()) {
+    const chardata::Utf8Text readings = name.numberedPinyin();
+    for (const char c : readings.view()) {
         if (c >= '0' && c <= '9')
             symbols += L' ';
         symbols += wchar_t(static_cast<unsigned char>(c));

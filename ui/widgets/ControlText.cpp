@@ -17,6 +17,11 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+QString fromUtf8(const chardata::Utf8Text &text)
+{
+    return fromUtf8(text.view());
+}
+
 QString fromUtf32(std::u32string_view text)
 {
     return QString::fromUcs4(text.data(), qsizetype(text.size()));
@@ -32,9 +37,9 @@ GbkText toGbk(const QString &text)
     return gbk::encode(utf16(unified)).text;
 }
 
-QString fromGbk(std::string_view text)
+QString fromGbk(const GbkText &text)
 {
-    const std::u16string unicode = gbk::decode(text);
+    const std::u16string unicode = gbk::decode(text.view());
     QString result = QString::fromUtf16(unicode.data(), qsizetype(unicode.size()));
     result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     result.replace(QLatin1Char('\r'), QLatin1Char('\n'));

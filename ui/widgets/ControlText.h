@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "chardata/Utf8.h"
 #include "core/GbkText.h"
 
 #include <QString>
@@ -13,11 +14,12 @@
 namespace ui {
 
 GbkText toGbk(const QString &text);
-QString fromGbk(std::string_view text);
+QString fromGbk(const GbkText &text);
 
 // Text as Qt holds it, and back, for the character data (which is UTF-8 and UTF-32).
 std::u16string_view utf16(QStringView text);
 QString fromUtf8(std::string_view text);
+QString fromUtf8(const chardata::Utf8Text &text);
 QString fromUtf32(std::u32string_view text);
 
 // The characters of text that code page 936 cannot hold (䶮, 𠮷, emoji), each once, in the

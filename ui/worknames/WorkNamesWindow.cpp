@@ -66,7 +66,7 @@ Made namesOfBooks(const std::vector<std::size_t> &books, const WorkNamesWindow::
         const QString given = ui::fromUtf32(names[i].given);
         if (ui::unrepresentableCharacters(given).isEmpty()) {
             if (made.result.count++ > 0)
-                made.result.text += separator;
+                made.result.text.appendBytes(separator);
             made.result.text += surname + ui::toGbk(given);
             made.shown.push_back(std::move(names[i]));
         }

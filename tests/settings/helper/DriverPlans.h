@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/CodePage936.h"
 #include "settings/SettingsTable.h"
+#include "support/GbkLiteral.h"
 
 #include <string>
 #include <vector>
@@ -23,24 +23,24 @@ inline const std::vector<settings::Place> &churnKeys()
     return keys;
 }
 
-inline const std::vector<GbkText> &churnValues()
+inline const std::vector<std::string> &churnValues()
 {
-    static const std::vector<GbkText> values = [] {
+    static const std::vector<std::string> values = [] {
         std::u16string longList;
         while (longList.size() < 1500)
             longList += u"金木水火土";
-        return std::vector<GbkText> {
+        return std::vector<std::string> {
             "",
-            gbk::fromUtf16(u"金"),
-            gbk::fromUtf16(u"  王子涵 王子轩  "),
+            bytesOf(u"金"),
+            bytesOf(u"  王子涵 王子轩  "),
             "\"quoted\"",
             "'single'",
-            gbk::fromUtf16(u"琝瀅嶽珅"),
-            gbk::fromUtf16(u"金\r\n木\r\n水"),
-            gbk::fromUtf16(u"[五行]\r\n属金=X\r\n;comment"),
-            gbk::fromUtf16(u"王琝\r\n"),
-            gbk::fromUtf16(longList), // 3000 bytes: longer than a read returns
-            gbk::fromUtf16(longList.substr(0, 300)),
+            bytesOf(u"琝瀅嶽珅"),
+            bytesOf(u"金\r\n木\r\n水"),
+            bytesOf(u"[五行]\r\n属金=X\r\n;comment"),
+            bytesOf(u"王琝\r\n"),
+            bytesOf(longList), // 3000 bytes: longer than a read returns
+            bytesOf(longList.substr(0, 300)),
         };
     }();
     return values;
@@ -48,7 +48,7 @@ inline const std::vector<GbkText> &churnValues()
 
 struct Write {
     const settings::Place key;
-    const GbkText &value;
+    const std::string &value;
 };
 
 inline Write churnWrite(std::size_t i)
@@ -61,21 +61,21 @@ inline Write churnWrite(std::size_t i)
 // tag + "-" + i, so each key is written several times and must end with its last value.
 constexpr int countKeys = 50;
 
-inline GbkText countKey(const std::string &tag, int i)
+inline std::string countKey(const std::string &tag, int i)
 {
     return tag + std::to_string(i % countKeys);
 }
 
-inline GbkText countValue(const std::string &tag, int i)
+inline std::string countValue(const std::string &tag, int i)
 {
     return tag + '-' + std::to_string(i);
 }
 
 // The query: write i sets the three keys of [查询] at once, each to a value tagged i.
 struct Query {
-    GbkText surname;
-    GbkText fixed;
-    GbkText spaces;
+    std::string surname;
+    std::string fixed;
+    std::string spaces;
     bool operator==(const Query &) const = default;
 };
 

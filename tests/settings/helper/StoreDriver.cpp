@@ -102,8 +102,8 @@ int query(const QString &file, std::size_t first)
     using settings::Setting;
     for (std::size_t i = first;; ++i) {
         const driver::Query query = driver::queryWrite(i);
-        SettingsStore(file).writeStrings({ { Setting::Surname, query.surname },
-                                           { Setting::FixedCharacter, query.fixed },
+        SettingsStore(file).writeStrings({ { Setting::Surname, GbkText(query.surname) },
+                                           { Setting::FixedCharacter, GbkText(query.fixed) },
                                            { Setting::Spaces, std::stoi(query.spaces) } });
         if (i == first)
             std::cout << "ready" << std::endl;
@@ -112,7 +112,7 @@ int query(const QString &file, std::size_t first)
 
 int count(const QString &file, const std::string &tag, int writes)
 {
-    const GbkText section = settings::placeOf(settings::elementList(Element::Metal)).section;
+    const std::string section = settings::placeOf(settings::elementList(Element::Metal)).section;
     for (int i = 0; i < writes; ++i)
         SettingsStore(file).WriteString(section, driver::countKey(tag, i),
                                         driver::countValue(tag, i));

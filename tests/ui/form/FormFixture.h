@@ -99,12 +99,12 @@ inline void choose(TRzRadioGroup *group, Element element)
 // The stored value, or nothing when the key is missing.
 inline std::optional<GbkText> stored(const QString &settingsPath, const settings::Location &setting)
 {
-    static const GbkText missing = "\x01missing";
+    static const std::string missing = "\x01missing";
     const settings::Place key = settings::placeOf(setting);
-    GbkText value = SettingsStore(settingsPath).ReadString(key.section, key.name, missing);
+    std::string value = SettingsStore(settingsPath).ReadString(key.section, key.name, missing);
     if (value == missing)
         return std::nullopt;
-    return value;
+    return GbkText(std::move(value));
 }
 
 // Answers every error box by recording it while it lives; outside one, an error box is a

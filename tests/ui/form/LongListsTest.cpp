@@ -18,15 +18,14 @@ GbkText distinctCharacters()
 {
     GbkText text;
     for (int i = 0; i < longCount; ++i) {
-        text += char(0xB0 + i / 94);
-        text += char(0xA1 + i % 94);
+        text += GbkText(std::string { char(0xB0 + i / 94), char(0xA1 + i % 94) });
     }
     return text;
 }
 
 GbkText characterAt(const GbkText &characters, int i)
 {
-    return characters.substr(std::size_t(2 * i), 2);
+    return GbkText(characters.view().substr(std::size_t(2 * i), 2));
 }
 
 } // namespace
@@ -45,7 +44,9 @@ void LongListsTest::longElementListCombinesWhole()
 {
     const TempSettingsFile file;
     const GbkText list = distinctCharacters();
-    file.write(gbkOf(u"[查询]\r\n姓氏=王\r\n指字=子\r\n空格=1\r\n[五行]\r\n属金=") + list + "\r\n");
+    file.write((gbkOf(u"[查询]\r\n姓氏=王\r\n指字=子\r\n空格=1\r\n[五行]\r\n属金=") + list
+                + GbkText("\r\n"))
+                   .bytes());
     const auto form = openForm(file.path());
     QCOMPARE(form->RzMemo2->Text(), list);
     QCOMPARE(form->GroupBox2->title(), QStringLiteral("指定用字(1100)"));
@@ -71,22 +72,23 @@ void LongListsTest::longPickListSurvivesRestartAddAndSave()
         pickList += GbkText(i ? " " : "") + gbkOf(u"王子") + characterAt(characters, i);
     const GbkText head =
         gbkOf(u"[查询]\r\n姓氏=李\r\n指字=子\r\n[五行]\r\n属金=衿\r\n[选中]\r\n姓名=");
-    file.write(head + pickList + "\r\n");
+    file.write((head + pickList + GbkText("\r\n")).bytes());
 
     openForm(file.path()); // a first run that changes nothing
-    QCOMPARE(file.read(), head + pickList + "\r\n");
+    QCOMPARE(file.read(), (head + pickList + GbkText("\r\n")).bytes());
     const auto form = openForm(file.path());
     QCOMPARE(form->RzMemo3->Text(), pickList);
 
     click(form->RzBitBtn1);
     form->RzMemo1->selectAll();
     click(form->RzBitBtn8);
-    const GbkText added = pickList + " " + gbkOf(u"李子衿");
+    const GbkText added = pickList + GbkText(" ") + gbkOf(u"李子衿");
     QCOMPARE(form->RzMemo3->Text(), added);
     const std::string expected =
-        gbkOf(u"[查询]\r\n姓氏=李\r\n指字=子\r\n空格=2\r\n[五行]\r\n属金=衿\r\n"
-              u"[选中]\r\n姓名=")
-        + added + "\r\n";
+        (gbkOf(u"[查询]\r\n姓氏=李\r\n指字=子\r\n空格=2\r\n[五行]\r\n属金=衿\r\n"
+               u"[选中]\r\n姓名=")
+         + added + GbkText("\r\n"))
+            .bytes();
     QCOMPARE(file.read(), expected);
 
     click(form->RzBitBtn9);
@@ -103,13 +105,14 @@ void LongListsTest::pickListOfMillionsOfNamesIsShownAndKeptWhole()
     pickList.reserve(std::size_t(count) * 7);
     for (int i = 0; i < count; ++i) {
         if (i > 0)
-            pickList += ' ';
+            pickList += GbkText(" ");
         pickList += gbkOf(u"王");
         for (const int character : { i % 3755, i / 3755 })
-            pickList += GbkText { char(0xB0 + character / 94), char(0xA1 + character % 94) };
+            pickList +=
+                GbkText(std::string { char(0xB0 + character / 94), char(0xA1 + character % 94) });
     }
     const TempSettingsFile file;
-    file.write(gbkOf(u"[选中]\r\n姓名=") + pickList + "\r\n");
+    file.write((gbkOf(u"[选中]\r\n姓名=") + pickList + GbkText("\r\n")).bytes());
     const auto form = openForm(file.path());
     QCOMPARE(form->RzMemo3->Text(), pickList);
 

@@ -82,7 +82,7 @@ QAbstractButton *pairOption(const TForm1 &form, const char *name)
 
 GbkText checkedText(const TForm1 &form, const char *name)
 {
-    return pairOption(form, name)->isChecked() ? "1" : "0";
+    return GbkText(pairOption(form, name)->isChecked() ? "1" : "0");
 }
 
 // A command that writes, set up so that its write would change the file, and what it shows

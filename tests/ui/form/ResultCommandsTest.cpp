@@ -75,7 +75,7 @@ void ResultCommandsTest::combineShowsStoresAndCounts()
              gbk::fromUtf16(surname.toStdU16String()));
     QCOMPARE(stored(file.path(), settings::Setting::FixedCharacter),
              gbk::fromUtf16(fixed.toStdU16String()));
-    QCOMPARE(stored(file.path(), settings::Setting::Spaces), std::to_string(spaces));
+    QCOMPARE(stored(file.path(), settings::Setting::Spaces), GbkText(std::to_string(spaces)));
     QCOMPARE(stored(file.path(), settings::elementList(Element::Metal)), std::nullopt);
 }
 

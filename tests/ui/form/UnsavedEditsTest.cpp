@@ -198,7 +198,7 @@ void UnsavedEditsTest::pickListShowsTheNamesJustAdded()
 
     QVERIFY(scroll->maximum() > 0);
     QCOMPARE(scroll->value(), scroll->maximum());
-    QVERIFY(form->RzMemo3->Text().ends_with(gbkOf(u"王子涵 李子衿")));
+    QVERIFY(form->RzMemo3->Text().view().ends_with(gbkOf(u"王子涵 李子衿").view()));
     const QRect shown = form->RzMemo3->viewport()->rect();
     QVERIFY(shown.contains(form->RzMemo3->cursorRect()));
 }

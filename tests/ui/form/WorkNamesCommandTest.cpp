@@ -123,7 +123,7 @@ void WorkNamesCommandTest::anyCharacterOfLevelsOneAndTwo()
     };
     QVERIFY(listed(QStringLiteral("李天地")));
     QVERIFY(listed(QStringLiteral("李乐山")));
-    QVERIFY(form->RzMemo1->Text().starts_with(gbkOf(cell(*table, 0, 0) + u' ')));
+    QVERIFY(form->RzMemo1->Text().view().starts_with(gbkOf(cell(*table, 0, 0) + u' ').view()));
 }
 
 // No work ticked is said; 取消 while every work of levels 1–2 is made off the window's thread

@@ -16,7 +16,7 @@ constexpr qsizetype tenMiB = 10 << 20;
 
 QByteArray gbkBytes(const QString &text)
 {
-    return QByteArray::fromStdString(gbkOf(text));
+    return QByteArray::fromStdString(gbkOf(text).bytes());
 }
 
 // The usual file's lines, joined with the given line break, in the given encoding.

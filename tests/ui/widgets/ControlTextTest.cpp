@@ -58,8 +58,9 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, stored);
         QFETCH(QString, expected);
-        QCOMPARE(ui::fromGbk(std::string_view(stored.constData(), std::size_t(stored.size()))),
-                 expected);
+        QCOMPARE(
+            ui::fromGbk(GbkText(std::string_view(stored.constData(), std::size_t(stored.size())))),
+            expected);
     }
 
     void validTextRoundTrips()

@@ -52,7 +52,7 @@ private Q_SLOTS:
     {
         TRzEdit edit;
         QToolTip::hideText();
-        edit.SetText("a\x81");
+        edit.SetText(GbkText("a\x81"));
         QCOMPARE(edit.text(), QStringLiteral("a\uFFFD"));
         edit.setCursorPosition(0);
         input::commit(&edit, QStringLiteral("王"));

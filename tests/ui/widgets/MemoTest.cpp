@@ -68,7 +68,7 @@ private Q_SLOTS:
         QFETCH(bool, wrapAtBlanks);
         const auto box = shownBox(wrapAtBlanks);
         TRzMemo &memo = *box;
-        const GbkText stored = gbk::fromUtf16(u"金\r\n\r\n木 ") + "\x81";
+        const GbkText stored = gbk::fromUtf16(u"金\r\n\r\n木 ") + GbkText("\x81");
         memo.SetText(stored);
         QCOMPARE(memo.VisibleText(), QStringLiteral("金\n\n木 \uFFFD"));
         QCOMPARE(memo.Text(), gbk::fromUtf16(u"金\r\n\r\n木 ?"));
@@ -129,7 +129,8 @@ private Q_SLOTS:
         QString names;
         for (int i = 0; i < 60; ++i)
             names += QStringLiteral("王子涵  ");
-        memo.SetText(gbk::fromUtf16(names.toStdU16String()) + "\r\n" + gbk::fromUtf16(u"完"));
+        memo.SetText(gbk::fromUtf16(names.toStdU16String()) + GbkText("\r\n")
+                     + gbk::fromUtf16(u"完"));
         memo.selectAll();
         memo.copy();
         QCOMPARE(QGuiApplication::clipboard()->text(), names + QStringLiteral("\n完"));
