@@ -4,7 +4,6 @@
 #include "chardata/CodePointIndex.h"
 
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 namespace chardata::detail {
@@ -45,10 +44,18 @@ bool isClassicWord(ClassicText text)
                                        tables.wordStarts[i + 1] - tables.wordStarts[i]);
     };
     // The numbers follow the code points, so the words stay in order as numbers.
-    const auto words = std::views::iota(std::size_t(0), tables.wordStarts.size() - 1);
-    const auto found =
-        std::ranges::lower_bound(words, text, std::ranges::lexicographical_compare, word);
-    return found != words.end() && std::ranges::equal(word(*found), text);
+    // A search by index, not over an iota view: clang's fuzz build cannot use that view
+    // with this standard library.
+    std::size_t low = 0;
+    std::size_t high = tables.wordStarts.size() - 1;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (std::ranges::lexicographical_compare(word(middle), text))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low < tables.wordStarts.size() - 1 && std::ranges::equal(word(low), text);
 }
 
 } // namespace chardata::detail
