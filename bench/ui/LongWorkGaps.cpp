@@ -154,6 +154,12 @@ void exports(const QDir &folder)
     const auto names = namecard::analyzeNames(ui::fromGbk(manyNames(1000)), { 1, 1 });
     measure("导出名单, pictures of 1,000 names (40)", folder.filePath(QStringLiteral("名单.png")),
             [&] { (void)namecard::exportShortlist(&window, names); });
+    qint64 bytes = 0;
+    const QFileInfoList pictures = folder.entryInfoList({ QStringLiteral("名单-*.png") });
+    for (const QFileInfo &picture : pictures)
+        bytes += picture.size();
+    std::printf("  (%lld pictures, %.1f MB)\n", static_cast<long long>(pictures.size()),
+                double(bytes) / 1e6);
     measure("打印…, 1,000 names to a PDF file", folder.filePath(QStringLiteral("打印.pdf")),
             [&] { (void)namecard::printShortlist(&window, names); });
 }

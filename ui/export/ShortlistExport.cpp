@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <algorithm>
@@ -20,6 +21,9 @@ namespace {
 
 constexpr int pdfDotsPerInch = 300;
 constexpr qreal pageMarginMillimetres = 15;
+// Qt's PNG effort of 0–100, zlib's level 3 of 0–9: a long picture is mostly white, which that
+// level packs as small as zlib's default does, in three quarters of the time.
+constexpr int pngCompression = 33;
 
 } // namespace
 
@@ -42,17 +46,19 @@ QByteArray shortlistPdf(const ShortlistPages &pages, const ShortlistPages::GoOn 
     return withCharacterText(std::move(buffer.buffer()));
 }
 
-namespace {
-
 QByteArray pngOf(const QImage &picture)
 {
     if (picture.isNull())
         return {};
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    QImageWriter writer(&buffer, "png");
+    writer.setCompression(pngCompression);
+    writer.write(picture);
     return buffer.data();
 }
+
+namespace {
 
 Failure tooLongForAPicture()
 {

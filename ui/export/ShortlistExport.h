@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+class QImage;
 class QWidget;
 
 namespace namecard {
@@ -20,6 +21,9 @@ constexpr std::size_t cardsPerPicture = 25;
 
 // The pages as a PDF on A4, its text real text; empty when goOn says to stop.
 QByteArray shortlistPdf(const ShortlistPages &pages, const ShortlistPages::GoOn &goOn = {});
+
+// A picture as PNG bytes, packed for speed rather than the last byte; empty for a null one.
+QByteArray pngOf(const QImage &picture);
 
 // The cards as one long PNG picture, longPictureWidth wide; empty when too tall to make.
 QByteArray shortlistPng(const ShortlistPages &pages);

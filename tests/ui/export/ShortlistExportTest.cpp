@@ -251,6 +251,18 @@ private Q_SLOTS:
         QVERIFY(dark > 1000);
     }
 
+    // The picture's file is packed losslessly, whatever its effort: read back, it is the
+    // picture drawn, pixel for pixel, at the same resolution.
+    void pictureFileHoldsThePictureDrawn()
+    {
+        const namecard::ShortlistPages pages(namesOf(manyNames(3)), day);
+        const QImage drawn = pages.longPicture(namecard::longPictureWidth);
+        const QImage read = QImage::fromData(namecard::pngOf(drawn), "PNG");
+        QCOMPARE(read.size(), drawn.size());
+        QCOMPARE(read.convertToFormat(drawn.format()), drawn);
+        QCOMPARE(read.dotsPerMeterX(), drawn.dotsPerMeterX());
+    }
+
     // Through the command's file dialog, as from the pick list: the same box as every
     // refused write, and nothing left behind.
     void refusedExportShowsTheBoxAndLeavesNoFile_data()
