@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/export/ShortlistPages.h"
 
+#include "ui/export/CardLayout.h"
 #include "ui/export/ShortlistCard.h"
-#include "ui/widgets/CjkFonts.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
@@ -18,7 +17,6 @@ namespace namecard {
 
 namespace {
 
-constexpr qreal bodyPoints = 11;
 // A phone shows a picture 1080 px wide at about this many pixels to the inch of text, so the
 // cards read there as on paper.
 constexpr int pictureDotsPerInch = 216;
@@ -28,47 +26,6 @@ constexpr qreal gapInches = 0.22;
 // The tallest picture that PNG viewers and phones commonly open (about 70 cards); a longer
 // list goes to a PDF instead.
 constexpr int tallestPicture = 65535;
-
-QFont bodyFont()
-{
-    QFont font = layoutFont(QStringLiteral("宋体"), 1);
-    font.setPointSizeF(bodyPoints);
-    return font;
-}
-
-// A document laying out rich text for a device, so that its point sizes are the device's.
-void prepare(QTextDocument &document, QPaintDevice *device, qreal width)
-{
-    document.documentLayout()->setPaintDevice(device);
-    document.setDefaultFont(bodyFont());
-    document.setDocumentMargin(0);
-    document.setTextWidth(width);
-}
-
-// Rich text laid out so.
-std::unique_ptr<QTextDocument> laidOut(const QString &html, QPaintDevice *device, qreal width)
-{
-    auto document = std::make_unique<QTextDocument>();
-    prepare(*document, device, width);
-    document->setHtml(html);
-    return document;
-}
-
-// One document that lays out one card after another: a list of thousands holds one card's
-// layout at a time, and a document used again is made faster than a new one.
-class CardLayout {
-public:
-    CardLayout(QPaintDevice *device, qreal width) { prepare(m_document, device, width); }
-
-    QTextDocument &of(const QString &html)
-    {
-        m_document.setHtml(html);
-        return m_document;
-    }
-
-private:
-    QTextDocument m_document;
-};
 
 void drawRule(QPainter &painter, qreal y, qreal width)
 {
@@ -115,8 +72,8 @@ bool ShortlistPages::paint(QPagedPaintDevice &device, const GoOn &goOn) const
         return false;
     const qreal width = device.width();
     const qreal gap = gapInches * device.logicalDpiY();
-    QFont footFont = bodyFont();
-    footFont.setPointSizeF(bodyPoints * 0.8);
+    QFont footFont = cardBodyFont();
+    footFont.setPointSizeF(footFont.pointSizeF() * 0.8);
     painter.setFont(footFont);
     const qreal footHeight = painter.fontMetrics().height() * 2;
     const qreal room = device.height() - footHeight;
@@ -125,11 +82,11 @@ bool ShortlistPages::paint(QPagedPaintDevice &device, const GoOn &goOn) const
     // held laid out until painted: thousands of them would take hundreds of megabytes.
     const auto title = laidOut(m_title, &device, width);
     const qreal titleHeight = title->size().height() + gap;
+    std::vector<qreal> heights = cardHeights(device, width, m_names.size(),
+                                             [this](std::size_t card) { return cardHtml(card); });
     CardLayout card(&device, width);
-    std::vector<qreal> heights;
-    heights.reserve(m_names.size());
-    for (std::size_t at = 0; at < m_names.size(); ++at)
-        heights.push_back(card.of(cardHtml(at)).size().height() + gap);
+    for (qreal &height : heights)
+        height += gap;
     std::vector<int> starts = pageStarts(heights, titleHeight, room);
     const int pages = int(starts.size());
     starts.push_back(int(m_names.size()));

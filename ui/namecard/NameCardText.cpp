@@ -74,8 +74,8 @@ QString htmlCell(const QString &text, bool header)
 {
     const auto tag = header ? QStringLiteral("th") : QStringLiteral("td");
     // A cell never wraps: the side card is narrow, and 天格 split over two lines reads as two.
-    return QStringLiteral("<%1 align=\"center\" style=\"white-space: nowrap\">%2</%1>")
-        .arg(tag, text.toHtmlEscaped());
+    // An attribute rather than a style, which would be parsed again for every cell.
+    return QStringLiteral("<%1 align=\"center\" nowrap>%2</%1>").arg(tag, text.toHtmlEscaped());
 }
 
 QString markedSourceHtml(const chardata::ClassicSource &source)
