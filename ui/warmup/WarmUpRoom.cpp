@@ -19,8 +19,9 @@
 
 namespace {
 
-// About as many names as a table shows at its first paint.
-constexpr qsizetype sampleNames = 40;
+// Enough names for a card and a table's rows: each name's sources bring more of the data's
+// pages into memory, which the idle window would then hold.
+constexpr qsizetype sampleNames = 4;
 // Characters measured in one step, in each font: a few milliseconds.
 constexpr qsizetype charactersPerStep = 500;
 
