@@ -7,6 +7,7 @@
 #include "ui/nametable/NameTableRoom.h"
 #include "ui/pairs/PairControls.h"
 #include "ui/voice/ReadAloud.h"
+#include "ui/warmup/WarmUpRoom.h"
 #include "ui/worknames/WorkNamesRoom.h"
 
 // The order is that of the boxes' context menus and of the free places along each row.
@@ -19,4 +20,5 @@ void installRooms(FormHost &host)
     installPickListExport(host);
     installBirthChart(host);
     installWorkNames(host);
+    installWarmUp(host);
 }

@@ -3,11 +3,14 @@
 // starting lists: 名字分析 of 20,000 names of the result box (analysing them, the table's
 // window, its first paint) and the name card shown over a name of the box. Each is measured
 // in a fresh process, so that nothing the first lookup reads is there yet: the process opens
-// the table twice, or shows the cards of two names, and prints both times. The goal: the first
-// within 1.2 times the second. Then the same lookups without the windows, to tell what the data
-// takes from what Qt does the first time: the analysis of the 20,000 names, and one name's
-// analysis and card text. Each case runs a few times, as the machine may be busy; the medians
-// are compared. Run with QT_QPA_PLATFORM=offscreen in a Release build:
+// the table twice, or shows the card of a name, another's, then the first name's again (the
+// same work: the sources of two names differ a lot), and prints the first time and the last.
+// It starts the window as a user does and waits for the window's warm-up after its first
+// frame, whose end it prints too. The goal: the first within 1.2 times the second. Then the same
+// lookups without the windows, to tell what the data takes from what Qt does the first time: the
+// analysis of the 20,000 names, and one name's analysis and card text. Each case runs a few times,
+// as the machine may be busy; the medians are compared. Run with QT_QPA_PLATFORM=offscreen in a
+// Release build:
 //   FirstLookupTimes                                   everything
 //   FirstLookupTimes table|card|analysis|cardtext      one fresh process, printing both ms
 #include "bench/common/SettledTime.h"
@@ -20,6 +23,7 @@
 #include "ui/namecard/NameTools.h"
 #include "ui/nametable/NameTableDialog.h"
 #include "ui/nametable/NameTableRoom.h"
+#include "ui/warmup/WindowWarmUp.h"
 #include "ui/widgets/Application.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/TRzMemo.h"
@@ -27,6 +31,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHelpEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QTextCursor>
 #include <QToolTip>
@@ -59,25 +64,60 @@ QStringList names(int count)
     return result;
 }
 
-// The window started on the starting lists, the names in its result box.
+// The first and the second lookup; for the window, the time from its first paint to the end
+// of its warm-up.
+struct Times {
+    double first = 0;
+    double second = 0;
+    double warmUp = 0;
+};
+
+// The window started on the starting lists, the names in its result box, as a user has it
+// once the window's warm-up after its first frame is done.
 class StartedWindow {
 public:
     explicit StartedWindow(const QStringList &names)
         : m_form(m_settings.path())
     {
+        const QPointer<WindowWarmUp> warmUp = m_form.findChild<WindowWarmUp *>();
+        m_form.installEventFilter(&m_firstPaint);
         m_form.show();
+        while (warmUp)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        m_warmUpMs = m_firstPaint.sinceMs();
         settle();
         m_form.RzMemo1->SetText(ui::toGbk(names.join(QStringLiteral("  "))));
         settle();
     }
     TRzMemo &box() { return *m_form.RzMemo1; }
+    // From the window's first paint to the warm-up's end.
+    double warmUpMs() const { return m_warmUpMs; }
 
 private:
+    // The clock of the first paint of the window it watches.
+    class FirstPaint : public QObject {
+    public:
+        double sinceMs() const { return double(m_clock.nsecsElapsed()) / 1e6; }
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && !m_clock.isValid())
+                m_clock.start();
+            return QObject::eventFilter(watched, event);
+        }
+
+    private:
+        QElapsedTimer m_clock;
+    };
+
+    double m_warmUpMs = 0;
+    FirstPaint m_firstPaint;
     StartingSettings m_settings;
     TForm1 m_form;
 };
 
-std::pair<double, double> tableTimes()
+Times tableTimes()
 {
     StartedWindow window(names(tableNames));
     std::unique_ptr<NameTableDialog> dialog;
@@ -87,7 +127,7 @@ std::pair<double, double> tableTimes()
     const double first = milliseconds(open);
     dialog.reset();
     settle();
-    return { first, milliseconds(open) };
+    return { first, milliseconds(open), window.warmUpMs() };
 }
 
 // The middle of the name that starts at a position of the box, in viewport coordinates.
@@ -98,7 +138,7 @@ QPoint pointOf(const TRzMemo &box, int position)
     return box.cursorRect(cursor).center();
 }
 
-std::pair<double, double> cardTimes()
+Times cardTimes()
 {
     const QStringList shown = names(2);
     StartedWindow window(shown);
@@ -109,13 +149,13 @@ std::pair<double, double> cardTimes()
         QApplication::sendEvent(box.viewport(), &help);
     };
     const double first = milliseconds([&] { hover(0); });
-    const double second = milliseconds([&] { hover(int(shown[0].size()) + 2); });
+    hover(int(shown[0].size()) + 2);
     if (!QToolTip::text().contains(shown[1]))
-        std::fprintf(stderr, "the second card is not of %s\n", qPrintable(shown[1]));
-    return { first, second };
+        std::fprintf(stderr, "the other card is not of %s\n", qPrintable(shown[1]));
+    return { first, milliseconds([&] { hover(0); }), window.warmUpMs() };
 }
 
-std::pair<double, double> analysisTimes()
+Times analysisTimes()
 {
     const QString text = names(tableNames).join(u' ');
     const auto analyse = [&] {
@@ -125,7 +165,7 @@ std::pair<double, double> analysisTimes()
     return { first, milliseconds(analyse) };
 }
 
-std::pair<double, double> cardTextTimes()
+Times cardTextTimes()
 {
     const QStringList two = names(2);
     const auto card = [](const QString &name) {
@@ -133,7 +173,8 @@ std::pair<double, double> cardTextTimes()
             [&] { namecard::cardHtml(chardata::analyzeName(name.toStdU32String(), 1)); });
     };
     const double first = card(two[0]);
-    return { first, card(two[1]) };
+    card(two[1]);
+    return { first, card(two[0]) };
 }
 
 double median(std::vector<double> values)
@@ -146,6 +187,7 @@ void compare(const char *what, const char *way)
 {
     std::vector<double> firsts;
     std::vector<double> seconds;
+    std::vector<double> warmUps;
     for (int run = 0; run < processes; ++run) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), { QLatin1String(way) });
@@ -153,11 +195,14 @@ void compare(const char *what, const char *way)
         const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
         firsts.push_back(fields.value(0).toDouble());
         seconds.push_back(fields.value(1).toDouble());
+        warmUps.push_back(fields.value(2).toDouble());
     }
     const double first = median(firsts);
     const double second = median(seconds);
     std::printf("%s: first %.2f ms, second %.2f ms, %.2f times the second (at most %.1f)\n", what,
                 first, second, first / second, goal);
+    if (const double warmUp = median(warmUps); warmUp > 0)
+        std::printf("  (the window's warm-up done %.1f ms after its first paint)\n", warmUp);
 }
 
 } // namespace
@@ -167,11 +212,11 @@ int main(int argc, char **argv)
     Application application(argc, argv, texts::title());
     if (argc == 2) {
         const QByteArray way = argv[1];
-        const auto [first, second] = way == "table" ? tableTimes()
-            : way == "card"                         ? cardTimes()
-            : way == "analysis"                     ? analysisTimes()
-                                                    : cardTextTimes();
-        std::printf("%.3f %.3f\n", first, second);
+        const Times times = way == "table" ? tableTimes()
+            : way == "card"                ? cardTimes()
+            : way == "analysis"            ? analysisTimes()
+                                           : cardTextTimes();
+        std::printf("%.3f %.3f %.3f\n", times.first, times.second, times.warmUp);
         return 0;
     }
     compare("名字分析 of 20000 names", "table");

@@ -13,6 +13,7 @@ ROOMS = {
     "ui/nametable": {"NameTableDialog.h", "NameTableRoom.h"},
     "ui/pairs": {"PairControls.h"},
     "ui/voice": {"NameVoice.h", "ReadAloud.h"},
+    "ui/warmup": {"WarmUpRoom.h"},
     "ui/worknames": {"WorkNamesRoom.h"},
 }
 
