@@ -3,6 +3,7 @@
 
 #include "chardata/Recommendation.h"
 #include "support/CancelLongWork.h"
+#include "support/ErrorBoxTexts.h"
 #include "support/FileDialogAnswer.h"
 #include "support/PdfText.h"
 #include "support/SmallFileSystem.h"
@@ -280,15 +281,13 @@ private Q_SLOTS:
         QFETCH(bool, print);
         if (print && !printsToAFile())
             QSKIP("Windows's own print dialog takes no printer to a PDF file");
-        QStringList boxes;
-        Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+        const ErrorBoxTexts boxes;
         QTemporaryDir dir;
         const QString path = dir.filePath(file);
         QWidget window;
         const auto names = namesOf(QStringLiteral("李子衿 李乐瑶"));
         share(print, window, names, dir.path(), path);
-        Application::SetErrorBoxHook({});
-        QCOMPARE(boxes,
+        QCOMPARE(boxes.texts(),
                  QStringList(QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path)
                              + u'.'));
         QVERIFY(QDir(dir.path()).isEmpty());
@@ -380,8 +379,7 @@ private Q_SLOTS:
         QFETCH(bool, print);
         if (print && !printsToAFile())
             QSKIP("Windows's own print dialog takes no printer to a PDF file");
-        QStringList boxes;
-        Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+        const ErrorBoxTexts boxes;
         QTemporaryDir dir;
         const QString path = dir.filePath(file);
         const bool fileBefore = file.endsWith(QStringLiteral(".pdf"));
@@ -400,9 +398,8 @@ private Q_SLOTS:
         const CancelLongWork cancel(step);
         share(print, window, names, dir.path(), path);
         answer.stop();
-        Application::SetErrorBoxHook({});
         QVERIFY(cancel.cancelledThere());
-        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(u'\n')));
+        QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(u'\n')));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  fileBefore ? QStringList(file) : QStringList());
         if (fileBefore) {
@@ -497,12 +494,10 @@ private Q_SLOTS:
 
     void anEmptyListIsSaidNotExported()
     {
-        QStringList boxes;
-        Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+        const ErrorBoxTexts boxes;
         QWidget window;
         runGuarded([&] { return namecard::exportShortlist(&window, {}); });
-        Application::SetErrorBoxHook({});
-        QCOMPARE(boxes, QStringList(QStringLiteral("挑选列表中没有名字。")));
+        QCOMPARE(boxes.texts(), QStringList(QStringLiteral("挑选列表中没有名字。")));
     }
 };
 

@@ -3,6 +3,7 @@
 // shown, combined, kept over a restart and saved whole.
 #include "FormFixture.h"
 #include "support/CancelLongWork.h"
+#include "support/ErrorBoxTexts.h"
 
 #include <QImage>
 #include <QTextCursor>
@@ -146,15 +147,13 @@ void LongListsTest::cancellingTheTableOfManyNamesOpensNothing()
     const auto form = openForm(file.path());
     form->RzMemo1->SetText(names);
     const std::string settingsBefore = file.read();
-    QStringList boxes;
-    Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+    const ErrorBoxTexts boxes;
     {
         const CancelLongWork cancel(1); // the names analysed, not yet scored
         field<QAbstractButton>(*form, "NameAnalysis")->click();
         QVERIFY(cancel.cancelledThere());
     }
-    Application::SetErrorBoxHook({});
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(u'\n')));
+    QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(u'\n')));
     QVERIFY(form->findChildren<NameTableDialog *>().isEmpty());
     QCOMPARE(file.read(), settingsBefore);
 }

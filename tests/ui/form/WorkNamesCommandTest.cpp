@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FormFixture.h"
 #include "support/CancelLongWork.h"
+#include "support/ErrorBoxTexts.h"
 
 #include <QAbstractItemModel>
 #include <QListWidget>
@@ -156,15 +157,13 @@ void WorkNamesCommandTest::noNamesChangeNothing()
     for (int row = 0; row < list->count(); ++row)
         list->item(row)->setCheckState(cancelled ? Qt::Checked : Qt::Unchecked);
     inWindow<QRadioButton>(*form, "FromLevels")->setChecked(true);
-    QStringList boxes;
-    Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+    const ErrorBoxTexts boxes;
     {
         const CancelLongWork cancel(1); // the names paired, not yet made into text
         inWindow<QAbstractButton>(*form, "MakeWorkNames")->click();
         QCOMPARE(cancel.cancelledThere(), cancelled);
     }
-    Application::SetErrorBoxHook({});
-    QCOMPARE(boxes, said);
+    QCOMPARE(boxes.texts(), said);
     QCOMPARE(form->RzMemo1->Text(), before);
     QCOMPARE(form->GroupBox3->title(), caption);
     QCOMPARE(inWindow<QTableView>(*form, "WorkNameTable")->model()->rowCount(), 0);

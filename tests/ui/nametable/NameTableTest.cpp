@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chardata/Recommendation.h"
 #include "support/CancelLongWork.h"
+#include "support/ErrorBoxTexts.h"
 #include "support/FileDialogAnswer.h"
 #include "support/SmallFileSystem.h"
 #include "ui/namecard/NameCardText.h"
@@ -9,7 +10,6 @@
 #include "ui/nametable/NameTableDialog.h"
 #include "ui/nametable/NameTableModel.h"
 #include "ui/nametable/NameTableRoom.h"
-#include "ui/widgets/Application.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/TRzMemo.h"
 
@@ -551,17 +551,14 @@ private Q_SLOTS:
 
     void refusedExportReachesTheErrorBox()
     {
-        QStringList boxes;
-        Application::SetErrorBoxHook(
-            [&](const QString &, const QString &text) { boxes.append(text); });
+        const ErrorBoxTexts boxes;
         const auto dialog = dialogOf(QStringLiteral("陈乐"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("missing/名字.csv"));
 
         exportThroughTheDialog(*dialog, dir, path);
 
-        Application::SetErrorBoxHook({});
-        QCOMPARE(boxes,
+        QCOMPARE(boxes.texts(),
                  QStringList(QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path)
                              + u'.'));
         QVERIFY(QDir(dir.path()).isEmpty());
@@ -570,9 +567,7 @@ private Q_SLOTS:
     // A long export runs off the window's thread; 取消 there leaves no file and says nothing.
     void cancelledExportLeavesNoFile()
     {
-        QStringList boxes;
-        Application::SetErrorBoxHook(
-            [&](const QString &, const QString &text) { boxes.append(text); });
+        const ErrorBoxTexts boxes;
         const QString given = QStringLiteral("子雨晓涵轩梓浩宇欣怡思睿嘉佳文博俊杰明瑶琪萱");
         QStringList names;
         for (int i = 0; i < 12000; ++i)
@@ -585,8 +580,7 @@ private Q_SLOTS:
             exportThroughTheDialog(*dialog, dir, dir.filePath(QStringLiteral("名字.csv")));
             QVERIFY(cancel.cancelledThere());
         }
-        Application::SetErrorBoxHook({});
-        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(u'\n')));
+        QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(u'\n')));
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/voice/NameVoice.h"
 
+#include "support/ErrorBoxTexts.h"
 #include "ui/namecard/NameTools.h"
 #include "ui/nametable/NameTableDialog.h"
 #include "ui/voice/ReadAloud.h"
-#include "ui/widgets/Application.h"
 #include "ui/widgets/ControlText.h"
 #include "ui/widgets/TRzMemo.h"
 
@@ -162,8 +162,7 @@ private Q_SLOTS:
 
     void aMissingVoiceIsSaid()
     {
-        QStringList boxes;
-        Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+        const ErrorBoxTexts boxes;
         QTemporaryDir dir;
         namecard::setVoiceProgram(dir.filePath(QStringLiteral("espeak-ng")));
         NameTableDialog dialog(namecard::analyzeNames(QStringLiteral("李子衿"), { 1, 1 }));
@@ -171,11 +170,10 @@ private Q_SLOTS:
         table->setCurrentIndex(table->model()->index(0, 0));
         dialog.findChild<QPushButton *>(QStringLiteral("ReadAloud"))->click();
         namecard::setVoiceProgram(QStringLiteral("espeak-ng"));
-        Application::SetErrorBoxHook({});
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes.front().contains(QStringLiteral("espeak-ng"))
-                     && boxes.front().contains(QStringLiteral("apt-get install espeak-ng")),
-                 qPrintable(boxes.front()));
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.texts().front().contains(QStringLiteral("espeak-ng"))
+                     && boxes.texts().front().contains(QStringLiteral("apt-get install espeak-ng")),
+                 qPrintable(boxes.texts().front()));
     }
 
     // The real voice, given these arguments, speaks: a WAV file that is not silence.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // 朗读 on Windows, where the tests run under Wine: its one voice speaks no Chinese, so the
 // button must say how to add a Chinese voice, and nothing else.
-#include "ui/nametable/NameTableDialog.h"
+#include "support/ErrorBoxTexts.h"
 #include "ui/namecard/NameTools.h"
-#include "ui/widgets/Application.h"
+#include "ui/nametable/NameTableDialog.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -14,17 +14,15 @@ class NameVoiceWindowsTest : public QObject {
 private Q_SLOTS:
     void noChineseVoiceIsSaid()
     {
-        QStringList boxes;
-        Application::SetErrorBoxHook([&](const QString &, const QString &text) { boxes << text; });
+        const ErrorBoxTexts boxes;
         NameTableDialog dialog(namecard::analyzeNames(QStringLiteral("李子衿"), { 1, 1 }));
         auto *table = dialog.findChild<QTableView *>(QStringLiteral("NameTable"));
         table->setCurrentIndex(table->model()->index(0, 0));
         dialog.findChild<QPushButton *>(QStringLiteral("ReadAloud"))->click();
-        Application::SetErrorBoxHook({});
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes.front().contains(QStringLiteral("中文语音"))
-                     && boxes.front().contains(QStringLiteral("添加语音")),
-                 qPrintable(boxes.front()));
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.texts().front().contains(QStringLiteral("中文语音"))
+                     && boxes.texts().front().contains(QStringLiteral("添加语音")),
+                 qPrintable(boxes.texts().front()));
     }
 };
 
