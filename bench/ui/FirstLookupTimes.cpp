@@ -5,7 +5,10 @@
 // in a fresh process, so that nothing the first lookup reads is there yet: the process opens
 // the table twice, or shows the card of a name, another's, then the first name's again (the
 // same work: the sources of two names differ a lot), and prints the first time and the last.
-// It starts the window as a user does and waits for the window's warm-up after its first
+// The card shown over the other's takes Qt's visible tooltip; the first one and any card shown
+// once the last has gone make the tooltip's window anew, so the card is also shown once more
+// after it has gone, to tell what the first does for being first from what every such card
+// does. It starts the window as a user does and waits for the window's warm-up after its first
 // frame, whose end it prints too. The goal: the first within 1.2 times the second. Then the same
 // lookups without the windows, to tell what the data takes from what Qt does the first time: the
 // analysis of the 20,000 names, and one name's analysis and card text. Each case runs a few times,
@@ -65,11 +68,12 @@ QStringList names(int count)
 }
 
 // The first and the second lookup; for the window, the time from its first paint to the end
-// of its warm-up.
+// of its warm-up; for the card, the same card once more after it has gone.
 struct Times {
     double first = 0;
     double second = 0;
     double warmUp = 0;
+    double afterGone = 0;
 };
 
 // The window started on the starting lists, the names in its result box, as a user has it
@@ -152,7 +156,13 @@ Times cardTimes()
     hover(int(shown[0].size()) + 2);
     if (!QToolTip::text().contains(shown[1]))
         std::fprintf(stderr, "the other card is not of %s\n", qPrintable(shown[1]));
-    return { first, milliseconds([&] { hover(0); }), window.warmUpMs() };
+    const double second = milliseconds([&] { hover(0); });
+    // The tooltip hides on a timer of its own.
+    QToolTip::hideText();
+    while (QToolTip::isVisible())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    settle();
+    return { first, second, window.warmUpMs(), milliseconds([&] { hover(0); }) };
 }
 
 Times analysisTimes()
@@ -188,6 +198,7 @@ void compare(const char *what, const char *way)
     std::vector<double> firsts;
     std::vector<double> seconds;
     std::vector<double> warmUps;
+    std::vector<double> afterGones;
     for (int run = 0; run < processes; ++run) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), { QLatin1String(way) });
@@ -196,6 +207,7 @@ void compare(const char *what, const char *way)
         firsts.push_back(fields.value(0).toDouble());
         seconds.push_back(fields.value(1).toDouble());
         warmUps.push_back(fields.value(2).toDouble());
+        afterGones.push_back(fields.value(3).toDouble());
     }
     const double first = median(firsts);
     const double second = median(seconds);
@@ -203,6 +215,9 @@ void compare(const char *what, const char *way)
                 first, second, first / second, goal);
     if (const double warmUp = median(warmUps); warmUp > 0)
         std::printf("  (the window's warm-up done %.1f ms after its first paint)\n", warmUp);
+    if (const double afterGone = median(afterGones); afterGone > 0)
+        std::printf("  once more after it has gone: %.2f ms; the first %.2f times that\n",
+                    afterGone, first / afterGone);
 }
 
 } // namespace
@@ -216,7 +231,8 @@ int main(int argc, char **argv)
             : way == "card"                ? cardTimes()
             : way == "analysis"            ? analysisTimes()
                                            : cardTextTimes();
-        std::printf("%.3f %.3f %.3f\n", times.first, times.second, times.warmUp);
+        std::printf("%.3f %.3f %.3f %.3f\n", times.first, times.second, times.warmUp,
+                    times.afterGone);
         return 0;
     }
     compare("名字分析 of 20000 names", "table");
