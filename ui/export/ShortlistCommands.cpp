@@ -2,6 +2,7 @@
 #include "ui/export/ShortlistCommands.h"
 
 #include "settings/RefusedWrite.h"
+#include "ui/export/RecordedPages.h"
 #include "ui/export/ShortlistExport.h"
 #include "ui/widgets/LongWork.h"
 #include "ui/widgets/SaveFileDialog.h"
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <optional>
 
 namespace namecard {
 
@@ -21,6 +23,19 @@ namespace {
 Failure noNamesToShare()
 {
     return { "挑选列表中没有名字。" };
+}
+
+// The pages made first and given to the printer only when all are done, as a job once begun
+// cannot always be withdrawn and 取消 is to print nothing; once given, printed whole, a 取消
+// then too late. None when 取消 stopped them, else whether the printer took them.
+std::optional<bool> printWhenMade(QPrinter &printer, const ShortlistPages &pages,
+                                  const WorkGoOn &goOn)
+{
+    RecordedPages recorded(printer);
+    // Recorded pages take any painting: only 取消 stops it.
+    if (!pages.paint(recorded, goOn))
+        return std::nullopt;
+    return recorded.replay(printer);
 }
 
 } // namespace
@@ -95,25 +110,17 @@ Outcome printShortlist(QWidget *parent, const std::vector<chardata::NameAnalysis
         printer.setOutputFileName(spool.fileName());
     }
     const QDate today = QDate::currentDate();
-    // Painted off the window's thread, as Qt allows on a printer, which the window leaves
-    // alone meanwhile; the dialog was the window's.
+    // Painted off the window's thread, as Qt allows on a picture and a printer, which the
+    // window leaves alone meanwhile; the dialog was the window's.
     return runLongCommand(
         parent, QStringLiteral("正在打印名单…"), [&](const WorkGoOn &goOn) -> Outcome {
-            bool stopped = false;
-            const bool painted =
-                ShortlistPages(names, today, baziLine).paint(printer, [&](int done, int total) {
-                    if (goOn(done, total))
-                        return true;
-                    // Withdraws the pages given so far, where the printer's engine can.
-                    stopped = true;
-                    printer.abort();
-                    return false;
-                });
-            if (stopped)
+            const std::optional<bool> printed =
+                printWhenMade(printer, ShortlistPages(names, today, baziLine), goOn);
+            if (!printed)
                 return Done {};
-            if (!painted && target.isEmpty())
+            if (!*printed && target.isEmpty())
                 return Failure { "无法打印：打印机没有接受这份名单。" };
-            if (!painted || !spool.open())
+            if (!*printed || !spool.open())
                 return refusedWrite(QFileInfo(target).absoluteFilePath());
             return saveExport(target, spool.readAll());
         });

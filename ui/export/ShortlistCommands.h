@@ -19,8 +19,9 @@ namespace namecard {
                                       const std::vector<chardata::NameAnalysis> &names,
                                       const QString &baziLine = {});
 
-// 打印…: the same pages through the print dialog. Fails when there is no name, as a refused
-// write when printing to a file that cannot be written, and when the printer refuses.
+// 打印…: the same pages through the print dialog, given to the printer once all are made, so
+// that 取消 prints nothing. Fails when there is no name, as a refused write when printing to a
+// file that cannot be written, and when the printer refuses.
 [[nodiscard]] Outcome printShortlist(QWidget *parent,
                                      const std::vector<chardata::NameAnalysis> &names,
                                      const QString &baziLine = {});

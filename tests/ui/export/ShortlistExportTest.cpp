@@ -408,6 +408,33 @@ private Q_SLOTS:
         }
     }
 
+    // 取消 while the pages are made: nothing has reached the printer, which is never begun.
+    // Qt's CUPS engine sends at its end whatever was painted on it, and cannot withdraw it.
+    void cancelledPrintingNeverBeginsThePrinter()
+    {
+        if (!printsToAFile())
+            QSKIP("Windows's own print dialog takes no printer to a PDF file");
+        QTemporaryDir dir;
+        QPrinter *printer = nullptr;
+        bool begun = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()))
+                printer = dialog->printer();
+            begun = begun || (printer && printer->printerState() != QPrinter::Idle);
+        });
+        watch.start(10);
+        QWidget window;
+        const CancelLongWork cancel(2);
+        answerPrintDialog(dir.filePath(QStringLiteral("名单.pdf")), [&] {
+            runGuarded([&] { return namecard::printShortlist(&window, namesOf(manyNames(60))); });
+        });
+        watch.stop();
+        QVERIFY(cancel.cancelledThere());
+        QVERIFY(printer);
+        QVERIFY(!begun);
+    }
+
     // A full disk midway: the file there before stays as it was, and nothing is left beside it.
     void aFullDiskKeepsTheFileBefore()
     {
