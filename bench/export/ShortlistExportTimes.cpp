@@ -11,10 +11,11 @@
 // Run with QT_QPA_PLATFORM=offscreen in a Release build:
 //   ShortlistExportTimes               everything
 //   ShortlistExportTimes <way> <names> one case (way: pdf or bare), printing ms and peak KiB
+//   ShortlistExportTimes <way> <names> <file>   the same, the PDF written to file to compare
 #include "bench/common/ResidentMemory.h"
-#include "ui/namecard/NameTools.h"
 #include "ui/export/ShortlistCard.h"
 #include "ui/export/ShortlistExport.h"
+#include "ui/namecard/NameTools.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -78,9 +79,10 @@ QByteArray exportPdf(int count)
 QByteArray barePdf(int count)
 {
     const auto analysed = namecard::analyzeNames(names(count), { 1, 1 });
-    QString html = namecard::shortlistTitleHtml(analysed, QDate::currentDate());
+    QString html = namecard::richText(namecard::shortlistTitle(analysed, QDate::currentDate()));
     for (std::size_t i = 0; i < analysed.size(); ++i)
-        html += namecard::shortlistCardHtml(analysed[i], int(i) + 1) + QStringLiteral("<hr>");
+        html += namecard::richText(namecard::shortlistCard(analysed[i], int(i) + 1))
+            + QStringLiteral("<hr>");
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -94,13 +96,18 @@ QByteArray barePdf(int count)
     return buffer.data();
 }
 
-int oneCase(const QString &way, int count)
+int oneCase(const QString &way, int count, const QString &path)
 {
     QElapsedTimer timer;
     timer.start();
     const QByteArray bytes = way == QStringLiteral("bare") ? barePdf(count) : exportPdf(count);
     std::printf("%.1f %ld %lld\n", double(timer.nsecsElapsed()) / 1e6, peakResidentKiB(),
                 static_cast<long long>(bytes.size()));
+    if (!path.isEmpty()) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return 1;
+    }
     return bytes.isEmpty() ? 1 : 0;
 }
 
@@ -177,8 +184,9 @@ void largeLists()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc == 3)
-        return oneCase(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]).toInt());
+    if (argc == 3 || argc == 4)
+        return oneCase(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]).toInt(),
+                       argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());
     growth();
     largeLists();
     return 0;
