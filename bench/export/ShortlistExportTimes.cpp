@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Times the pick list's exports, each from the names' analysis to the file's bytes.
 // First, in this process, how they grow: the PDF (cards laid out on A4 pages, their character
-// maps mended) for 20 and 200 names, and the long picture 1080 px wide for 20 and 60 names (a
-// picture holds about 70 cards at most), each the best of a few runs, as the machine may be
-// busy; in step with the names is 10 for the PDF, 3 for the picture.
+// maps mended) for 20 and 200 names, and the long picture 1080 px wide for 10 and 25 names (the
+// most one picture holds), each the best of a few runs, as the machine may be busy; in step
+// with the names is 10 for the PDF, 2.5 for the picture.
 // Then the large lists, each case in a fresh process so that its peak memory is its own: the
 // PDF of 1,000 names (time) and of 5,000 (time and peak), against the figures of the export
 // that built the whole document in memory before writing it, and against the bare baseline of
@@ -131,15 +131,15 @@ void growth()
     struct Case {
         const char *label;
         QByteArray (*format)(const namecard::ShortlistPages &);
+        int few;
         int many;
     };
-    constexpr int few = 20;
-    for (const Case &format : { Case { "PDF",
-                                       [](const namecard::ShortlistPages &pages) {
-                                           return namecard::shortlistPdf(pages);
-                                       },
-                                       200 },
-                                Case { "PNG", &namecard::shortlistPng, 60 } }) {
+    for (const Case &format :
+         { Case {
+               "PDF",
+               [](const namecard::ShortlistPages &pages) { return namecard::shortlistPdf(pages); },
+               20, 200 },
+           Case { "PNG", &namecard::shortlistPng, 10, int(namecard::cardsPerPicture) } }) {
         const auto exportOf = [&](int count) {
             return best([&] {
                 const namecard::ShortlistPages pages(namecard::analyzeNames(names(count), { 1, 1 }),
@@ -147,13 +147,14 @@ void growth()
                 return format.format(pages);
             });
         };
-        const Timing small = exportOf(few);
+        const Timing small = exportOf(format.few);
         const Timing large = exportOf(format.many);
-        for (const auto &[count, timing] : { std::pair { few, small }, { format.many, large } })
+        for (const auto &[count, timing] :
+             { std::pair { format.few, small }, { format.many, large } })
             std::printf("%s %4d names: %8.1f ms (%5.2f ms a name), %9lld bytes\n", format.label,
                         count, timing.milliseconds, timing.milliseconds / count,
                         static_cast<long long>(timing.bytes));
-        std::printf("%s %d / %d names: %.1f times as long\n", format.label, format.many, few,
+        std::printf("%s %d / %d names: %.1f times as long\n", format.label, format.many, format.few,
                     large.milliseconds / small.milliseconds);
     }
 }

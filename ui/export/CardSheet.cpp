@@ -16,7 +16,8 @@ constexpr qreal bodyPoints = 11;
 constexpr qreal cellPadding = 3;
 constexpr qreal glossWidth = 90; // a gloss wraps in a narrow cell: it runs to twenty characters
 constexpr qreal paragraphGap = 8;
-constexpr qreal tableGap = 4;
+constexpr qreal tableGap = 4; // above a table, close to the name it is of
+constexpr qreal belowTable = 12;
 constexpr qreal listIndent = 14;
 constexpr qreal ruleWidth = 1;
 // A cell's line, never broken.
@@ -127,7 +128,7 @@ CardSheet CardSetter::laidOut(const CardText &text) const
         if (before) {
             const auto *last = std::get_if<CardParagraph>(before);
             const bool inAList = paragraph && last && paragraph->bullet && last->bullet;
-            y += inAList ? 0 : pixels(paragraph ? paragraphGap : tableGap);
+            y += inAList ? 0 : pixels(!paragraph ? tableGap : last ? paragraphGap : belowTable);
         }
         y = paragraph ? addParagraph(sheet, *paragraph, y)
                       : addTable(sheet, std::get<CardTable>(block), y);
@@ -174,7 +175,7 @@ qreal CardSetter::addParagraph(CardSheet &sheet, const CardParagraph &paragraph,
 
 qreal CardSetter::addTable(CardSheet &sheet, const CardTable &table, qreal top) const
 {
-    const qreal padding = pixels(cellPadding);
+    const qreal padding = pixels(cellPadding + ruleWidth); // inside the cell's border
     // Each row's cells: its label, one per character, the total; each column as wide as its
     // widest cell, a gloss's the narrow width it wraps to.
     struct Cell {
