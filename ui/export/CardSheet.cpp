@@ -42,9 +42,13 @@ QTextCharFormat format(const QFont &font, const QColor &colour = Qt::black)
     return made;
 }
 
-// Breaks the text into lines of the width, one under the other; its glyphs kept for painting.
+// Breaks the text into lines of the width, one under the other, a word too long for a line
+// where it must; its glyphs kept for painting.
 qreal breakLines(QTextLayout &layout, qreal width)
 {
+    QTextOption option = layout.textOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
     layout.setCacheEnabled(true);
     layout.beginLayout();
     qreal y = 0;
