@@ -119,6 +119,7 @@ CardSetter::CardSetter(const QPaintDevice &device, qreal width)
         format(sized(base, 16, false, device)), // Pinyin
         format(sized(base, 20, true, device)), // Heading
     };
+    Q_ASSERT(m_formats.size() == std::size_t(RunStyle::Heading) + 1);
 }
 
 CardSheet CardSetter::laidOut(const CardText &text) const
@@ -144,7 +145,7 @@ CardSheet CardSetter::laidOut(const CardText &text) const
 
 std::shared_ptr<const QTextLayout> CardSetter::cell(const QString &text, bool header) const
 {
-    auto &kept = m_cells[header ? 1 : 0];
+    auto &kept = m_keptCells[header ? 1 : 0];
     if (const auto found = kept.constFind(text); found != kept.cend())
         return *found;
     auto layout = std::make_shared<QTextLayout>(text, header ? m_header : m_body, &m_device);

@@ -67,7 +67,7 @@ private:
     QFont m_body;
     QFont m_header;
     std::vector<QTextCharFormat> m_formats; // by RunStyle
-    mutable QHash<QString, std::shared_ptr<const QTextLayout>> m_cells[2];
+    mutable QHash<QString, std::shared_ptr<const QTextLayout>> m_keptCells[2]; // body, header
 };
 
 } // namespace namecard
