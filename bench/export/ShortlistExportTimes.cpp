@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Times the pick list's exports, each from the names' analysis to the file's bytes.
 // First, in this process, how they grow: the PDF (cards laid out on A4 pages, their character
-// maps mended) for 20 and 200 names, and the long picture 1080 px wide for 20 and 60 names (a
-// picture holds about 70 cards at most), each the best of a few runs, as the machine may be
-// busy; in step with the names is 10 for the PDF, 3 for the picture.
+// maps mended) for 20 and 200 names, and the long picture 1080 px wide for 10 and 25 names (the
+// most one picture holds), each the best of a few runs, as the machine may be busy; in step
+// with the names is 10 for the PDF, 2.5 for the picture.
 // Then the large lists, each case in a fresh process so that its peak memory is its own: the
 // PDF of 1,000 names (time) and of 5,000 (time and peak), against the figures of the export
 // that built the whole document in memory before writing it, and against the bare baseline of
@@ -11,10 +11,11 @@
 // Run with QT_QPA_PLATFORM=offscreen in a Release build:
 //   ShortlistExportTimes               everything
 //   ShortlistExportTimes <way> <names> one case (way: pdf or bare), printing ms and peak KiB
+//   ShortlistExportTimes <way> <names> <file>   the same, the PDF written to file to compare
 #include "bench/common/ResidentMemory.h"
-#include "ui/namecard/NameTools.h"
 #include "ui/export/ShortlistCard.h"
 #include "ui/export/ShortlistExport.h"
+#include "ui/namecard/NameTools.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -78,9 +79,10 @@ QByteArray exportPdf(int count)
 QByteArray barePdf(int count)
 {
     const auto analysed = namecard::analyzeNames(names(count), { 1, 1 });
-    QString html = namecard::shortlistTitleHtml(analysed, QDate::currentDate());
+    QString html = namecard::richText(namecard::shortlistTitle(analysed, QDate::currentDate()));
     for (std::size_t i = 0; i < analysed.size(); ++i)
-        html += namecard::shortlistCardHtml(analysed[i], int(i) + 1) + QStringLiteral("<hr>");
+        html += namecard::richText(namecard::shortlistCard(analysed[i], int(i) + 1))
+            + QStringLiteral("<hr>");
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -94,13 +96,18 @@ QByteArray barePdf(int count)
     return buffer.data();
 }
 
-int oneCase(const QString &way, int count)
+int oneCase(const QString &way, int count, const QString &path)
 {
     QElapsedTimer timer;
     timer.start();
     const QByteArray bytes = way == QStringLiteral("bare") ? barePdf(count) : exportPdf(count);
     std::printf("%.1f %ld %lld\n", double(timer.nsecsElapsed()) / 1e6, peakResidentKiB(),
                 static_cast<long long>(bytes.size()));
+    if (!path.isEmpty()) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return 1;
+    }
     return bytes.isEmpty() ? 1 : 0;
 }
 
@@ -124,15 +131,15 @@ void growth()
     struct Case {
         const char *label;
         QByteArray (*format)(const namecard::ShortlistPages &);
+        int few;
         int many;
     };
-    constexpr int few = 20;
-    for (const Case &format : { Case { "PDF",
-                                       [](const namecard::ShortlistPages &pages) {
-                                           return namecard::shortlistPdf(pages);
-                                       },
-                                       200 },
-                                Case { "PNG", &namecard::shortlistPng, 60 } }) {
+    for (const Case &format :
+         { Case {
+               "PDF",
+               [](const namecard::ShortlistPages &pages) { return namecard::shortlistPdf(pages); },
+               20, 200 },
+           Case { "PNG", &namecard::shortlistPng, 10, int(namecard::cardsPerPicture) } }) {
         const auto exportOf = [&](int count) {
             return best([&] {
                 const namecard::ShortlistPages pages(namecard::analyzeNames(names(count), { 1, 1 }),
@@ -140,13 +147,14 @@ void growth()
                 return format.format(pages);
             });
         };
-        const Timing small = exportOf(few);
+        const Timing small = exportOf(format.few);
         const Timing large = exportOf(format.many);
-        for (const auto &[count, timing] : { std::pair { few, small }, { format.many, large } })
+        for (const auto &[count, timing] :
+             { std::pair { format.few, small }, { format.many, large } })
             std::printf("%s %4d names: %8.1f ms (%5.2f ms a name), %9lld bytes\n", format.label,
                         count, timing.milliseconds, timing.milliseconds / count,
                         static_cast<long long>(timing.bytes));
-        std::printf("%s %d / %d names: %.1f times as long\n", format.label, format.many, few,
+        std::printf("%s %d / %d names: %.1f times as long\n", format.label, format.many, format.few,
                     large.milliseconds / small.milliseconds);
     }
 }
@@ -177,8 +185,9 @@ void largeLists()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc == 3)
-        return oneCase(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]).toInt());
+    if (argc == 3 || argc == 4)
+        return oneCase(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]).toInt(),
+                       argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());
     growth();
     largeLists();
     return 0;

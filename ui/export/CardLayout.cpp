@@ -1,25 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "ui/export/CardLayout.h"
 
-#include "ui/widgets/CjkFonts.h"
+#include "ui/export/CardSheet.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
 #include <QThread>
+#include <memory>
 
 namespace namecard {
 
 namespace {
-
-constexpr qreal bodyPoints = 11;
-
-void prepare(QTextDocument &document, QPaintDevice *device, qreal width)
-{
-    document.documentLayout()->setPaintDevice(device);
-    document.setDefaultFont(cardBodyFont());
-    document.setDocumentMargin(0);
-    document.setTextWidth(width);
-}
 
 // The metrics of a device, kept: text is laid out by them alone, and a printer's own may not
 // be asked from two threads at once.
@@ -80,43 +70,17 @@ private:
 
 } // namespace
 
-QFont cardBodyFont()
-{
-    QFont font = layoutFont(QStringLiteral("宋体"), 1);
-    font.setPointSizeF(bodyPoints);
-    return font;
-}
-
-std::unique_ptr<QTextDocument> laidOut(const QString &html, QPaintDevice *device, qreal width)
-{
-    auto document = std::make_unique<QTextDocument>();
-    prepare(*document, device, width);
-    document->setHtml(html);
-    return document;
-}
-
-CardLayout::CardLayout(QPaintDevice *device, qreal width)
-{
-    prepare(m_document, device, width);
-}
-
-QTextDocument &CardLayout::of(const QString &html)
-{
-    m_document.setHtml(html);
-    return m_document;
-}
-
 std::vector<qreal> cardHeights(const QPaintDevice &device, qreal width, std::size_t count,
-                               const std::function<QString(std::size_t card)> &html)
+                               const std::function<CardText(std::size_t card)> &card)
 {
-    // Each thread with its own documents and fonts, as Qt's are not shared between threads;
-    // not more threads, as each holds its fonts' tables, some twenty megabytes.
+    // Each thread with its own setter and fonts, as Qt's are not shared between threads; not
+    // more threads, as each holds its fonts' tables, some twenty megabytes.
     DeviceMetrics metrics(device);
     std::vector<qreal> heights(count);
     const auto layOut = [&](std::size_t from, std::size_t to) {
-        CardLayout card(&metrics, width);
+        const CardSetter setter(metrics, width);
         for (std::size_t at = from; at < to; ++at)
-            heights[at] = card.of(html(at)).size().height();
+            heights[at] = setter.laidOut(card(at)).height();
     };
     const std::size_t half = count / 2;
     const std::unique_ptr<QThread> other(QThread::create(layOut, half, count));

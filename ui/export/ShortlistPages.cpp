@@ -2,15 +2,14 @@
 #include "ui/export/ShortlistPages.h"
 
 #include "ui/export/CardLayout.h"
+#include "ui/export/CardSheet.h"
 #include "ui/export/ShortlistCard.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <utility>
 
 namespace namecard {
@@ -39,14 +38,14 @@ void drawRule(QPainter &painter, qreal y, qreal width)
 
 ShortlistPages::ShortlistPages(std::vector<chardata::NameAnalysis> names, QDate date,
                                const QString &baziLine)
-    : m_title(shortlistTitleHtml(names, date, baziLine))
+    : m_title(shortlistTitle(names, date, baziLine))
     , m_names(std::move(names))
 {
 }
 
-QString ShortlistPages::cardHtml(std::size_t card) const
+CardText ShortlistPages::card(std::size_t card) const
 {
-    return shortlistCardHtml(m_names[card], int(card) + 1);
+    return shortlistCard(m_names[card], int(card) + 1);
 }
 
 std::vector<int> ShortlistPages::pageStarts(const std::vector<qreal> &cardHeights,
@@ -80,11 +79,11 @@ bool ShortlistPages::paint(QPagedPaintDevice &device, const GoOn &goOn) const
 
     // The cards are laid out twice, for the pages' count and then for painting, rather than
     // held laid out until painted: thousands of them would take hundreds of megabytes.
-    const auto title = laidOut(m_title, &device, width);
-    const qreal titleHeight = title->size().height() + gap;
-    std::vector<qreal> heights = cardHeights(device, width, m_names.size(),
-                                             [this](std::size_t card) { return cardHtml(card); });
-    CardLayout card(&device, width);
+    const CardSetter setter(device, width);
+    const CardSheet title = setter.laidOut(m_title);
+    const qreal titleHeight = title.height() + gap;
+    std::vector<qreal> heights =
+        cardHeights(device, width, m_names.size(), [this](std::size_t at) { return card(at); });
     for (qreal &height : heights)
         height += gap;
     std::vector<int> starts = pageStarts(heights, titleHeight, room);
@@ -95,19 +94,19 @@ bool ShortlistPages::paint(QPagedPaintDevice &device, const GoOn &goOn) const
             device.newPage();
         qreal y = 0;
         if (page == 0) {
-            title->drawContents(&painter);
+            title.paint(painter);
             y = titleHeight;
         }
         for (int at = starts[std::size_t(page)]; at < starts[std::size_t(page) + 1]; ++at) {
             if (y > 0)
                 drawRule(painter, y - gap / 2, width);
-            QTextDocument &document = card.of(cardHtml(std::size_t(at)));
-            const qreal height = document.size().height();
+            const CardSheet sheet = setter.laidOut(card(std::size_t(at)));
+            const qreal height = sheet.height();
             const qreal scale = std::min<qreal>(1, (room - y) / height);
             painter.save();
             painter.translate(0, y);
             painter.scale(scale, scale);
-            document.drawContents(&painter);
+            sheet.paint(painter);
             painter.restore();
             y += height * scale + gap;
         }
@@ -138,17 +137,18 @@ QImage ShortlistPages::longPicture(int width, std::size_t from, std::size_t to) 
     const int margin = int(pictureMarginInches * pictureDotsPerInch);
     const qreal gap = gapInches * pictureDotsPerInch;
     // A picture holds a few dozen cards, laid out together.
-    std::vector<std::unique_ptr<QTextDocument>> parts;
+    const CardSetter setter(reference, width - 2 * margin);
+    std::vector<CardSheet> parts;
     if (from == 0)
-        parts.push_back(laidOut(m_title, &reference, width - 2 * margin));
-    for (std::size_t card = from; card < to; ++card)
-        parts.push_back(laidOut(cardHtml(card), &reference, width - 2 * margin));
+        parts.push_back(setter.laidOut(m_title));
+    for (std::size_t at = from; at < to; ++at)
+        parts.push_back(setter.laidOut(card(at)));
     // Each part in a band of its own, copied into the picture: painting far down a tall
     // image would go beyond the coordinates Qt's rasterizer can hold.
     std::vector<int> bandHeights;
     int height = 2 * margin;
     for (const auto &part : parts) {
-        bandHeights.push_back(int(std::ceil(part->size().height() + gap)));
+        bandHeights.push_back(int(std::ceil(part.height() + gap)));
         height += bandHeights.back();
     }
     if (height > tallestPicture)
@@ -165,7 +165,7 @@ QImage ShortlistPages::longPicture(int width, std::size_t from, std::size_t to) 
             QPainter painter(&band);
             painter.setRenderHint(QPainter::Antialiasing);
             painter.translate(margin, 0);
-            parts[i]->drawContents(&painter);
+            parts[i].paint(painter);
             if (i + 1 < parts.size())
                 drawRule(painter, bandHeights[i] - gap / 2, width - 2 * margin);
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chardata/NameAnalysis.h"
+#include "ui/export/CardText.h"
 
 #include <QDate>
 #include <QImage>
@@ -14,9 +15,9 @@ class QPagedPaintDevice;
 namespace namecard {
 
 // The pick list as name cards, one per name in the list's order under a title, laid out for
-// pages or for one long picture. Each card is a rich-text document of its own, so that a page
-// breaks between two cards and never inside one; its rich text is made when it is laid out,
-// as the text of thousands of cards would take twice the room of their analyses.
+// pages or for one long picture. Each card is laid out on its own, so that a page breaks
+// between two cards and never inside one; its text is made when it is laid out, as the text
+// of thousands of cards would take twice the room of their analyses.
 class ShortlistPages {
 public:
     ShortlistPages(std::vector<chardata::NameAnalysis> names, QDate date,
@@ -43,9 +44,9 @@ public:
                                        qreal pageHeight);
 
 private:
-    QString cardHtml(std::size_t card) const;
+    CardText card(std::size_t card) const;
 
-    QString m_title;
+    CardText m_title;
     std::vector<chardata::NameAnalysis> m_names;
 };
 

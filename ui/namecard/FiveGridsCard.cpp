@@ -32,11 +32,15 @@ QString fiveGridsHtml(const chardata::FiveGrids &grids)
     return html + fiveGridsNoticeHtml();
 }
 
+QString fiveGridsNotice()
+{
+    return QStringLiteral("按康熙笔画，用五格剖象法计算；数理吉凶依熊崎氏81数理（超过81的减去80），"
+                          "三才依五行生克。这是一种习俗，仅供参考，不是定论。");
+}
+
 QString fiveGridsNoticeHtml()
 {
-    return QStringLiteral(
-        "<p><small>按康熙笔画，用五格剖象法计算；数理吉凶依熊崎氏81数理（超过81的减去80），"
-        "三才依五行生克。这是一种习俗，仅供参考，不是定论。</small></p>");
+    return QStringLiteral("<p><small>%1</small></p>").arg(fiveGridsNotice());
 }
 
 } // namespace namecard

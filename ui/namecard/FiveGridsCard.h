@@ -11,7 +11,9 @@ namespace namecard {
 // its judgement, and how they were worked out. Rich text.
 QString fiveGridsHtml(const chardata::FiveGrids &grids);
 
-// How the figures were worked out, and that they are a custom: said once under them.
+// How the figures were worked out, and that they are a custom: said once under them, as text
+// and as rich text.
+QString fiveGridsNotice();
 QString fiveGridsNoticeHtml();
 
 } // namespace namecard

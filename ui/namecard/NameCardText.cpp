@@ -17,26 +17,26 @@ namespace {
 
 constexpr std::size_t shownSources = 3;
 
-// One row of the card: a label, one cell per character, and the total.
-template<typename Field>
-QString row(const QString &label, const chardata::NameAnalysis &name, Field field,
-            const QString &total)
+// One row of the card: a label, one cell per character, and the total; the cells of glosses
+// narrow, as a gloss runs to twenty characters.
+QString rowHtml(const CharacterRow &row)
 {
-    QString html = QStringLiteral("<tr>") + htmlCell(label, true);
-    for (const auto &character : name.characters)
-        html += htmlCell(field(character));
-    return html + htmlCell(total) + QStringLiteral("</tr>");
+    QString html = QStringLiteral("<tr>") + htmlCell(row.label, true);
+    for (const QString &cell : row.cells)
+        html += row.wraps ? QStringLiteral("<td width=\"96\">%1</td>").arg(cell.toHtmlEscaped())
+                          : htmlCell(cell);
+    return html + (row.wraps ? QStringLiteral("<td></td>") : htmlCell(row.total))
+        + QStringLiteral("</tr>");
 }
 
-// Each character's gloss, under its reading: the one row whose cells may wrap, narrow, as a
-// gloss runs to twenty characters.
-QString meaningRow(const chardata::NameAnalysis &name)
+template<typename Field>
+CharacterRow row(const QString &label, const chardata::NameAnalysis &name, Field field,
+                 const QString &total = {})
 {
-    QString html = QStringLiteral("<tr>") + htmlCell(QStringLiteral("字义"), true);
+    CharacterRow made { label, {}, total };
     for (const auto &character : name.characters)
-        html += QStringLiteral("<td width=\"96\">%1</td>")
-                    .arg(fromUtf8(character.meaning()).toHtmlEscaped());
-    return html + QStringLiteral("<td></td></tr>");
+        made.cells.push_back(field(character));
+    return made;
 }
 
 // Common words read like the name: information, not a warning, so small and apart.
@@ -93,44 +93,58 @@ QString markedSourceHtml(const chardata::ClassicSource &source)
               .arg(fromUtf8(chardata::citationText(source)).toHtmlEscaped());
 }
 
-QString characterTableHtml(const chardata::NameAnalysis &name)
+std::vector<CharacterRow> characterRows(const chardata::NameAnalysis &name)
 {
     using chardata::CharAnalysis;
-    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\">");
-    html += row(
+    std::vector<CharacterRow> rows;
+    rows.push_back(row(
         QStringLiteral("字"), name,
         [](const CharAnalysis &c) { return QString::fromStdU32String({ c.info.character }); },
-        QStringLiteral("合计"));
-    html += row(
-        QStringLiteral("拼音"), name,
-        [](const CharAnalysis &c) { return fromUtf8(c.readingText()); }, QString());
+        QStringLiteral("合计")));
+    rows.push_back(row(QStringLiteral("拼音"), name,
+                       [](const CharAnalysis &c) { return fromUtf8(c.readingText()); }));
     if (std::ranges::any_of(name.characters,
-                            [](const CharAnalysis &c) { return !c.meaning().empty(); }))
-        html += meaningRow(name);
-    html += row(
+                            [](const CharAnalysis &c) { return !c.meaning().empty(); })) {
+        rows.push_back(row(QStringLiteral("字义"), name,
+                           [](const CharAnalysis &c) { return fromUtf8(c.meaning()); }));
+        rows.back().wraps = true;
+    }
+    rows.push_back(row(
         QStringLiteral("性别"), name,
         [&](const CharAnalysis &c) {
             // A surname has no lean: only the given name's characters are judged.
             const bool inSurname = std::size_t(&c - name.characters.data()) < name.surnameLength;
             return inSurname ? QString() : fromUtf8(chardata::leanName(c.lean()));
         },
-        fromUtf8(name.leanText()));
-    html += row(
-        QStringLiteral("声调"), name, [](const CharAnalysis &c) { return fromUtf8(c.toneText()); },
-        QString());
-    html += row(
+        fromUtf8(name.leanText())));
+    rows.push_back(row(QStringLiteral("声调"), name,
+                       [](const CharAnalysis &c) { return fromUtf8(c.toneText()); }));
+    rows.push_back(row(
         QStringLiteral("笔画"), name,
         [](const CharAnalysis &c) { return fromUtf8(c.countText(c.info.strokes)); },
-        QString::number(name.strokes));
-    html += row(
+        QString::number(name.strokes)));
+    rows.push_back(row(
         QStringLiteral("康熙笔画"), name,
         [](const CharAnalysis &c) { return fromUtf8(c.countText(c.info.kangxiStrokes)); },
-        QString::number(name.kangxiStrokes));
-    html += row(
+        QString::number(name.kangxiStrokes)));
+    rows.push_back(row(
         QStringLiteral("字级"), name,
         [](const CharAnalysis &c) { return fromUtf8(c.info.levelName()); },
-        fromUtf8(name.levelText()));
+        fromUtf8(name.levelText())));
+    return rows;
+}
+
+QString characterTableHtml(const std::vector<CharacterRow> &rows)
+{
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\">");
+    for (const CharacterRow &row : rows)
+        html += rowHtml(row);
     return html + QStringLiteral("</table>");
+}
+
+QString characterTableHtml(const chardata::NameAnalysis &name)
+{
+    return characterTableHtml(characterRows(name));
 }
 
 QString soundNotesHtml(const chardata::NameAnalysis &name)

@@ -4,6 +4,8 @@
 #include "chardata/NameAnalysis.h"
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace namecard {
 
@@ -18,6 +20,17 @@ QString cardHtml(const chardata::NameAnalysis &name);
 QString characterTableHtml(const chardata::NameAnalysis &name);
 QString soundNotesHtml(const chardata::NameAnalysis &name);
 QString markedSourceHtml(const chardata::ClassicSource &source);
+
+// A row of the table of the characters: its label, one cell per character and the total. Its
+// cells keep to one line, but for a row of glosses, which may run to twenty characters.
+struct CharacterRow {
+    QString label;
+    QStringList cells;
+    QString total;
+    bool wraps = false;
+};
+std::vector<CharacterRow> characterRows(const chardata::NameAnalysis &name);
+QString characterTableHtml(const std::vector<CharacterRow> &rows);
 
 // The name's 推荐 score and the parts it is made of, "推荐 86：出处成词 +28，…", as a paragraph.
 QString recommendationHtml(const chardata::NameAnalysis &name);

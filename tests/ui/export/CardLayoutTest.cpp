@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/export/CardLayout.h"
 
+#include "ui/export/CardSheet.h"
 #include "ui/export/ShortlistCard.h"
 #include "ui/namecard/NameTools.h"
 
@@ -18,14 +19,15 @@ namespace {
 void heightsAreTheDevicesOwn(QPaintDevice &device, const QString &names)
 {
     const auto analysed = namecard::analyzeNames(names, { 1, 1 });
-    const auto html = [&](std::size_t card) {
-        return namecard::shortlistCardHtml(analysed[card], int(card) + 1);
+    const auto card = [&](std::size_t at) {
+        return namecard::shortlistCard(analysed[at], int(at) + 1);
     };
     const qreal width = device.width();
-    const std::vector<qreal> heights = namecard::cardHeights(device, width, analysed.size(), html);
+    const std::vector<qreal> heights = namecard::cardHeights(device, width, analysed.size(), card);
     QCOMPARE(heights.size(), analysed.size());
-    for (std::size_t card = 0; card < analysed.size(); ++card)
-        QCOMPARE(heights[card], namecard::laidOut(html(card), &device, width)->size().height());
+    const namecard::CardSetter setter(device, width);
+    for (std::size_t at = 0; at < analysed.size(); ++at)
+        QCOMPARE(heights[at], setter.laidOut(card(at)).height());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/FileDialogAnswer.h"
 #include "support/PdfText.h"
 #include "support/SmallFileSystem.h"
+#include "ui/export/ShortlistCard.h"
 #include "ui/export/ShortlistCommands.h"
 #include "ui/export/ShortlistPages.h"
 #include "ui/namecard/NameTools.h"
@@ -78,6 +79,32 @@ bool indexPointsAtObjects(const QByteArray &pdf)
             return false;
     }
     return count > 0;
+}
+
+// A text's characters without blanks, sorted: the same for a page however a reader of the PDF
+// orders its lines and cells.
+QString charactersOf(QString text)
+{
+    text.removeIf([](QChar c) { return c.isSpace(); });
+    std::sort(text.begin(), text.end());
+    return text;
+}
+
+// What a card or the title says, as the PDF's reader reads it: the font draws two dashes as one
+// glyph, read as ⸺.
+QString plainText(const namecard::CardText &text)
+{
+    QString all;
+    for (const namecard::CardBlock &block : text) {
+        if (const auto *paragraph = std::get_if<namecard::CardParagraph>(&block)) {
+            for (const namecard::TextRun &run : paragraph->runs)
+                all += run.text;
+            continue;
+        }
+        for (const namecard::CharacterRow &row : std::get<namecard::CardTable>(block))
+            all += row.label + row.cells.join(QString()) + row.total;
+    }
+    return all.replace(QStringLiteral("——"), QStringLiteral("⸺"));
 }
 
 // Runs a command that prints, answering its print dialog with a printer to a PDF file at path.
@@ -165,7 +192,7 @@ private Q_SLOTS:
     }
 
     // Every page after the first begins with a card, and each card's text ends on the page
-    // where it begins.
+    // where it begins: each page holds the text of its cards whole, and nothing else.
     void pagesBreakBetweenCards()
     {
         SKIP_WITHOUT_PDF_READER();
@@ -176,30 +203,35 @@ private Q_SLOTS:
         const int pages = pdfPages(path);
         QVERIFY2(pages > 3, qPrintable(QString::number(pages)));
 
-        const QRegularExpression heading(QStringLiteral("(\\d+)\\.李"));
         int nextCard = 1;
         for (int page = 1; page <= pages; ++page) {
             const QString text = pdfText(path, page);
             const QString foot = QStringLiteral("第%1/%2页").arg(page).arg(pages);
             QVERIFY(text.endsWith(foot));
-            const qsizetype firstHeading = text.indexOf(heading);
-            QVERIFY(firstHeading >= 0);
-            if (page > 1)
-                QCOMPARE(firstHeading, 0);
-            auto headings = heading.globalMatch(text);
+            // Each card's heading in turn: a number alone could follow one ending the card
+            // before, "…2018年女孩名第3" "10.李怡思".
             QList<qsizetype> starts;
-            while (headings.hasNext()) {
-                const auto match = headings.next();
-                QCOMPARE(match.captured(1).toInt(), nextCard++);
-                starts << match.capturedStart();
+            for (qsizetype at = 0; nextCard <= int(names.size()); ++nextCard) {
+                at = text.indexOf(QStringLiteral("%1.李").arg(nextCard), at);
+                if (at < 0)
+                    break;
+                starts << at;
             }
+            QVERIFY(!starts.isEmpty());
+            if (page > 1)
+                QCOMPARE(starts.front(), 0);
             starts << text.size() - foot.size();
+            QString expected =
+                page == 1 ? plainText(namecard::shortlistTitle(names, day)) : QString();
             for (int i = 0; i + 1 < starts.size(); ++i) {
                 const QString card = text.mid(starts[i], starts[i + 1] - starts[i]);
-                const auto &name = names[std::size_t(nextCard - int(starts.size()) + i)];
+                const int number = nextCard - int(starts.size()) + i + 1;
+                const auto &name = names[std::size_t(number - 1)];
                 QVERIFY2(card.contains(ui::fromUtf8(name.grids->figuresText()).remove(u' ')),
                          qPrintable(card));
+                expected += plainText(namecard::shortlistCard(name, number));
             }
+            QCOMPARE(charactersOf(text), charactersOf(expected + foot));
         }
         QCOMPARE(nextCard, int(names.size()) + 1);
     }
