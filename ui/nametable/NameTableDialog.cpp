@@ -57,6 +57,8 @@ NameTableDialog::NameTableDialog(ScoredNames names, Links links, QWidget *parent
     m_table->setObjectName(QStringLiteral("NameTable"));
     m_table->setItemDelegate(new NameCellDelegate(m_table));
     m_table->setVerticalHeader(new RowNumberHeader(m_model->totalCount(), m_table));
+    // Before the rows come: set after, the height is told to each row in turn.
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setModel(m_model);
     // Best first until a header is clicked: turning sorting on sorts by the header's
     // indicator, by the scores made with the model, and equal scores keep the box's order.
@@ -65,7 +67,6 @@ NameTableDialog::NameTableDialog(ScoredNames names, Links links, QWidget *parent
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setResizeContentsPrecision(rowsMeasured);
     m_table->resizeColumnsToContents();
     const int widest = m_table->fontMetrics().horizontalAdvance(QString(widestColumn, u'字'));

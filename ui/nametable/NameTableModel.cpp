@@ -104,6 +104,7 @@ int sortNumber(const chardata::NameAnalysis &name, int column)
 template<typename Key>
 void sortByKeys(std::vector<int> &order, const std::vector<Key> &keys, Qt::SortOrder direction)
 {
+    std::iota(order.begin(), order.end(), 0);
     if (direction == Qt::AscendingOrder)
         std::stable_sort(order.begin(), order.end(),
                          [&](int a, int b) { return keys[a] < keys[b]; });
@@ -120,6 +121,9 @@ ScoredNames::ScoredNames(std::vector<chardata::NameAnalysis> analysed)
     scores.reserve(names.size());
     for (const auto &name : names)
         scores.push_back(chardata::recommendScore(chardata::nameFacts(name)));
+    // The order the table opens in, so that the window's thread need not sort them.
+    bestFirst.resize(names.size());
+    sortByKeys(bestFirst, scores, Qt::DescendingOrder);
 }
 
 NameTableModel::NameTableModel(ScoredNames names, QObject *parent)
@@ -127,10 +131,9 @@ NameTableModel::NameTableModel(ScoredNames names, QObject *parent)
     , m_names(std::move(names.names))
     , m_scores(std::move(names.scores))
     , m_picked(m_names.size())
-    , m_order(m_names.size())
+    , m_order(std::move(names.bestFirst))
+    , m_shown(m_order)
 {
-    std::iota(m_order.begin(), m_order.end(), 0);
-    m_shown = m_order;
 }
 
 int NameTableModel::rowCount(const QModelIndex &parent) const
@@ -183,10 +186,17 @@ QVariant NameTableModel::headerData(int section, Qt::Orientation orientation, in
 
 void NameTableModel::sort(int column, Qt::SortOrder order)
 {
+    if (column < 0 || column >= ColumnCount)
+        column = -1;
+    // The table asks for the order it opens in as its sorting is turned on.
+    if (m_sortedBy == std::pair(column, order))
+        return;
+    m_sortedBy = { column, order };
     rearrange([&] {
-        std::iota(m_order.begin(), m_order.end(), 0);
-        if (column < 0 || column >= ColumnCount)
+        if (column < 0) {
+            std::iota(m_order.begin(), m_order.end(), 0);
             return;
+        }
         if (column == Recommend) {
             sortByKeys(m_order, m_scores, order);
         } else if (sortsByNumber(column)) {

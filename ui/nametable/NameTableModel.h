@@ -9,13 +9,14 @@
 #include <utility>
 #include <vector>
 
-// The names of a table with their 推荐 scores, made before its model: off the window's
-// thread for a table of many.
+// The names of a table with their 推荐 scores and the order it opens in, made before its
+// model: off the window's thread for a table of many.
 struct ScoredNames {
     // Scores them; not explicit, so that analyses stand for a table wherever one is made.
     ScoredNames(std::vector<chardata::NameAnalysis> analysed);
     std::vector<chardata::NameAnalysis> names;
     std::vector<int> scores; // per name
+    std::vector<int> bestFirst; // the names by 推荐, best first, equal scores in their order
 };
 
 // One row per name that the filter keeps: 名字, 推荐 (the score), 拼音, 字义 (of the given name),
@@ -73,6 +74,8 @@ private:
     std::vector<int> m_scores; // 推荐, per name
     std::vector<bool> m_picked; // per name
     std::vector<int> m_order; // every name, in the order sorted
+    // What m_order is sorted by: sorting by it again would give the same order.
+    std::pair<int, Qt::SortOrder> m_sortedBy { Recommend, Qt::DescendingOrder };
     std::vector<int> m_shown; // the names the filter keeps, in that order
     chardata::NameFilter m_filter;
 };

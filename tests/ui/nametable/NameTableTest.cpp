@@ -148,6 +148,9 @@ private Q_SLOTS:
         QCOMPARE(column(rows, NameTableModel::Name).front(), QStringLiteral("陈乐"));
         tableOf(*dialog)->sortByColumn(NameTableModel::Recommend, Qt::AscendingOrder);
         QCOMPARE(column(rows, NameTableModel::Recommend).front(), scores.back());
+        // Sorted again as it opened, by the model itself this time.
+        tableOf(*dialog)->sortByColumn(NameTableModel::Recommend, Qt::DescendingOrder);
+        QCOMPARE(column(rows, NameTableModel::Name), names);
     }
 
     // Thousands of names are analysed on several threads: each in its place, as one would be.
@@ -482,6 +485,9 @@ private Q_SLOTS:
         const QString longestName = QStringLiteral("李子衿");
         QVERIFY(table->columnWidth(NameTableModel::Name)
                 >= table->fontMetrics().horizontalAdvance(longestName));
+        // The rows of both line up, at the height the table gives them.
+        QCOMPARE(table->rowHeight(2), table->fontMetrics().height() + 6);
+        QCOMPARE(names->rowHeight(2), table->rowHeight(2));
         table->sortByColumn(NameTableModel::Name, Qt::DescendingOrder);
         QScrollBar *across = table->horizontalScrollBar();
         across->setValue(across->maximum());
