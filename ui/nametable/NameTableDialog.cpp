@@ -2,6 +2,7 @@
 #include "ui/nametable/NameTableDialog.h"
 
 #include "ui/namecard/NameCardText.h"
+#include "ui/nametable/ColumnWidths.h"
 #include "ui/nametable/FrozenNameColumn.h"
 #include "ui/nametable/NameCellDelegate.h"
 #include "ui/nametable/NameFilterBar.h"
@@ -67,11 +68,10 @@ NameTableDialog::NameTableDialog(ScoredNames names, Links links, QWidget *parent
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
+    // Also as many as a double click on a header's edge measures.
     m_table->horizontalHeader()->setResizeContentsPrecision(rowsMeasured);
-    m_table->resizeColumnsToContents();
-    const int widest = m_table->fontMetrics().horizontalAdvance(QString(widestColumn, u'字'));
-    for (int column = 0; column < NameTableModel::ColumnCount; ++column)
-        m_table->setColumnWidth(column, std::min(m_table->columnWidth(column), widest));
+    fitColumnsToTexts(*m_table, rowsMeasured,
+                      m_table->fontMetrics().horizontalAdvance(QString(widestColumn, u'字')));
     m_table->horizontalHeader()->setStretchLastSection(true);
     // By pixels, so that no column stays hidden under the names kept in view at the left.
     m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
