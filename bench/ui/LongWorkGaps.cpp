@@ -19,6 +19,8 @@
 #include "ui/widgets/TRzMemo.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -198,6 +200,17 @@ void inTheWindow(const QDir &folder)
                 [&] { named<QAbstractButton>(*tables.front(), "Export")->click(); });
         qDeleteAll(tables);
     }
+
+    // The largest table again with filters kept from the last one, which the table opens
+    // filtered by.
+    named<QAbstractButton>(form, "NameAnalysis")->click();
+    auto *last = form.findChild<NameTableDialog *>();
+    named<QCheckBox>(*last, "GoodTalents")->setChecked(true);
+    named<QComboBox>(*last, "HighestLevel")->setCurrentIndex(2);
+    delete last;
+    measure("名字分析, 500000 names, 三才吉 and 一、二级字 kept", {},
+            [&] { named<QAbstractButton>(form, "NameAnalysis")->click(); });
+    std::printf("  (%s)\n", qPrintable(form.findChild<NameTableDialog *>()->windowTitle()));
 }
 
 } // namespace

@@ -100,6 +100,19 @@ int sortNumber(const chardata::NameAnalysis &name, int column)
     }
 }
 
+// The names of the order that the filter keeps, in that order.
+std::vector<int> keptNames(const std::vector<int> &order,
+                           const std::vector<chardata::NameAnalysis> &names,
+                           const chardata::NameFilter &filter)
+{
+    std::vector<int> kept;
+    for (const int name : order) {
+        if (filter.accepts(names[std::size_t(name)]))
+            kept.push_back(name);
+    }
+    return kept;
+}
+
 // Sorts the positions by their keys, keeping the order of equal ones either way.
 template<typename Key>
 void sortByKeys(std::vector<int> &order, const std::vector<Key> &keys, Qt::SortOrder direction)
@@ -115,8 +128,9 @@ void sortByKeys(std::vector<int> &order, const std::vector<Key> &keys, Qt::SortO
 
 } // namespace
 
-ScoredNames::ScoredNames(std::vector<chardata::NameAnalysis> analysed)
+ScoredNames::ScoredNames(std::vector<chardata::NameAnalysis> analysed, chardata::NameFilter kept)
     : names(std::move(analysed))
+    , filter(std::move(kept))
 {
     scores.reserve(names.size());
     for (const auto &name : names)
@@ -124,6 +138,7 @@ ScoredNames::ScoredNames(std::vector<chardata::NameAnalysis> analysed)
     // The order the table opens in, so that the window's thread need not sort them.
     bestFirst.resize(names.size());
     sortByKeys(bestFirst, scores, Qt::DescendingOrder);
+    shown = keptNames(bestFirst, names, filter);
 }
 
 NameTableModel::NameTableModel(ScoredNames names, QObject *parent)
@@ -132,7 +147,8 @@ NameTableModel::NameTableModel(ScoredNames names, QObject *parent)
     , m_scores(std::move(names.scores))
     , m_picked(m_names.size())
     , m_order(std::move(names.bestFirst))
-    , m_shown(m_order)
+    , m_shown(std::move(names.shown))
+    , m_filter(std::move(names.filter))
 {
 }
 
@@ -229,6 +245,9 @@ void NameTableModel::setPicked(const QStringList &names)
 
 void NameTableModel::setFilter(const chardata::NameFilter &filter)
 {
+    // The table sets the filter it opens with, which its names may have been filtered by.
+    if (filter == m_filter)
+        return;
     rearrange([&] { m_filter = filter; });
 }
 
@@ -254,7 +273,7 @@ template<typename Change> void NameTableModel::rearrange(Change change)
         namesBefore.push_back(m_shown[std::size_t(index.row())]);
 
     change();
-    applyFilter();
+    m_shown = keptNames(m_order, m_names, m_filter);
 
     std::vector<int> rowOfName(m_names.size(), -1);
     for (std::size_t row = 0; row < m_shown.size(); ++row)
@@ -266,13 +285,4 @@ template<typename Change> void NameTableModel::rearrange(Change change)
     }
     changePersistentIndexList(before, after);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
-void NameTableModel::applyFilter()
-{
-    m_shown.clear();
-    for (const int name : m_order) {
-        if (m_filter.accepts(m_names[std::size_t(name)]))
-            m_shown.push_back(name);
-    }
 }

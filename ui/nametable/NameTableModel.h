@@ -9,14 +9,16 @@
 #include <utility>
 #include <vector>
 
-// The names of a table with their 推荐 scores and the order it opens in, made before its
-// model: off the window's thread for a table of many.
+// The names of a table with their 推荐 scores, the order it opens in and those its filter
+// keeps there, made before its model: off the window's thread for a table of many.
 struct ScoredNames {
     // Scores them; not explicit, so that analyses stand for a table wherever one is made.
-    ScoredNames(std::vector<chardata::NameAnalysis> analysed);
+    ScoredNames(std::vector<chardata::NameAnalysis> analysed, chardata::NameFilter kept = {});
     std::vector<chardata::NameAnalysis> names;
     std::vector<int> scores; // per name
     std::vector<int> bestFirst; // the names by 推荐, best first, equal scores in their order
+    chardata::NameFilter filter;
+    std::vector<int> shown; // those of bestFirst that the filter keeps
 };
 
 // One row per name that the filter keeps: 名字, 推荐 (the score), 拼音, 字义 (of the given name),
@@ -68,7 +70,6 @@ public:
 private:
     // Makes the change to the order or the filter and shows its result.
     template<typename Change> void rearrange(Change change);
-    void applyFilter();
 
     std::vector<chardata::NameAnalysis> m_names;
     std::vector<int> m_scores; // 推荐, per name
