@@ -61,8 +61,8 @@ NameTableDialog::NameTableDialog(ScoredNames names, Links links, QWidget *parent
     // Before the rows come: set after, the height is told to each row in turn.
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setModel(m_model);
-    // Best first until a header is clicked: turning sorting on sorts by the header's
-    // indicator, by the scores made with the model, and equal scores keep the box's order.
+    // Best first until a header is clicked: the names come in that order, equal scores in the
+    // box's, and turning sorting on by the header's indicator leaves it as it is.
     m_table->horizontalHeader()->setSortIndicator(NameTableModel::Recommend, Qt::DescendingOrder);
     m_table->setSortingEnabled(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
