@@ -219,9 +219,7 @@ void NameTableDialog::updateCount()
     const int total = m_model->totalCount();
     setWindowTitle(QStringLiteral("名字分析（%1 / %2）").arg(shown).arg(total));
     QString text = QStringLiteral("显示 %1 / %2").arg(shown).arg(total);
-    // With few names left a parent needs to know what to loosen.
-    constexpr int few = 10;
-    if (shown < few && shown < total) {
+    if (shown < NameTableModel::fewShown && shown < total) {
         QStringList removed;
         for (const auto &[part, count] : m_model->removedByPart()) {
             if (count > 0)

@@ -113,6 +113,19 @@ std::vector<int> keptNames(const std::vector<int> &order,
     return kept;
 }
 
+RemovedByPart removedBy(const chardata::NameFilter &filter,
+                        const std::vector<chardata::NameAnalysis> &names)
+{
+    RemovedByPart removed;
+    for (const chardata::FilterPart part : filter.activeParts()) {
+        const auto count = std::count_if(names.begin(), names.end(), [&](const auto &name) {
+            return !filter.passes(part, name);
+        });
+        removed.emplace_back(part, int(count));
+    }
+    return removed;
+}
+
 // Sorts the positions by their keys, keeping the order of equal ones either way.
 template<typename Key>
 void sortByKeys(std::vector<int> &order, const std::vector<Key> &keys, Qt::SortOrder direction)
@@ -139,6 +152,8 @@ ScoredNames::ScoredNames(std::vector<chardata::NameAnalysis> analysed, chardata:
     bestFirst.resize(names.size());
     sortByKeys(bestFirst, scores, Qt::DescendingOrder);
     shown = keptNames(bestFirst, names, filter);
+    if (shown.size() < std::size_t(NameTableModel::fewShown))
+        removed = removedBy(filter, names);
 }
 
 NameTableModel::NameTableModel(ScoredNames names, QObject *parent)
@@ -149,6 +164,7 @@ NameTableModel::NameTableModel(ScoredNames names, QObject *parent)
     , m_order(std::move(names.bestFirst))
     , m_shown(std::move(names.shown))
     , m_filter(std::move(names.filter))
+    , m_removed(std::move(names.removed))
 {
 }
 
@@ -248,19 +264,13 @@ void NameTableModel::setFilter(const chardata::NameFilter &filter)
     // The table sets the filter it opens with, which its names may have been filtered by.
     if (filter == m_filter)
         return;
+    m_removed.reset();
     rearrange([&] { m_filter = filter; });
 }
 
-std::vector<std::pair<chardata::FilterPart, int>> NameTableModel::removedByPart() const
+RemovedByPart NameTableModel::removedByPart() const
 {
-    std::vector<std::pair<chardata::FilterPart, int>> removed;
-    for (const chardata::FilterPart part : m_filter.activeParts()) {
-        const auto count = std::count_if(m_names.begin(), m_names.end(), [&](const auto &name) {
-            return !m_filter.passes(part, name);
-        });
-        removed.emplace_back(part, int(count));
-    }
-    return removed;
+    return m_removed ? *m_removed : removedBy(m_filter, m_names);
 }
 
 template<typename Change> void NameTableModel::rearrange(Change change)

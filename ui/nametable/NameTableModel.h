@@ -6,8 +6,12 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
+
+// How many names each part of a filter in use removes on its own.
+using RemovedByPart = std::vector<std::pair<chardata::FilterPart, int>>;
 
 // The names of a table with their 推荐 scores, the order it opens in and those its filter
 // keeps there, made before its model: off the window's thread for a table of many.
@@ -19,6 +23,8 @@ struct ScoredNames {
     std::vector<int> bestFirst; // the names by 推荐, best first, equal scores in their order
     chardata::NameFilter filter;
     std::vector<int> shown; // those of bestFirst that the filter keeps
+    // When few are kept, how many of all the names each part of the filter removes on its own.
+    std::optional<RemovedByPart> removed;
 };
 
 // One row per name that the filter keeps: 名字, 推荐 (the score), 拼音, 字义 (of the given name),
@@ -48,6 +54,9 @@ public:
         ColumnCount
     };
 
+    // With fewer names shown than this, a parent needs to know what to loosen.
+    static constexpr int fewShown = 10;
+
     explicit NameTableModel(ScoredNames names, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -63,7 +72,7 @@ public:
     void setPicked(const QStringList &names);
     int totalCount() const { return int(m_names.size()); }
     // For each part of the filter in use, how many of all the names it removes on its own.
-    std::vector<std::pair<chardata::FilterPart, int>> removedByPart() const;
+    RemovedByPart removedByPart() const;
     const chardata::NameAnalysis &analysis(int row) const;
     int score(int row) const { return m_scores[std::size_t(m_shown[std::size_t(row)])]; }
 
@@ -79,4 +88,6 @@ private:
     std::pair<int, Qt::SortOrder> m_sortedBy { Recommend, Qt::DescendingOrder };
     std::vector<int> m_shown; // the names the filter keeps, in that order
     chardata::NameFilter m_filter;
+    // removedByPart() for m_filter, when it was counted before the model was made.
+    std::optional<RemovedByPart> m_removed;
 };

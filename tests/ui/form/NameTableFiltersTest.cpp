@@ -227,6 +227,8 @@ void NameTableFiltersTest::aKeptTonePatternIsOneForNamesOfItsLength()
     QVERIFY(query.table);
     QCOMPARE(shownNames(*query.table), QStringList(QStringLiteral("王子锦")));
     QCOMPARE(query.table->windowTitle(), QStringLiteral("名字分析（1 / 4）"));
+    QCOMPARE(field<QLabel>(*query.table, "ShownCount")->text(),
+             QStringLiteral("显示 1 / 4；声调 去掉 3"));
 
     // Names of two characters have no pattern of three: all are shown.
     query.form->RzMemo1->SetText(gbkOf(u"王锦 王涵 王轩"));
