@@ -69,6 +69,8 @@ struct NameFilter {
     std::vector<FilterPart> activeParts() const;
     bool passes(FilterPart part, const NameAnalysis &name) const;
     bool accepts(const NameAnalysis &name) const;
+
+    bool operator==(const NameFilter &) const = default;
 };
 
 // The tone a character is weighed with, 1 to 4: a neutral-tone reading counts by the first

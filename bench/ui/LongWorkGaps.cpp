@@ -19,6 +19,8 @@
 #include "ui/widgets/TRzMemo.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -29,6 +31,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -198,6 +201,34 @@ void inTheWindow(const QDir &folder)
                 [&] { named<QAbstractButton>(*tables.front(), "Export")->click(); });
         qDeleteAll(tables);
     }
+
+    // The largest table again with filters kept from the last one, which the table opens
+    // filtered by: then with so many that no name is left, and the table counts what each
+    // filter removed.
+    const auto keptFrom = [&](const std::function<void(NameTableDialog &)> &choose) {
+        named<QAbstractButton>(form, "NameAnalysis")->click();
+        auto *last = form.findChild<NameTableDialog *>();
+        choose(*last);
+        delete last;
+    };
+    const auto measureKept = [&](const char *command) {
+        measure(command, {}, [&] { named<QAbstractButton>(form, "NameAnalysis")->click(); });
+        const auto tables = form.findChildren<NameTableDialog *>();
+        std::printf("  (%s)\n", qPrintable(tables.front()->windowTitle()));
+        qDeleteAll(tables);
+    };
+    keptFrom([](NameTableDialog &table) {
+        named<QCheckBox>(table, "GoodTalents")->setChecked(true);
+        named<QComboBox>(table, "HighestLevel")->setCurrentIndex(2);
+    });
+    measureKept("名字分析, 500000 names, 三才吉 and 一、二级字 kept");
+    keptFrom([](NameTableDialog &table) {
+        auto *required = named<QLineEdit>(table, "RequiredCharacters");
+        required->setText(QStringLiteral("丁"));
+        Q_EMIT required->editingFinished();
+        named<QSpinBox>(table, "MaximumStrokes")->setValue(3);
+    });
+    measureKept("名字分析, 500000 names, and 必含字 丁, 笔画 至多 3");
 }
 
 } // namespace

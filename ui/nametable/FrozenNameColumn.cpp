@@ -10,6 +10,8 @@ FrozenNameColumn::FrozenNameColumn(QTableView *table)
     , m_table(table)
 {
     setObjectName(QStringLiteral("NameColumn"));
+    // Before the rows come: set after, the height is told to each row in turn.
+    verticalHeader()->setDefaultSectionSize(table->verticalHeader()->defaultSectionSize());
     setModel(table->model());
     setSelectionModel(table->selectionModel());
     setItemDelegate(table->itemDelegate());
@@ -23,7 +25,6 @@ FrozenNameColumn::FrozenNameColumn(QTableView *table)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(table->verticalScrollMode());
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(table->verticalHeader()->defaultSectionSize());
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSortIndicatorShown(table->horizontalHeader()->isSortIndicatorShown());
     for (int column = 1; column < model()->columnCount(); ++column)

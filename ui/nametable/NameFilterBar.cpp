@@ -220,6 +220,12 @@ chardata::NameFilter NameFilterBar::filter() const
     return filter;
 }
 
+chardata::NameFilter NameFilterBar::kept(std::size_t nameLength, const SettingsFile &settings)
+{
+    // Read as the bar reads it, so that the two cannot differ.
+    return NameFilterBar(nameLength, settings).filter();
+}
+
 void NameFilterBar::readKept()
 {
     if (m_settings.isNone())

@@ -29,6 +29,8 @@ public:
     NameFilterBar(std::size_t nameLength, SettingsFile settings, QWidget *parent = nullptr);
 
     chardata::NameFilter filter() const;
+    // The filter a bar made now starts with: the one kept in the settings file.
+    static chardata::NameFilter kept(std::size_t nameLength, const SettingsFile &settings);
 
     // The words of the control that sets the part.
     static QString partName(chardata::FilterPart part);

@@ -2,6 +2,7 @@
 #include "ui/nametable/NameTableDialog.h"
 
 #include "ui/namecard/NameCardText.h"
+#include "ui/nametable/ColumnWidths.h"
 #include "ui/nametable/FrozenNameColumn.h"
 #include "ui/nametable/NameCellDelegate.h"
 #include "ui/nametable/NameFilterBar.h"
@@ -57,20 +58,20 @@ NameTableDialog::NameTableDialog(ScoredNames names, Links links, QWidget *parent
     m_table->setObjectName(QStringLiteral("NameTable"));
     m_table->setItemDelegate(new NameCellDelegate(m_table));
     m_table->setVerticalHeader(new RowNumberHeader(m_model->totalCount(), m_table));
+    // Before the rows come: set after, the height is told to each row in turn.
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setModel(m_model);
-    // Best first until a header is clicked: turning sorting on sorts by the header's
-    // indicator, by the scores made with the model, and equal scores keep the box's order.
+    // Best first until a header is clicked: the names come in that order, equal scores in the
+    // box's, and turning sorting on by the header's indicator leaves it as it is.
     m_table->horizontalHeader()->setSortIndicator(NameTableModel::Recommend, Qt::DescendingOrder);
     m_table->setSortingEnabled(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    // Also as many as a double click on a header's edge measures.
     m_table->horizontalHeader()->setResizeContentsPrecision(rowsMeasured);
-    m_table->resizeColumnsToContents();
-    const int widest = m_table->fontMetrics().horizontalAdvance(QString(widestColumn, u'字'));
-    for (int column = 0; column < NameTableModel::ColumnCount; ++column)
-        m_table->setColumnWidth(column, std::min(m_table->columnWidth(column), widest));
+    fitColumnsToTexts(*m_table, rowsMeasured,
+                      m_table->fontMetrics().horizontalAdvance(QString(widestColumn, u'字')));
     m_table->horizontalHeader()->setStretchLastSection(true);
     // By pixels, so that no column stays hidden under the names kept in view at the left.
     m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -218,9 +219,7 @@ void NameTableDialog::updateCount()
     const int total = m_model->totalCount();
     setWindowTitle(QStringLiteral("名字分析（%1 / %2）").arg(shown).arg(total));
     QString text = QStringLiteral("显示 %1 / %2").arg(shown).arg(total);
-    // With few names left a parent needs to know what to loosen.
-    constexpr int few = 10;
-    if (shown < few && shown < total) {
+    if (shown < NameTableModel::fewShown && shown < total) {
         QStringList removed;
         for (const auto &[part, count] : m_model->removedByPart()) {
             if (count > 0)

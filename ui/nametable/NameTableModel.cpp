@@ -100,10 +100,37 @@ int sortNumber(const chardata::NameAnalysis &name, int column)
     }
 }
 
+// The names of the order that the filter keeps, in that order.
+std::vector<int> keptNames(const std::vector<int> &order,
+                           const std::vector<chardata::NameAnalysis> &names,
+                           const chardata::NameFilter &filter)
+{
+    std::vector<int> kept;
+    for (const int name : order) {
+        if (filter.accepts(names[std::size_t(name)]))
+            kept.push_back(name);
+    }
+    return kept;
+}
+
+RemovedByPart removedBy(const chardata::NameFilter &filter,
+                        const std::vector<chardata::NameAnalysis> &names)
+{
+    RemovedByPart removed;
+    for (const chardata::FilterPart part : filter.activeParts()) {
+        const auto count = std::count_if(names.begin(), names.end(), [&](const auto &name) {
+            return !filter.passes(part, name);
+        });
+        removed.emplace_back(part, int(count));
+    }
+    return removed;
+}
+
 // Sorts the positions by their keys, keeping the order of equal ones either way.
 template<typename Key>
 void sortByKeys(std::vector<int> &order, const std::vector<Key> &keys, Qt::SortOrder direction)
 {
+    std::iota(order.begin(), order.end(), 0);
     if (direction == Qt::AscendingOrder)
         std::stable_sort(order.begin(), order.end(),
                          [&](int a, int b) { return keys[a] < keys[b]; });
@@ -114,12 +141,19 @@ void sortByKeys(std::vector<int> &order, const std::vector<Key> &keys, Qt::SortO
 
 } // namespace
 
-ScoredNames::ScoredNames(std::vector<chardata::NameAnalysis> analysed)
+ScoredNames::ScoredNames(std::vector<chardata::NameAnalysis> analysed, chardata::NameFilter kept)
     : names(std::move(analysed))
+    , filter(std::move(kept))
 {
     scores.reserve(names.size());
     for (const auto &name : names)
         scores.push_back(chardata::recommendScore(chardata::nameFacts(name)));
+    // The order the table opens in, so that the window's thread need not sort them.
+    bestFirst.resize(names.size());
+    sortByKeys(bestFirst, scores, Qt::DescendingOrder);
+    shown = keptNames(bestFirst, names, filter);
+    if (shown.size() < std::size_t(NameTableModel::fewShown))
+        removed = removedBy(filter, names);
 }
 
 NameTableModel::NameTableModel(ScoredNames names, QObject *parent)
@@ -127,10 +161,11 @@ NameTableModel::NameTableModel(ScoredNames names, QObject *parent)
     , m_names(std::move(names.names))
     , m_scores(std::move(names.scores))
     , m_picked(m_names.size())
-    , m_order(m_names.size())
+    , m_order(std::move(names.bestFirst))
+    , m_shown(std::move(names.shown))
+    , m_filter(std::move(names.filter))
+    , m_removed(std::move(names.removed))
 {
-    std::iota(m_order.begin(), m_order.end(), 0);
-    m_shown = m_order;
 }
 
 int NameTableModel::rowCount(const QModelIndex &parent) const
@@ -183,10 +218,17 @@ QVariant NameTableModel::headerData(int section, Qt::Orientation orientation, in
 
 void NameTableModel::sort(int column, Qt::SortOrder order)
 {
+    if (column < 0 || column >= ColumnCount)
+        column = -1;
+    // The table asks for the order it opens in as its sorting is turned on.
+    if (m_sortedBy == std::pair(column, order))
+        return;
+    m_sortedBy = { column, order };
     rearrange([&] {
-        std::iota(m_order.begin(), m_order.end(), 0);
-        if (column < 0 || column >= ColumnCount)
+        if (column < 0) {
+            std::iota(m_order.begin(), m_order.end(), 0);
             return;
+        }
         if (column == Recommend) {
             sortByKeys(m_order, m_scores, order);
         } else if (sortsByNumber(column)) {
@@ -219,19 +261,16 @@ void NameTableModel::setPicked(const QStringList &names)
 
 void NameTableModel::setFilter(const chardata::NameFilter &filter)
 {
+    // The table sets the filter it opens with, which its names may have been filtered by.
+    if (filter == m_filter)
+        return;
+    m_removed.reset();
     rearrange([&] { m_filter = filter; });
 }
 
-std::vector<std::pair<chardata::FilterPart, int>> NameTableModel::removedByPart() const
+RemovedByPart NameTableModel::removedByPart() const
 {
-    std::vector<std::pair<chardata::FilterPart, int>> removed;
-    for (const chardata::FilterPart part : m_filter.activeParts()) {
-        const auto count = std::count_if(m_names.begin(), m_names.end(), [&](const auto &name) {
-            return !m_filter.passes(part, name);
-        });
-        removed.emplace_back(part, int(count));
-    }
-    return removed;
+    return m_removed ? *m_removed : removedBy(m_filter, m_names);
 }
 
 template<typename Change> void NameTableModel::rearrange(Change change)
@@ -244,7 +283,7 @@ template<typename Change> void NameTableModel::rearrange(Change change)
         namesBefore.push_back(m_shown[std::size_t(index.row())]);
 
     change();
-    applyFilter();
+    m_shown = keptNames(m_order, m_names, m_filter);
 
     std::vector<int> rowOfName(m_names.size(), -1);
     for (std::size_t row = 0; row < m_shown.size(); ++row)
@@ -256,13 +295,4 @@ template<typename Change> void NameTableModel::rearrange(Change change)
     }
     changePersistentIndexList(before, after);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
-void NameTableModel::applyFilter()
-{
-    m_shown.clear();
-    for (const int name : m_order) {
-        if (m_filter.accepts(m_names[std::size_t(name)]))
-            m_shown.push_back(name);
-    }
 }

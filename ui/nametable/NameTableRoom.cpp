@@ -3,6 +3,7 @@
 
 #include "ui/host/FreeControl.h"
 #include "ui/namecard/NameCardRoom.h"
+#include "ui/nametable/NameFilterBar.h"
 #include "ui/widgets/BoxMenu.h"
 #include "ui/widgets/Guarded.h"
 #include "ui/widgets/LongWork.h"
@@ -20,20 +21,21 @@ namespace {
 // progress: a hundred thousand names take about half a second.
 constexpr qsizetype namesWorthProgress = 100000;
 
-// The names of the text, analysed and scored; none when the user cancelled.
+// The names of the text, analysed, scored, ordered and filtered by the kept filter; none when
+// the user cancelled.
 std::optional<ScoredNames> scoredNames(QWidget *window, const QString &text,
-                                       const NameContext &context)
+                                       const NameContext &context, const chardata::NameFilter &kept)
 {
     // Each name takes its characters and at least one blank.
     if (text.size() <= namesWorthProgress * qsizetype(context.nameLength() + 1))
-        return ScoredNames(namecard::analyzeNames(text, context));
+        return ScoredNames(namecard::analyzeNames(text, context), kept);
     return runLongWork<ScoredNames>(window, QStringLiteral("正在分析名字…"),
                                     [&](WorkProgress &progress) -> ScoredNames {
                                         auto names = namecard::analyzeNames(text, context);
                                         progress.advance(1, 2);
                                         if (progress.cancelled())
                                             return ScoredNames({});
-                                        return names;
+                                        return ScoredNames(std::move(names), kept);
                                     });
 }
 
@@ -45,7 +47,8 @@ NameTableDialog *openNameTable(TRzMemo *box, const NameContext &context,
     // The names selected, when a selection holds any; else every name of the box.
     const QString selected = box->VisibleSelectedText();
     const QString text = selected.trimmed().isEmpty() ? box->VisibleText() : selected;
-    auto names = scoredNames(box->window(), text, context);
+    auto names = scoredNames(box->window(), text, context,
+                             NameFilterBar::kept(context.nameLength(), links.settings));
     if (!names)
         return nullptr;
     auto *dialog = new NameTableDialog(std::move(*names), std::move(links), box->window());

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void theOldSwitchesReadAsTheirChoices();
     void reversedStrokeRangeIsSwappedWithAWord();
     void charactersAreKeptOnceEach();
+    void aKeptTonePatternIsOneForNamesOfItsLength();
 };
 
 void NameTableFiltersTest::filtersCombineAndAreKeptAcrossARestart()
@@ -213,6 +214,29 @@ void NameTableFiltersTest::charactersAreKeptOnceEach()
     QCOMPARE(query.stored(settings::Setting::AvoidedCharacters), gbkOf(u"铭锦"));
     QCOMPARE(shownNames(*table),
              QStringList({ QStringLiteral("王子轩"), QStringLiteral("王子涵") })); // best first
+}
+
+// The kept filters are read before the names are analysed, for names of the query's length;
+// the table's filter bar reads them again for the names the box holds.
+void NameTableFiltersTest::aKeptTonePatternIsOneForNamesOfItsLength()
+{
+    QueryTable query(u"涵轩铭锦");
+    query.file.writeLines({ u"[查询]", u"姓氏=王", u"指字=子", u"[五行]", u"属金=涵轩铭锦",
+                            u"[分析]", u"声调=平仄仄" });
+    query.reopen();
+    QVERIFY(query.table);
+    QCOMPARE(shownNames(*query.table), QStringList(QStringLiteral("王子锦")));
+    QCOMPARE(query.table->windowTitle(), QStringLiteral("名字分析（1 / 4）"));
+    QCOMPARE(field<QLabel>(*query.table, "ShownCount")->text(),
+             QStringLiteral("显示 1 / 4；声调 去掉 3"));
+
+    // Names of two characters have no pattern of three: all are shown.
+    query.form->RzMemo1->SetText(gbkOf(u"王锦 王涵 王轩"));
+    NameTableDialog *table = openNameTableWithAllRows(query.form->RzMemo1);
+    QVERIFY(table && table != query.table);
+    QCOMPARE(field<QComboBox>(*table, "TonePattern")->currentIndex(), 0);
+    QCOMPARE(shownNames(*table).size(), 3);
+    QCOMPARE(table->windowTitle(), QStringLiteral("名字分析（3 / 3）"));
 }
 
 VELQUOR_FORM_TEST_MAIN(NameTableFiltersTest)

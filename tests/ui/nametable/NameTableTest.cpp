@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -148,6 +149,9 @@ private Q_SLOTS:
         QCOMPARE(column(rows, NameTableModel::Name).front(), QStringLiteral("陈乐"));
         tableOf(*dialog)->sortByColumn(NameTableModel::Recommend, Qt::AscendingOrder);
         QCOMPARE(column(rows, NameTableModel::Recommend).front(), scores.back());
+        // Sorted again as it opened, by the model itself this time.
+        tableOf(*dialog)->sortByColumn(NameTableModel::Recommend, Qt::DescendingOrder);
+        QCOMPARE(column(rows, NameTableModel::Name), names);
     }
 
     // Thousands of names are analysed on several threads: each in its place, as one would be.
@@ -482,6 +486,9 @@ private Q_SLOTS:
         const QString longestName = QStringLiteral("李子衿");
         QVERIFY(table->columnWidth(NameTableModel::Name)
                 >= table->fontMetrics().horizontalAdvance(longestName));
+        // The rows of both line up, at the height the table gives them.
+        QCOMPARE(table->rowHeight(2), table->fontMetrics().height() + 6);
+        QCOMPARE(names->rowHeight(2), table->rowHeight(2));
         table->sortByColumn(NameTableModel::Name, Qt::DescendingOrder);
         QScrollBar *across = table->horizontalScrollBar();
         across->setValue(across->maximum());
@@ -494,6 +501,39 @@ private Q_SLOTS:
         QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
                           names->visualRect(names->model()->index(1, 0)).center());
         QVERIFY(table->selectionModel()->isRowSelected(1));
+    }
+
+    // Each column is as wide as the widest of its first rows' cells, those below the first
+    // screen too, or as its header; no wider than 34 characters, a longer text cut.
+    void columnsFitTheTextsOfTheFirstRows()
+    {
+        const QString given = QStringLiteral("一双庄爽涵轩铭锦乐鑫墨琪衿䶮");
+        QStringList names;
+        for (int i = 0; i < 250; ++i)
+            names << QStringLiteral("王") + given[i % given.size()]
+                    + given[i / given.size() % given.size()];
+        NameTableDialog dialog(namecard::analyzeNames(names.join(u' '), { 1, 1 }));
+        const QTableView *table = tableOf(dialog);
+        const QHeaderView *header = table->horizontalHeader();
+        const int cut = table->fontMetrics().horizontalAdvance(QString(34, u'字'));
+        const int screenRows =
+            table->screen()->availableGeometry().height() / table->rowHeight(0) + 1;
+        bool widestBelowTheScreen = false;
+        for (int column = 0; column < NameTableModel::ColumnCount; ++column) {
+            int widest = header->sectionSizeHint(column);
+            int widestRow = -1;
+            for (int row = 0; row < 200; ++row) {
+                const int cell =
+                    table->sizeHintForIndex(table->model()->index(row, column)).width() + 1;
+                if (cell > widest) {
+                    widest = cell;
+                    widestRow = row;
+                }
+            }
+            QCOMPARE(table->columnWidth(column), std::min(widest, cut));
+            widestBelowTheScreen |= widestRow >= screenRows && widest < cut;
+        }
+        QVERIFY(widestBelowTheScreen);
     }
 
     void csvHoldsTheShownRowsInUtf8WithByteOrderMark()
