@@ -37,10 +37,13 @@ protected:
     bool viewportEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     QString accepted(const QString &offered) override;
-    void showText(const QString &text) override; // keeps cursor and scroll
+    // Keeps cursor and scroll; a long text's lines are found off the window's thread.
+    void showText(const QString &text) override;
     qsizetype visibleOffset(int position) const override;
 
 private:
+    void layOut(const QString &text); // as showText, on the window's thread
+    void showBroken(std::unique_ptr<BlankLineBreaker> breaker, const QString &broken);
     void stepOverSoftBreak(const QKeyEvent *event);
     qreal lineRoom() const; // the width a line's text may take
     void noteChange(int position, int removed, int added);

@@ -145,6 +145,9 @@ private Q_SLOTS:
         QTest::newRow("line breaks of its own") << names(50, QStringLiteral("王"), 2)
                 + QStringLiteral("\n\n") + names(70, QStringLiteral("李"), 3);
         QTest::newRow("ASCII words") << QStringLiteral("Wang Zihan ").repeated(400);
+        // Long enough for its lines to be found off the window's thread.
+        QTest::newRow("60,000 names") << names(30000, QStringLiteral("王"), 2)
+                + QStringLiteral("\n") + names(30000, QStringLiteral("李"), 1);
     }
     void namesStayWhole()
     {
