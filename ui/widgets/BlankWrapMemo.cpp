@@ -3,6 +3,7 @@
 
 #include "ui/widgets/BlankLineBreaker.h"
 #include "ui/widgets/LongWork.h"
+#include "ui/widgets/PlainDocument.h"
 #include "ui/widgets/SoftLineBreaks.h"
 
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
 #include <algorithm>
 
 namespace {
@@ -18,9 +20,9 @@ namespace {
 constexpr int reflowLineBudget = 40;
 // Characters of a block in chunks: a few screens of the pick list, laid out at once.
 constexpr qsizetype chunkLength = 2048;
-// Characters from which a text given the box is broken into lines off the window's thread:
-// half a million names take the window's thread some 70 ms to break.
-constexpr qsizetype breakOffTheWindowFrom = 200'000;
+// Characters from which a text given the box is laid out off the window's thread: half a
+// million names take the window's thread some 70 ms to break into lines and 30 ms to set.
+constexpr qsizetype offTheWindowFrom = 200'000;
 
 QString withLineSeparators(QString text)
 {
@@ -130,20 +132,30 @@ QString BlankWrapMemo::accepted(const QString &offered)
 
 void BlankWrapMemo::showText(const QString &text)
 {
-    if (m_blocks == Blocks::Chunks || text.size() < breakOffTheWindowFrom) {
+    if (m_blocks == Blocks::Chunks || text.size() < offTheWindowFrom) {
         layOut(text);
         return;
     }
     auto breaker = std::make_unique<BlankLineBreaker>(font(), lineRoom(), tabStopDistance());
+    const plaindocument::Look look = plaindocument::lookOf(*document());
+    QThread *const windowThread = thread();
     // The work never looks at 取消, so its result always stands.
-    const QString broken =
-        *runLongWork<QString>(this, QStringLiteral("正在排列名字…"),
-                              [&](WorkProgress &) { return withBreaks(text, *breaker); });
+    auto laidOut = std::move(*runLongWork<std::unique_ptr<QTextDocument>>(
+        this, QStringLiteral("正在排列名字…"), [&](WorkProgress &) {
+            return plaindocument::made(look, withBreaks(text, *breaker), windowThread);
+        }));
     // The box may have been resized meanwhile: then its lines are found again at its width.
-    if (breaker->width() != lineRoom())
+    if (breaker->width() != lineRoom()) {
         layOut(text);
-    else
-        showBroken(std::move(breaker), broken);
+        return;
+    }
+    rearrange(std::move(breaker), [&] {
+        // Owned as the box's first document is, so that the next swap frees this one.
+        laidOut->setParent(document()->parent());
+        setDocument(laidOut.release());
+        connect(document(), &QTextDocument::contentsChange, this, &BlankWrapMemo::noteChange);
+        m_unsettled.clear(); // every line is laid out
+    });
 }
 
 void BlankWrapMemo::layOut(const QString &text)
@@ -154,10 +166,11 @@ void BlankWrapMemo::layOut(const QString &text)
     }
     auto breaker = std::make_unique<BlankLineBreaker>(font(), lineRoom(), tabStopDistance());
     const QString broken = withBreaks(text, *breaker);
-    showBroken(std::move(breaker), broken);
+    rearrange(std::move(breaker), [&] { setPlainText(broken); });
 }
 
-void BlankWrapMemo::showBroken(std::unique_ptr<BlankLineBreaker> breaker, const QString &broken)
+void BlankWrapMemo::rearrange(std::unique_ptr<BlankLineBreaker> breaker,
+                              const std::function<void()> &replace)
 {
     m_breaker = std::move(breaker);
     m_changedFrom = m_changedTo = -1;
@@ -167,7 +180,7 @@ void BlankWrapMemo::showBroken(std::unique_ptr<BlankLineBreaker> breaker, const 
     const qsizetype position = softbreaks::visibleOffset(*document(), old.position());
     const qsizetype top = softbreaks::visibleOffset(*document(), firstVisibleBlock().position());
     m_rearranging = true;
-    setPlainText(broken);
+    replace();
     m_rearranging = false;
     QTextCursor cursor(document());
     cursor.setPosition(softbreaks::documentPosition(*document(), anchor));

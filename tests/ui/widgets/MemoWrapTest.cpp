@@ -279,6 +279,38 @@ private Q_SLOTS:
         verifySettled(memo);
     }
 
+    // A text long enough to be laid out off the window's thread: the lines the window's thread
+    // gives it at the same width, the cursor kept on its character, nothing to undo, and edits
+    // laid out and undone as in any text.
+    void longTextLaidOutAsOnTheWindowsThread()
+    {
+        BlankWrapMemo memo;
+        filled(memo, names(2000, QStringLiteral("王"), 2));
+        QTextCursor cursor = memo.textCursor();
+        cursor.setPosition(memo.document()->findBlockByNumber(3).position() + 2);
+        memo.setTextCursor(cursor);
+        const int offset = visibleOffset(memo);
+        const QString text = names(60000, QStringLiteral("李"), 2) + QStringLiteral("\n")
+            + names(10, QStringLiteral("欧阳"), 1);
+        memo.SetText(storedText(text));
+        QCOMPARE(memo.VisibleText(), text);
+        QCOMPARE(visibleOffset(memo), offset);
+        QCOMPARE(memo.document()->defaultFont(), memo.font());
+        QVERIFY(!memo.document()->isUndoAvailable());
+        const QString offTheWindow = memo.document()->toPlainText();
+        memo.resize(700, 400);
+        memo.resize(1097, 400);
+        QCOMPARE(memo.document()->toPlainText(), offTheWindow);
+
+        memo.moveCursor(QTextCursor::Start);
+        input::commit(&memo, QStringLiteral("欧阳"));
+        verifySettled(memo);
+        QCOMPARE(memo.VisibleText(), QStringLiteral("欧阳") + text);
+        QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(memo.VisibleText(), text);
+        verifySettled(memo);
+    }
+
     // A new width or font lays the lines out again, keeping the cursor and selection.
     void newWidthOrFontWrapsAgain_data()
     {
