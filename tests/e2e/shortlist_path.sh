@@ -171,17 +171,20 @@ suggested_lists=
 for element in "${suggested[@]}"; do suggested_lists+="$(stored "属$element") "; done
 read -r _ all_names girl_names tenth_best < <("$filter_driver" best 2 陈 "$suggested_lists")
 
-# The surname, then 生辰八字 by its shortcut; the surname lands in the file with the names.
-# Given again, the box is emptied first.
+# The surname, then 生辰八字 by its shortcut. The surname reaches the file only with the names,
+# and a busy program can miss the key xdotool remaps to type it, so the box's text is read back
+# through the clipboard before the chart opens. Given again, the box is emptied first.
 surname_typed=
-surname_and_chart() {
+type_surname() {
     click $surname_box
     [[ -z $surname_typed ]] || xdotool key ctrl+a
     xdotool type 陈 && surname_typed=1
-    xdotool key ctrl+b
 }
+box_holds() { xdotool key ctrl+a ctrl+c && [[ $(timeout 5 xclip -o -selection clipboard 2>/dev/null) == "$1" ]]; }
+step 2 "surname 陈" type_surname box_holds 陈
+open_chart() { xdotool key ctrl+b; }
 find_chart() { window_at '^生辰八字$' && chart_x=$found_x chart_y=$found_y; }
-step 3 "surname 陈 and the 生辰八字 window" surname_and_chart find_chart
+step 1 "the 生辰八字 window" open_chart find_chart
 chart_click() { xdotool mousemove --sync $((chart_x + $1)) $((chart_y + $2)) click 1; }
 
 # The year field clicked, each next field reached by Tab (which selects what it holds), Enter

@@ -2,6 +2,8 @@
 #include "ui/widgets/BlankWrapMemo.h"
 
 #include "ui/widgets/BlankLineBreaker.h"
+#include "ui/widgets/LongWork.h"
+#include "ui/widgets/PlainDocument.h"
 #include "ui/widgets/SoftLineBreaks.h"
 
 #include <QKeyEvent>
@@ -9,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
 #include <algorithm>
 
 namespace {
@@ -17,6 +20,9 @@ namespace {
 constexpr int reflowLineBudget = 40;
 // Characters of a block in chunks: a few screens of the pick list, laid out at once.
 constexpr qsizetype chunkLength = 2048;
+// Characters from which a text given the box is laid out off the window's thread: half a
+// million names take the window's thread some 70 ms to break into lines and 30 ms to set.
+constexpr qsizetype offTheWindowFrom = 200'000;
 
 QString withLineSeparators(QString text)
 {
@@ -29,6 +35,11 @@ QString withLineSeparators(QString text)
 QString withNewlines(QString text)
 {
     return text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+}
+
+QString withBreaks(const QString &text, const BlankLineBreaker &breaker)
+{
+    return softbreaks::withBreaks(withLineSeparators(text), breaker);
 }
 
 } // namespace
@@ -47,7 +58,7 @@ BlankWrapMemo::BlankWrapMemo(QWidget *parent, Blocks blocks)
         if (!m_unsettled.isEmpty())
             m_settleTimer.start();
     });
-    showText(QString());
+    layOut(QString());
 }
 
 BlankWrapMemo::~BlankWrapMemo() = default;
@@ -103,7 +114,7 @@ bool BlankWrapMemo::viewportEvent(QEvent *event)
     const bool handled = TRzMemo::viewportEvent(event);
     // The viewport narrows when a scroll bar appears, as well as when the box is resized.
     if (event->type() == QEvent::Resize && m_breaker && m_breaker->width() != lineRoom())
-        showText(VisibleText());
+        layOut(VisibleText());
     return handled;
 }
 
@@ -111,7 +122,7 @@ void BlankWrapMemo::changeEvent(QEvent *event)
 {
     TRzMemo::changeEvent(event);
     if (event->type() == QEvent::FontChange && m_breaker)
-        showText(VisibleText());
+        layOut(VisibleText());
 }
 
 QString BlankWrapMemo::accepted(const QString &offered)
@@ -121,11 +132,47 @@ QString BlankWrapMemo::accepted(const QString &offered)
 
 void BlankWrapMemo::showText(const QString &text)
 {
+    if (m_blocks == Blocks::Chunks || text.size() < offTheWindowFrom) {
+        layOut(text);
+        return;
+    }
+    auto breaker = std::make_unique<BlankLineBreaker>(font(), lineRoom(), tabStopDistance());
+    const plaindocument::Look look = plaindocument::lookOf(*document());
+    QThread *const windowThread = thread();
+    // The work never looks at 取消, so its result always stands.
+    auto laidOut = std::move(*runLongWork<std::unique_ptr<QTextDocument>>(
+        this, QStringLiteral("正在排列名字…"), [&](WorkProgress &) {
+            return plaindocument::made(look, withBreaks(text, *breaker), windowThread);
+        }));
+    // The box may have been resized meanwhile: then its lines are found again at its width.
+    if (breaker->width() != lineRoom()) {
+        layOut(text);
+        return;
+    }
+    rearrange(std::move(breaker), [&] {
+        // Owned as the box's first document is, so that the next swap frees this one.
+        laidOut->setParent(document()->parent());
+        setDocument(laidOut.release());
+        connect(document(), &QTextDocument::contentsChange, this, &BlankWrapMemo::noteChange);
+        m_unsettled.clear(); // every line is laid out
+    });
+}
+
+void BlankWrapMemo::layOut(const QString &text)
+{
     if (m_blocks == Blocks::Chunks) {
         setPlainText(softbreaks::inChunks(withLineSeparators(text), chunkLength));
         return;
     }
-    m_breaker = std::make_unique<BlankLineBreaker>(font(), lineRoom(), tabStopDistance());
+    auto breaker = std::make_unique<BlankLineBreaker>(font(), lineRoom(), tabStopDistance());
+    const QString broken = withBreaks(text, *breaker);
+    rearrange(std::move(breaker), [&] { setPlainText(broken); });
+}
+
+void BlankWrapMemo::rearrange(std::unique_ptr<BlankLineBreaker> breaker,
+                              const std::function<void()> &replace)
+{
+    m_breaker = std::move(breaker);
     m_changedFrom = m_changedTo = -1;
     // Keep the cursor, the selection and the first line shown on the same characters.
     const QTextCursor old = textCursor();
@@ -133,7 +180,7 @@ void BlankWrapMemo::showText(const QString &text)
     const qsizetype position = softbreaks::visibleOffset(*document(), old.position());
     const qsizetype top = softbreaks::visibleOffset(*document(), firstVisibleBlock().position());
     m_rearranging = true;
-    setPlainText(softbreaks::withBreaks(withLineSeparators(text), *m_breaker));
+    replace();
     m_rearranging = false;
     QTextCursor cursor(document());
     cursor.setPosition(softbreaks::documentPosition(*document(), anchor));

@@ -4,6 +4,7 @@
 #include "ui/widgets/TRzMemo.h"
 
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 class BlankLineBreaker;
@@ -37,10 +38,14 @@ protected:
     bool viewportEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     QString accepted(const QString &offered) override;
-    void showText(const QString &text) override; // keeps cursor and scroll
+    // Keeps cursor and scroll; a long text is laid out off the window's thread.
+    void showText(const QString &text) override;
     qsizetype visibleOffset(int position) const override;
 
 private:
+    void layOut(const QString &text); // as showText, on the window's thread
+    // Replaces the text by replace, keeping the cursor, the selection and the first line shown.
+    void rearrange(std::unique_ptr<BlankLineBreaker> breaker, const std::function<void()> &replace);
     void stepOverSoftBreak(const QKeyEvent *event);
     qreal lineRoom() const; // the width a line's text may take
     void noteChange(int position, int removed, int added);

@@ -145,6 +145,9 @@ private Q_SLOTS:
         QTest::newRow("line breaks of its own") << names(50, QStringLiteral("王"), 2)
                 + QStringLiteral("\n\n") + names(70, QStringLiteral("李"), 3);
         QTest::newRow("ASCII words") << QStringLiteral("Wang Zihan ").repeated(400);
+        // Long enough for its lines to be found off the window's thread.
+        QTest::newRow("60,000 names") << names(30000, QStringLiteral("王"), 2)
+                + QStringLiteral("\n") + names(30000, QStringLiteral("李"), 1);
     }
     void namesStayWhole()
     {
@@ -273,6 +276,38 @@ private Q_SLOTS:
         memo.redo();
         QTest::qWait(0);
         QCOMPARE(memo.VisibleText(), QStringLiteral("李") + text);
+        verifySettled(memo);
+    }
+
+    // A text long enough to be laid out off the window's thread: the lines the window's thread
+    // gives it at the same width, the cursor kept on its character, nothing to undo, and edits
+    // laid out and undone as in any text.
+    void longTextLaidOutAsOnTheWindowsThread()
+    {
+        BlankWrapMemo memo;
+        filled(memo, names(2000, QStringLiteral("王"), 2));
+        QTextCursor cursor = memo.textCursor();
+        cursor.setPosition(memo.document()->findBlockByNumber(3).position() + 2);
+        memo.setTextCursor(cursor);
+        const int offset = visibleOffset(memo);
+        const QString text = names(60000, QStringLiteral("李"), 2) + QStringLiteral("\n")
+            + names(10, QStringLiteral("欧阳"), 1);
+        memo.SetText(storedText(text));
+        QCOMPARE(memo.VisibleText(), text);
+        QCOMPARE(visibleOffset(memo), offset);
+        QCOMPARE(memo.document()->defaultFont(), memo.font());
+        QVERIFY(!memo.document()->isUndoAvailable());
+        const QString offTheWindow = memo.document()->toPlainText();
+        memo.resize(700, 400);
+        memo.resize(1097, 400);
+        QCOMPARE(memo.document()->toPlainText(), offTheWindow);
+
+        memo.moveCursor(QTextCursor::Start);
+        input::commit(&memo, QStringLiteral("欧阳"));
+        verifySettled(memo);
+        QCOMPARE(memo.VisibleText(), QStringLiteral("欧阳") + text);
+        QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(memo.VisibleText(), text);
         verifySettled(memo);
     }
 
