@@ -139,9 +139,10 @@ void BlankWrapMemo::showText(const QString &text)
     auto breaker = std::make_unique<BlankLineBreaker>(font(), lineRoom(), tabStopDistance());
     const plaindocument::Look look = plaindocument::lookOf(*document());
     QThread *const windowThread = thread();
-    // The work never looks at 取消, so its result always stands.
+    // The text is the box's already: laying it out cannot be cancelled, so its result stands.
     auto laidOut = std::move(*runLongWork<std::unique_ptr<QTextDocument>>(
-        this, QStringLiteral("正在排列名字…"), [&](WorkProgress &) {
+        this, QStringLiteral("正在排列名字…"), [&](WorkProgress &progress) {
+            progress.endCancelling();
             return plaindocument::made(look, withBreaks(text, *breaker), windowThread);
         }));
     // The box may have been resized meanwhile: then its lines are found again at its width.

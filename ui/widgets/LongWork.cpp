@@ -100,7 +100,12 @@ bool runOffTheWindow(QWidget *parent, const QString &label,
     dialog.setValue(0);
     QObject::connect(&dialog, &QProgressDialog::canceled, [&] { progress.m_cancelled = true; });
     QTimer look;
+    bool cancelOffered = true;
     QObject::connect(&look, &QTimer::timeout, [&] {
+        if (cancelOffered && progress.m_cancelEnded) {
+            cancelOffered = false;
+            dialog.setCancelButton(nullptr);
+        }
         if (progress.m_total > 0) {
             dialog.setMaximum(progress.m_total);
             dialog.setValue(progress.m_done);
@@ -131,7 +136,10 @@ Outcome runLongCommand(QWidget *parent, const QString &label,
                                 [&](WorkProgress &progress) {
                                     return work([&](int done, int total) {
                                         progress.advance(done, total);
-                                        return !progress.cancelled();
+                                        const bool goOn = !progress.cancelled();
+                                        if (done >= total)
+                                            progress.endCancelling();
+                                        return goOn;
                                     });
                                 })
         .value_or(Done {});

@@ -24,6 +24,8 @@ public:
     }
     // After each step: done of total steps.
     void advance(int done, int total);
+    // The work looks at cancelled() no more: the dialog's 取消 goes, as it could stop nothing.
+    void endCancelling() { m_cancelEnded = true; }
 
     // For tests: called on the work's thread at each step told, before the work looks at
     // cancelled() again, with whether the user has cancelled. A hook that waits there for
@@ -39,6 +41,7 @@ private:
     mutable std::atomic<bool> m_stopped { false };
     std::atomic<int> m_done { 0 };
     std::atomic<int> m_total { 0 };
+    std::atomic<bool> m_cancelEnded { false };
 };
 
 // Runs work off the window's thread while the window goes on painting; after half a second
@@ -64,7 +67,7 @@ std::optional<Result> runLongWork(QWidget *parent, const QString &label,
 
 // The same for a command's work that tells goOn of each step done and stops when goOn says
 // so: Done when it stopped for 取消, else the work's own outcome, its failure shown by the
-// command.
+// command. Once it tells its last step done, what the work still does cannot be cancelled.
 using WorkGoOn = std::function<bool(int done, int total)>;
 Outcome runLongCommand(QWidget *parent, const QString &label,
                        const std::function<Outcome(const WorkGoOn &)> &work);

@@ -3,11 +3,54 @@
 
 #include "support/CancelLongWork.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
+
+namespace {
+
+// Reads on the window's thread whether the progress dialog offers 取消, at its second sighting,
+// when the dialog has had a turn to drop it.
+class CancelOffered {
+public:
+    CancelOffered()
+    {
+        QObject::connect(&m_look, &QTimer::timeout, [this] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<QProgressDialog *>(top);
+                if (!m_seen && dialog && dialog->isVisible() && ++m_sightings == 2) {
+                    m_offered = dialog->findChild<QAbstractButton *>() != nullptr;
+                    m_seen = true;
+                }
+            }
+        });
+        m_look.start(60);
+    }
+    // On the work's thread: holds the work until the dialog has been read.
+    void waitUntilSeen() const
+    {
+        while (!m_seen)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    bool seen() const { return m_seen; }
+    bool offered() const { return m_offered; }
+
+private:
+    QTimer m_look;
+    std::atomic<bool> m_seen { false };
+    bool m_offered = false;
+    int m_sightings = 0;
+};
+
+} // namespace
 
 class LongWorkTest : public QObject {
     Q_OBJECT
@@ -66,6 +109,44 @@ private Q_SLOTS:
         QCOMPARE(clicks, 0);
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(clicks, 1);
+    }
+
+    // Once the work looks at 取消 no more, the dialog no longer offers it.
+    void cancelGoesWhenItCanStopNothing_data()
+    {
+        QTest::addColumn<bool>("ended");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("still looked at") << false << true;
+        QTest::newRow("looked at no more") << true << false;
+    }
+
+    void cancelGoesWhenItCanStopNothing()
+    {
+        QFETCH(bool, ended);
+        QFETCH(bool, offered);
+        QWidget window;
+        const CancelOffered cancel;
+        runOffTheWindow(&window, QStringLiteral("…"), [&](WorkProgress &progress) {
+            if (ended)
+                progress.endCancelling();
+            cancel.waitUntilSeen();
+        });
+        QVERIFY(cancel.seen());
+        QCOMPARE(cancel.offered(), offered);
+    }
+
+    // A command's last step told, 取消 goes: what its work does after cannot be stopped.
+    void aCommandsCancelGoesAfterItsLastStep()
+    {
+        QWidget window;
+        const CancelOffered cancel;
+        runLongCommand(&window, QStringLiteral("…"), [&](const WorkGoOn &goOn) -> Outcome {
+            goOn(1, 1);
+            cancel.waitUntilSeen();
+            return Done {};
+        });
+        QVERIFY(cancel.seen());
+        QVERIFY(!cancel.offered());
     }
 
     // An error of the work reaches the caller on the window's thread.
