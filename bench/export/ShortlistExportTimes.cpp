@@ -13,6 +13,7 @@
 //   ShortlistExportTimes <way> <names> one case (way: pdf or bare), printing ms and peak KiB
 //   ShortlistExportTimes <way> <names> <file>   the same, the PDF written to file to compare
 #include "bench/common/ResidentMemory.h"
+#include "ui/export/CardText.h"
 #include "ui/export/ShortlistCard.h"
 #include "ui/export/ShortlistExport.h"
 #include "ui/namecard/NameTools.h"
@@ -75,14 +76,67 @@ QByteArray exportPdf(int count)
     return namecard::shortlistPdf(pages);
 }
 
+QString runHtml(const namecard::TextRun &run)
+{
+    const QString text =
+        run.text.toHtmlEscaped().replace(QChar::LineSeparator, QStringLiteral("<br>"));
+    switch (run.style) {
+    case namecard::RunStyle::Body:
+        return text;
+    case namecard::RunStyle::Strong:
+        return QStringLiteral("<b>%1</b>").arg(text);
+    case namecard::RunStyle::Marked:
+        return QStringLiteral("<b><font color=\"#b22222\">%1</font></b>").arg(text);
+    case namecard::RunStyle::Citation:
+        return QStringLiteral("<font color=\"#606060\">%1</font>").arg(text);
+    case namecard::RunStyle::Small:
+        return QStringLiteral("<small>%1</small>").arg(text);
+    case namecard::RunStyle::Number:
+        return QStringLiteral("<span style=\"font-size:12pt;color:#808080\">%1</span>").arg(text);
+    case namecard::RunStyle::Name:
+        return QStringLiteral("<span style=\"font-size:26pt\"><b>%1</b></span>").arg(text);
+    case namecard::RunStyle::Pinyin:
+        return QStringLiteral("<span style=\"font-size:16pt\">%1</span>").arg(text);
+    case namecard::RunStyle::Heading:
+        return QStringLiteral("<span style=\"font-size:20pt\"><b>%1</b></span>").arg(text);
+    }
+    return text;
+}
+
+QString paragraphHtml(const namecard::CardParagraph &paragraph)
+{
+    QString html;
+    for (const namecard::TextRun &run : paragraph.runs)
+        html += runHtml(run);
+    return paragraph.bullet ? QStringLiteral("<li>%1</li>").arg(html)
+                            : QStringLiteral("<p>%1</p>").arg(html);
+}
+
+// The cards as rich text, as a document that Qt lays out takes them: the bare baseline.
+QString richText(const namecard::CardText &text)
+{
+    QString html;
+    bool inList = false;
+    for (const namecard::CardBlock &block : text) {
+        const auto *paragraph = std::get_if<namecard::CardParagraph>(&block);
+        const bool bullet = paragraph && paragraph->bullet;
+        if (bullet != inList)
+            html += bullet ? QStringLiteral("<ul style=\"margin-left:12px;-qt-list-indent:0\">")
+                           : QStringLiteral("</ul>");
+        inList = bullet;
+        html += paragraph ? paragraphHtml(*paragraph)
+                          : namecard::characterTableHtml(std::get<namecard::CardTable>(block));
+    }
+    return inList ? html + QStringLiteral("</ul>") : html;
+}
+
 // The same cards in one rich-text document, printed by Qt on A4.
 QByteArray barePdf(int count)
 {
     const auto analysed = namecard::analyzeNames(names(count), { 1, 1 });
-    QString html = namecard::richText(namecard::shortlistTitle(analysed, QDate::currentDate()));
+    QString html = richText(namecard::shortlistTitle(analysed, QDate::currentDate()));
     for (std::size_t i = 0; i < analysed.size(); ++i)
-        html += namecard::richText(namecard::shortlistCard(analysed[i], int(i) + 1))
-            + QStringLiteral("<hr>");
+        html += richText(namecard::shortlistCard(analysed[i], int(i) + 1)) + QStringLiteral("<hr>");
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {

@@ -85,15 +85,19 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        const bool result = QApplication::notify(receiver, event);
         if (!m_window)
-            return result;
-        const auto *widget = qobject_cast<const QWidget *>(receiver);
-        if (event->type() == QEvent::Paint && widget && widget->window() == m_window)
-            m_painted = true;
-        const bool sync = (event->type() == QEvent::UpdateRequest && receiver == m_window)
-            || (event->type() == QEvent::Expose
+            return QApplication::notify(receiver, event);
+        // Looked at before the event is delivered: a deferred delete frees its receiver.
+        const QEvent::Type type = event->type();
+        const auto *widget =
+            type == QEvent::Paint ? qobject_cast<const QWidget *>(receiver) : nullptr;
+        const bool ofTheWindow = widget && widget->window() == m_window;
+        const bool sync = (type == QEvent::UpdateRequest && receiver == m_window)
+            || (type == QEvent::Expose
                 && receiver == static_cast<QObject *>(m_window->windowHandle()));
+        const bool result = QApplication::notify(receiver, event);
+        if (ofTheWindow)
+            m_painted = true;
         if (sync && m_painted) {
             ++m_frames;
             m_painted = false;

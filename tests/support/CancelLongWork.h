@@ -11,6 +11,17 @@
 #include <chrono>
 #include <thread>
 
+// The long work's progress dialog when it shows, else none.
+inline QProgressDialog *shownProgressDialog()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *progress = qobject_cast<QProgressDialog *>(window);
+        if (progress && progress->isVisible())
+            return progress;
+    }
+    return nullptr;
+}
+
 // Holds a long command's work at one step until its progress dialog shows, and there clicks
 // 取消 as a person would: the work stops at a known point however fast the machine is. For
 // as long as it lives.
@@ -31,12 +42,9 @@ public:
         QObject::connect(&m_look, &QTimer::timeout, [this] {
             if (!m_held || m_clicked)
                 return;
-            for (QWidget *window : QApplication::topLevelWidgets()) {
-                auto *progress = qobject_cast<QProgressDialog *>(window);
-                if (progress && progress->isVisible()) {
-                    m_clicked = true;
-                    progress->findChild<QAbstractButton *>()->click();
-                }
+            if (QProgressDialog *progress = shownProgressDialog()) {
+                m_clicked = true;
+                progress->findChild<QAbstractButton *>()->click();
             }
         });
         m_look.start(20);

@@ -32,7 +32,4 @@ using CardBlock = std::variant<CardParagraph, CardTable>;
 // structure, so it is laid out without parsing rich text.
 using CardText = std::vector<CardBlock>;
 
-// The same as rich text, for a document that Qt lays out.
-QString richText(const CardText &text);
-
 } // namespace namecard

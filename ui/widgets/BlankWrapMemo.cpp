@@ -22,7 +22,9 @@ constexpr int reflowLineBudget = 40;
 constexpr qsizetype chunkLength = 2048;
 // Characters from which a text given the box is laid out off the window's thread: half a
 // million names take the window's thread some 70 ms to break into lines and 30 ms to set.
-constexpr qsizetype offTheWindowFrom = 200'000;
+// Not fewer: for a hundred thousand names, the work's own thread and the swap of documents
+// cost more than laying them out where they are shown.
+constexpr qsizetype offTheWindowFrom = 1'000'000;
 
 QString withLineSeparators(QString text)
 {

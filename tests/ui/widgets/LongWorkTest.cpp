@@ -4,7 +4,6 @@
 #include "support/CancelLongWork.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -24,12 +23,10 @@ public:
     CancelOffered()
     {
         QObject::connect(&m_look, &QTimer::timeout, [this] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                auto *dialog = qobject_cast<QProgressDialog *>(top);
-                if (!m_seen && dialog && dialog->isVisible() && ++m_sightings == 2) {
-                    m_offered = dialog->findChild<QAbstractButton *>() != nullptr;
-                    m_seen = true;
-                }
+            QProgressDialog *dialog = shownProgressDialog();
+            if (!m_seen && dialog && ++m_sightings == 2) {
+                m_offered = dialog->findChild<QAbstractButton *>() != nullptr;
+                m_seen = true;
             }
         });
         m_look.start(60);

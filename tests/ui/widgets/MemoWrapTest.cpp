@@ -290,7 +290,7 @@ private Q_SLOTS:
         cursor.setPosition(memo.document()->findBlockByNumber(3).position() + 2);
         memo.setTextCursor(cursor);
         const int offset = visibleOffset(memo);
-        const QString text = names(60000, QStringLiteral("李"), 2) + QStringLiteral("\n")
+        const QString text = names(260000, QStringLiteral("李"), 2) + QStringLiteral("\n")
             + names(10, QStringLiteral("欧阳"), 1);
         memo.SetText(storedText(text));
         QCOMPARE(memo.VisibleText(), text);
